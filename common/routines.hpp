@@ -1,0 +1,267 @@
+// The routines every program carries: field input, colours, frames and the
+// screen header, the message line, the printer box and print pause,
+// rounding and dates, number masks, the run-time error policy, screen save
+// and restore, and the style flag routines. They work on the shared
+// variables below, as the programs always have: the caller sets the inputs,
+// calls the routine, and reads the results.
+#pragma once
+#include <functional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "common/records/shared_state.hpp"
+#include "platform/platform.hpp"
+
+namespace common {
+
+class CommonRoutines {
+ public:
+  explicit CommonRoutines(pc::Platform& platform);
+  virtual ~CommonRoutines() = default;
+  CommonRoutines(const CommonRoutines&) = delete;
+  CommonRoutines& operator=(const CommonRoutines&) = delete;
+
+  pc::Platform& platform;
+  pc::Console& screen() { return platform.console; }
+
+  // A program's entry routine: from its start to its hand-over or end.
+  virtual void run() {}
+
+  // Keys as the keyboard gives them to the programs. As a text: one
+  // character, or NUL and the scan code for an extended key. From the first
+  // field editor call of the run on, F8, F9 and F10 give the codes 1, 2, 3.
+  pc::Key wait_pc_key();
+  std::optional<pc::Key> poll_pc_key();
+  std::string wait_key_text();
+  std::string inkey();  // no wait; empty when no key was pressed
+  static std::string key_text(const pc::Key& key);
+
+  // ---- The run's shared state (handed from program to program) ----
+  rec::SharedState shared;
+
+  // ---- Field input ----
+  double cursor_row = 1;
+  double cursor_col = 1;
+  int field_width = 0;
+  double field_type = 1;
+  std::string field_text;
+  std::string field_key;  // one character: 1, 2, 3 for F8, F9, F10; 13 Enter; 27 Esc; else the character
+  int field_len = 0;
+  const std::string empty_text;
+
+  void move_cursor();
+  void input_field_auto();
+  void input_field();
+
+  // ---- Colours, frames and the header ----
+  std::string screen_title;
+  std::string header_left_text;
+  std::string centre_text;
+  int centre_width = 0;
+  int centre_col = 0;
+  int centre_length = 0;
+  int shade_first_row = 0, shade_last_row = 0, shade_col = 0, shade_width = 0;
+  int shade_index = 0;
+  int loop_index = 0;
+  std::string saved_header_year;
+
+  void set_color_14_4();
+  void set_color_14_1();
+  void set_color_14_0();
+  void set_color_0_7();
+  void set_color_7_0();
+  void set_color_1_4();
+  void set_color_1_1();
+  void set_color_1_7();
+  void set_color_30_4();
+  void set_color_30_1();
+  void set_color_30_0();
+  void set_color_4_1();
+  void set_color_4_7();
+  void set_color_4_4();
+  // set_color_1 .. set_color_31: foreground only.
+  void set_color(int foreground);
+  void set_bright_text();
+  void set_normal_text();
+
+  void clear_screen();
+  void centre_column();
+  void shade_area();
+  void draw_screen_header();
+  void draw_screen_header_short_year();
+  void draw_header_banner();
+  void draw_standard_frame();
+  void draw_frame_79_sep4();
+  void draw_frame_79_sep5();
+  void draw_frame_80_plain();
+  void draw_small_frame();
+  void draw_solid_outline();
+  void fill_screen_solid();
+  void draw_lower_half_line();
+
+  // ---- Message line ----
+  std::string message_text;
+  std::string help_text;
+  std::string reply_key;
+  std::string poll_key;
+
+  void ring_bell();
+  void show_message();
+  void show_no_space();
+  void show_already_exists();
+  void show_not_found();
+  void show_invoice_cancelled();
+  void show_invoice_written_off();
+  void show_invalid();
+  void show_out_of_stock();
+  void show_record_sent();
+  void show_price_not_authorised();
+  void show_date_out_of_period();
+  void show_has_movements();
+  void show_notice();
+  void print_message_line();
+  void clear_message_line();
+  void show_wait_notice();
+  void show_final_notice();
+  void notice_initialising();
+  void notice_creating_file();
+  void notice_calculating();
+  void notice_printing();
+  void notice_statistics();
+  void notice_sorting();
+  void notice_print_done();
+  void notice_print_cancelled();
+  void notice_process_done();
+  void ask_continue_or_cancel();
+  void ask_continue_cancel_or_back();
+  void ask_transmit();
+  void show_help_line();
+  void wait_enter_with_dots();
+
+  // ---- Printer box and print pause ----
+  int print_state = 3;
+
+  void show_printer_instructions();
+  void check_print_pause();
+  void check_print_pause_inline();
+  void check_print_pause_quiet();
+  void printer_form_feed();
+  void show_check_printer();
+  void wait_printer_retry();
+
+  // ---- Rounding and dates ----
+  double round_value = 0;
+  std::string date_text;
+  std::string month_name;
+  double month_number = 0;
+  double month_offset = 0;
+  std::string month_table;
+  std::string date_year_part;
+  std::string date_day_part;
+  int entry_error = 0;
+  float years_reference_value = 0, years_date_value = 0, years_difference = 0, years_between = 0;
+  std::string daynum_date;
+  float daynum_day = 0, daynum_month = 0, daynum_year = 0, daynum_after_february = 0, daynum_year_mod4 = 0,
+        daynum_leap = 0;
+  double daynum_result = 0;
+
+  void round_to_hundredths();
+  void round_to_ten_thousandths();
+  void month_name_of_date();
+  void validate_date();
+  void years_between_dates();
+  void day_number_1900();
+  void day_number_2000();
+
+  // ---- Screen save and restore ----
+  pc::ScreenBuffer screen_buffer{};
+  void save_screen(int& no_retrace_flag, pc::ScreenBuffer& buffer);
+  void restore_screen(int& no_retrace_flag, pc::ScreenBuffer& buffer);
+
+  // ---- Style flag routines ----
+  int flag_pos = 0;
+  std::string flag_record;
+  std::string flag_work;
+
+  void set_flag_on();
+  void set_flag_off();
+  void read_flag();
+  void set_flag_on_and_close();
+  void set_flag_off_and_close();
+  void read_flag_and_close();
+  void close_flag_file();
+  void close_flag_file_2();
+  void close_flag_file_3();
+
+  // ---- Writing at the cursor (the screen output of the programs) ----
+  // Text at cursor_row, cursor_col (move_cursor first), in the colour in force.
+  void print_at(double row, double col, std::string_view text);
+  void print_text(std::string_view text);  // at the cursor
+  void print_line_end();
+
+  // ---- The run-time error policy ----
+  // Installs handle_run_time_error for the rest of the run.
+  void install_error_handler() { error_handler_installed = true; }
+  bool error_handler_installed = false;
+
+  // Every file and printer statement of a program goes through guard(): the
+  // operation returns an error number; on a failure the policy retries it
+  // (error 70 and, with the handler, the printer errors) or ends the program
+  // with the fatal line. The line reported is that of the calling statement.
+  void guard(const std::function<int()>& operation,
+             std::source_location where = std::source_location::current());
+  void handle_run_time_error(int error, int line, const std::function<int()>& retry);
+  // The fatal end: the error line at 23,1, every file closed, end to the
+  // operating system. Does not return.
+  [[noreturn]] void fatal_error(int error, int line);
+
+  // Record statements, guarded. The record buffer holds the channel's length.
+  void open_file(int channel, std::string_view dos_name, int record_length,
+                 std::source_location where = std::source_location::current());
+  void get_record(int channel, long record, std::uint8_t* buffer,
+                  std::source_location where = std::source_location::current());
+  void put_record(int channel, long record, const std::uint8_t* buffer,
+                  std::source_location where = std::source_location::current());
+  void close_file(int channel, std::source_location where = std::source_location::current());
+  void close_all_files();
+  void kill_file(std::string_view dos_name, std::source_location where = std::source_location::current());
+  void lprint(std::string_view bytes, std::source_location where = std::source_location::current());
+
+  // ---- Program control ----
+  // Hands over to a program of the system ("\DUVANE\BETUXA"); returns its
+  // error number only when it cannot be started.
+  [[nodiscard]] int hand_over(std::string_view dos_path);
+  // Runs a child program and resumes; 0, or the error when it cannot start.
+  [[nodiscard]] int run_child(std::string_view dos_path);
+  // An outside program takes the place of this one; returns its error
+  // number only when it cannot be started.
+  [[nodiscard]] int replace_with(std::string_view outside_program);
+  [[noreturn]] void end_to_os();
+
+ private:
+  bool f8_f10_assigned_ = false;
+  void read_field(bool auto_exit);
+  friend struct CommonRoutinesTestAccess;
+};
+
+// ---- Numbers ----
+
+// The ordinary leading-number reading of a text: leading blanks skipped, an
+// optional sign, digits with at most one ".", stopping at the first
+// character that cannot continue the number; no number gives 0.
+double numeric_value(std::string_view text);
+
+// A number as the screen output writes it: a blank before a number that is
+// not negative, the digits, one blank after.
+std::string number_text(double value);
+
+// Formats values with a number mask: "#" digit places, "," among the integer
+// places for thousands separators, "." the decimal point, other text kept as
+// it stands; several fields take successive values. Rounded half away from
+// zero on the value as stored; a value that rounds to zero has no sign; a
+// value too wide for its field is "%" followed by the whole figure.
+std::string format_mask(std::string_view mask, std::initializer_list<double> values);
+std::string format_mask(std::string_view mask, double value);
+
+}  // namespace common

@@ -1,0 +1,108 @@
+// The core of the common routines: keys, writing at the cursor, the error
+// policy and program control.
+#include <chrono>
+#include <thread>
+
+#include "common/routines.hpp"
+#include "platform/errors.hpp"
+
+namespace common {
+
+CommonRoutines::CommonRoutines(pc::Platform& p) : platform(p) {
+  // Every program starts with colour 7,0 and the cursor visible and underlined.
+  p.console.set_color(7, 0);
+  p.console.show_cursor(true);
+  p.console.set_cursor_shape(pc::CursorShape::Underline);
+}
+
+static pc::Key assign_function_keys(pc::Key k, bool assigned) {
+  if (assigned && k.extended && k.code >= pc::scan::F8 && k.code <= pc::scan::F10)
+    return pc::Key::ch(k.code - pc::scan::F8 + 1);
+  return k;
+}
+
+pc::Key CommonRoutines::wait_pc_key() { return assign_function_keys(screen().wait_key(), f8_f10_assigned_); }
+
+std::optional<pc::Key> CommonRoutines::poll_pc_key() {
+  auto k = screen().poll_key();
+  if (!k) return std::nullopt;
+  return assign_function_keys(*k, f8_f10_assigned_);
+}
+
+std::string CommonRoutines::key_text(const pc::Key& key) {
+  if (key.extended) return std::string{'\0', static_cast<char>(key.code)};
+  return std::string(1, static_cast<char>(key.code));
+}
+
+std::string CommonRoutines::wait_key_text() { return key_text(wait_pc_key()); }
+
+std::string CommonRoutines::inkey() {
+  auto k = poll_pc_key();
+  return k ? key_text(*k) : std::string{};
+}
+
+void CommonRoutines::print_at(double row, double col, std::string_view text) {
+  cursor_row = row;
+  cursor_col = col;
+  move_cursor();
+  screen().write(text);
+}
+
+void CommonRoutines::print_text(std::string_view text) { screen().write(text); }
+
+void CommonRoutines::print_line_end() { screen().line_end(); }
+
+// ---- Error policy ----
+
+void CommonRoutines::guard(const std::function<int()>& operation, std::source_location where) {
+  const int e = operation();
+  if (e == 0) return;
+  handle_run_time_error(e, static_cast<int>(where.line()), operation);
+}
+
+void CommonRoutines::open_file(int channel, std::string_view dos_name, int record_length, std::source_location where) {
+  guard([&] { return platform.files.open(channel, dos_name, record_length); }, where);
+}
+
+void CommonRoutines::get_record(int channel, long record, std::uint8_t* buffer, std::source_location where) {
+  guard([&] { return platform.files.read(channel, record, buffer); }, where);
+}
+
+void CommonRoutines::put_record(int channel, long record, const std::uint8_t* buffer, std::source_location where) {
+  guard([&] { return platform.files.write(channel, record, buffer); }, where);
+}
+
+void CommonRoutines::close_file(int channel, std::source_location where) {
+  guard([&] { return platform.files.close(channel); }, where);
+}
+
+void CommonRoutines::close_all_files() { platform.files.close_all(); }
+
+void CommonRoutines::kill_file(std::string_view dos_name, std::source_location where) {
+  guard([&] { return platform.files.remove(dos_name); }, where);
+}
+
+void CommonRoutines::lprint(std::string_view bytes, std::source_location where) {
+  guard([&] { return platform.printer.write(bytes); }, where);
+}
+
+// ---- Program control ----
+
+int CommonRoutines::hand_over(std::string_view dos_path) {
+  if (const int e = platform.programs.can_start(dos_path)) return e;
+  throw pc::ProgramExit{pc::ProgramExit::Kind::HandOver, std::string(dos_path), {}};
+}
+
+int CommonRoutines::run_child(std::string_view dos_path) { return platform.programs.run_child(dos_path); }
+
+int CommonRoutines::replace_with(std::string_view outside_program) {
+  if (const int e = platform.programs.can_start(outside_program)) return e;
+  throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}};
+}
+
+void CommonRoutines::end_to_os() {
+  close_all_files();
+  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, {}};
+}
+
+}  // namespace common

@@ -1,0 +1,81 @@
+#include "platform/settings.hpp"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+namespace pc {
+
+std::string Settings::drive_folder(char letter) const {
+  auto it = drive_folders.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  return it == drive_folders.end() ? data_folder : it->second;
+}
+
+std::optional<std::string> Settings::outside_program(const std::string& dos_path) const {
+  std::string key;
+  for (char c : dos_path) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto it = outside_programs.find(key);
+  if (it == outside_programs.end() || it->second.empty()) return std::nullopt;
+  return it->second;
+}
+
+static std::string executable_folder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return ".";
+  return exe.parent_path().string();
+}
+
+Settings Settings::load(const Lookup& lookup) {
+  Settings s;
+  auto get = [&](const char* name) -> std::optional<std::string> {
+    auto v = lookup(name);
+    if (v && v->empty()) return std::nullopt;
+    return v;
+  };
+  if (auto v = get("COMPRAS_DATA")) {
+    s.data_folder = *v;
+  } else {
+    std::error_code ec;
+    s.data_folder = std::filesystem::current_path(ec).string();
+    if (ec) s.data_folder = ".";
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string name = std::string("COMPRAS_DRIVE_") + letter;
+    if (auto v = get(name.c_str())) s.drive_folders[letter] = *v;
+  }
+  s.printer = {PrinterSetting::Kind::File, (std::filesystem::path(s.data_folder) / "LPT1.PRN").string()};
+  if (auto v = get("COMPRAS_PRINTER")) {
+    const std::string& p = *v;
+    if (p.rfind("file:", 0) == 0) s.printer = {PrinterSetting::Kind::File, p.substr(5)};
+    else if (p.rfind("device:", 0) == 0) s.printer = {PrinterSetting::Kind::Device, p.substr(7)};
+    else if (p.rfind("command:", 0) == 0) s.printer = {PrinterSetting::Kind::Command, p.substr(8)};
+    else s.printer = {PrinterSetting::Kind::File, p};
+  }
+  s.bin_folder = get("COMPRAS_BIN").value_or(executable_folder());
+  const std::pair<const char*, const char*> outside[] = {
+      {"COMPRAS_GOMEXI4", "\\KALUNE4\\GOMEXI"}, {"COMPRAS_GOMEXI", "\\KALUNE\\GOMEXI"},
+      {"COMPRAS_PIRUTE", "\\DUVANE\\PIRUTE"},   {"COMPRAS_VELMO", "VELMO"},
+      {"COMPRAS_VELMO2", "VELMO2"},
+  };
+  for (auto [var, dos] : outside)
+    if (auto v = get(var)) s.outside_programs[dos] = *v;
+  if (auto v = get("COMPRAS_POLL_MS")) {
+    char* end = nullptr;
+    const long ms = std::strtol(v->c_str(), &end, 10);
+    if (end && *end == 0 && ms >= 0 && ms <= 1000) s.poll_ms = static_cast<int>(ms);
+  }
+  return s;
+}
+
+Settings Settings::from_environment() {
+  return load([](const char* name) -> std::optional<std::string> {
+    const char* v = std::getenv(name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+  });
+}
+
+}  // namespace pc

@@ -1,0 +1,49 @@
+// Settings come from environment variables, with defaults that work out of
+// the box. The programs themselves read no arguments.
+//
+//   COMPRAS_DATA        data folder (default: the current folder)
+//   COMPRAS_DRIVE_A..Z  folder of a DOS drive letter (default: the data folder)
+//   COMPRAS_PRINTER     file:PATH (appended), device:PATH, or command:CMD
+//                       (each print job on CMD's standard input);
+//                       default: file LPT1.PRN in the data folder
+//   COMPRAS_BIN         folder of the system's programs (default: the folder
+//                       of the running executable)
+//   COMPRAS_GOMEXI4     command of \KALUNE4\GOMEXI (supplies maintenance)
+//   COMPRAS_GOMEXI      command of \KALUNE\GOMEXI
+//   COMPRAS_PIRUTE      command of \DUVANE\PIRUTE
+//   COMPRAS_VELMO       command of VELMO
+//   COMPRAS_VELMO2      command of VELMO2
+//   COMPRAS_POLL_MS     length of one pass of the timed waits, ms (default 1)
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace pc {
+
+struct PrinterSetting {
+  enum class Kind { File, Device, Command } kind = Kind::File;
+  std::string target;  // path or command
+};
+
+struct Settings {
+  std::string data_folder;
+  std::map<char, std::string> drive_folders;  // upper-case letter -> folder
+  PrinterSetting printer;
+  std::string bin_folder;
+  std::map<std::string, std::string> outside_programs;  // upper-case DOS path -> command
+  int poll_ms = 1;
+
+  // Folder of a drive letter (any case); the data folder when none is set.
+  std::string drive_folder(char letter) const;
+  // The command of an outside program ("\KALUNE4\GOMEXI", "VELMO"...), if set.
+  std::optional<std::string> outside_program(const std::string& dos_path) const;
+
+  using Lookup = std::function<std::optional<std::string>(const char*)>;
+  // Reads the settings through lookup (the environment by default).
+  static Settings load(const Lookup& lookup);
+  static Settings from_environment();
+};
+
+}  // namespace pc

@@ -1,0 +1,1 @@
+# Every executable of the system: add_program(name Class header NEEDS_STATE|STANDALONE)

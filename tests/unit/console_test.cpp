@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp437.hpp"
+#include "platform/headless.hpp"
+
+using namespace pc::literals;
+
+namespace {
+
+struct ConsoleFixture : ::testing::Test {
+  pc::HeadlessBackend backend;
+  pc::Console console{backend};
+};
+
+TEST_F(ConsoleFixture, WriteWrapsAfterColumn80AndNeverScrolls) {
+  console.locate(1, 79);
+  console.write("abc");
+  EXPECT_EQ(pc::row_text(console.screen(), 1, 79, 2), "ab");
+  EXPECT_EQ(pc::row_text(console.screen(), 2, 1, 1), "c");
+  EXPECT_EQ(console.row(), 2);
+  EXPECT_EQ(console.col(), 2);
+
+  console.locate(25, 80);
+  console.write("xy");
+  EXPECT_EQ(pc::row_text(console.screen(), 25, 80, 1), "x");
+  EXPECT_EQ(pc::row_text(console.screen(), 25, 1, 1), "y");
+  EXPECT_EQ(console.row(), 25);
+  console.line_end();
+  EXPECT_EQ(console.row(), 25);
+  EXPECT_EQ(console.col(), 1);
+}
+
+TEST_F(ConsoleFixture, BellIsCountedAndNotStored) {
+  console.locate(3, 5);
+  console.write("a\x07" "b");
+  EXPECT_EQ(pc::row_text(console.screen(), 3, 5, 2), "ab");
+  EXPECT_EQ(backend.bells(), 1);
+  EXPECT_EQ(console.col(), 7);
+}
+
+TEST_F(ConsoleFixture, AttributesFollowTheColourInForce) {
+  struct Case { int fg, bg; std::uint8_t attr; };
+  const Case cases[] = {{7, 0, 0x07}, {14, 4, 0x4E}, {30, 4, 0xCE}, {1, 7, 0x71}, {15, 1, 0x1F}, {0, 7, 0x70}};
+  for (const auto& c : cases) {
+    console.set_color(c.fg, c.bg);
+    console.locate(10, 10);
+    console.write("x");
+    EXPECT_EQ(console.screen().attr_at(10, 10), c.attr) << c.fg << "," << c.bg;
+  }
+}
+
+TEST_F(ConsoleFixture, ClearUsesTheBackgroundInForceAndHomesTheCursor) {
+  console.set_color(15, 1);
+  console.locate(12, 40);
+  console.clear();
+  EXPECT_EQ(console.screen().attr_at(25, 80) >> 4, 1);
+  EXPECT_EQ(console.screen().char_at(12, 40), ' ');
+  EXPECT_EQ(console.row(), 1);
+  EXPECT_EQ(console.col(), 1);
+}
+
+TEST_F(ConsoleFixture, SaveAndRestoreGiveBackEveryCellAndLeaveCursorAndColour) {
+  for (int r = 1; r <= 25; ++r) {
+    console.set_color(r % 32, r % 8);
+    console.locate(r, 1);
+    for (int c = 0; c < 80; ++c) console.write_char(static_cast<std::uint8_t>(r * 7 + c));
+  }
+  pc::ScreenBuffer saved;
+  console.save(saved);
+  const auto before = console.screen().cells;
+  console.set_color(14, 4);
+  console.clear();
+  console.locate(7, 9);
+  console.restore(saved);
+  EXPECT_EQ(console.screen().cells, before);
+  EXPECT_EQ(console.row(), 7);
+  EXPECT_EQ(console.col(), 9);
+  EXPECT_EQ(console.foreground(), 14);
+  EXPECT_EQ(console.background(), 4);
+}
+
+TEST(Cp437, LiteralsBecomeCodePageBytesAtCompileTime) {
+  constexpr auto menu = "Menú ñÑ ┌─┐ ░█"_cp;
+  static_assert(menu.size() == 14);
+  const std::string bytes = menu;
+  EXPECT_EQ(bytes, std::string("Men\xA3 \xA4\xA5 \xDA\xC4\xBF \xB0\xDB"));
+  EXPECT_EQ(pc::cp437_to_utf8(bytes), "Menú ñÑ ┌─┐ ░█");
+  EXPECT_EQ(pc::utf8_to_cp437("é€"), "\x82?");
+}
+
+TEST(KeyScript, ParsesNamesLiteralsAndAccentedLetters) {
+  const auto items = pc::parse_key_script("ñ1{Enter}{F8}{#3}{{{Idle}");
+  ASSERT_EQ(items.size(), 7u);
+  EXPECT_EQ(items[0].key, pc::Key::ch(0xA4));
+  EXPECT_EQ(items[1].key, pc::Key::ch('1'));
+  EXPECT_EQ(items[2].key, pc::Key::ch(13));
+  EXPECT_EQ(items[3].key, pc::Key::ext(66));
+  EXPECT_EQ(items[4].key, pc::Key::ch(3));
+  EXPECT_EQ(items[5].key, pc::Key::ch('{'));
+  EXPECT_TRUE(items[6].idle);
+  EXPECT_THROW(pc::parse_key_script("{Nope}"), std::invalid_argument);
+}
+
+}  // namespace
