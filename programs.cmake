@@ -1,1 +1,2 @@
 # Every executable of the system: add_program(name Class header NEEDS_STATE|STANDALONE)
+add_program(duvane startup::Duvane startup/duvane.hpp STANDALONE)

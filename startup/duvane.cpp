@@ -1,0 +1,335 @@
+#include "startup/duvane.hpp"
+
+#include <cstdio>
+
+#include "common/records/startup_files.hpp"
+#include "platform/cp437.hpp"
+
+namespace startup {
+
+using namespace pc::literals;
+
+namespace {
+
+// Characters [start, start + length) of a text, or what there is of them.
+std::string mid(const std::string& s, std::size_t start, std::size_t length) {
+  if (start >= s.size()) return {};
+  return s.substr(start, length);
+}
+
+std::string two_digits(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", ((n % 100) + 100) % 100);
+  return buf;
+}
+
+// COMPRAS in block letters: eleven rows, 69 columns.
+constexpr pc::Cp437Text<69> logo_rows[11] = {
+    "  ███████   █████   ██     ██ ███████   ███████      ███     ███████ "_cp,
+    " ████████  ███████  ███   ███ ████████  ████████    █████   █████████"_cp,
+    "███       ███   ███ ████ ████ ██    ███ ██    ███  ███ ███  ██       "_cp,
+    "██        ██     ██ ██ ███ ██ ██     ██ ██     ██ ███   ███ ██       "_cp,
+    "██        ██     ██ ██  █  ██ ██    ███ ██    ███ ██     ██ ███      "_cp,
+    "██        ██     ██ ██     ██ ████████  ████████  ██     ██  ███████ "_cp,
+    "██        ██     ██ ██     ██ ███████   ███████   █████████       ███"_cp,
+    "██        ██     ██ ██     ██ ██        ██  ███   █████████        ██"_cp,
+    "███       ███   ███ ██     ██ ██        ██   ███  ██     ██        ██"_cp,
+    " ████████  ███████  ██     ██ ██        ██    ███ ██     ██ █████████"_cp,
+    "  ███████   █████   ██     ██ ██        ██     ██ ██     ██  ███████ "_cp,
+};
+
+constexpr int listed_channel = 6;
+constexpr int catalogue_channel = 1;
+constexpr int catalogue_control_channel = 2;
+constexpr int small_file_channel = 11;
+
+}  // namespace
+
+void Duvane::run() {
+  read_start_flag();
+  if (start_flag_text == "1")
+    quick_start();
+  else
+    full_start();
+}
+
+void Duvane::full_start() {
+  show_logo();
+  wait_enter_with_dots();
+  platform_setting_call(150);
+  wait_enter_with_dots();
+  read_catalogue_dimensions();
+  read_inventory_file_list();
+  open_sibling_files();
+  read_company_record();
+  show_key_screen();
+  ask_access_key();
+  ask_work_date();
+  set_header_date();
+  read_gte_value();
+  read_screen_style();
+  show_please_wait();
+  write_start_flag();
+  hand_over_to_menu();
+}
+
+void Duvane::quick_start() {
+  platform_setting_call(150);
+  read_catalogue_dimensions();
+  read_inventory_file_list();
+  open_sibling_files();
+  read_company_record();
+  clear_screen();
+  wrong_key_count = 0;
+  draw_solid_outline();
+  ask_access_key();
+  read_saved_date();
+  read_gte_value();
+  read_screen_style();
+  write_start_flag();
+  hand_over_to_menu();
+}
+
+void Duvane::read_start_flag() {
+  start_flag_text = "0";
+  rec::StartFlagRecord flag;
+  open_file(small_file_channel, "SISTEMA.KLN", static_cast<int>(flag.size));
+  get_record(small_file_channel, 1, flag.data());
+  close_file(small_file_channel);
+  start_flag_text = flag.start_flag();
+}
+
+void Duvane::show_logo() {
+  clear_screen();
+  fill_screen_solid();
+  screen().set_color(7, 1);
+  for (int i = 0; i < 11; ++i) print_at(5 + i, 3, logo_rows[i]);
+  set_color_7_0();
+  set_color(15);
+}
+
+// On the PC this set a machine register that nothing in the system reads
+// afterwards; the terminal has no counterpart, so the call does nothing.
+void Duvane::platform_setting_call(int /*value*/) {}
+
+void Duvane::read_catalogue_dimensions() {
+  rec::SupplyFileListRecord list;
+  open_file(listed_channel, "TORVAL.KLN", static_cast<int>(list.size));
+  get_record(listed_channel, 1, list.data());
+  catalogue_file_name = list.entry(1);
+  catalogue_control_file_name = list.entry(5);
+  // The catalogue is only opened here, never read.
+  open_listed_file(catalogue_channel, catalogue_file_name, 123, 1, "TORVAL.KLN");
+  rec::CatalogueControlRecord control;
+  open_listed_file(catalogue_control_channel, catalogue_control_file_name, static_cast<int>(control.size), 5,
+                   "TORVAL.KLN");
+  get_record(catalogue_control_channel, 1, control.data());
+  for (int n = 1; n <= 6; ++n) shared.group_dimensions[static_cast<std::size_t>(n - 1)] = control.dimension(n);
+  close_file(listed_channel);
+  close_file(catalogue_channel);
+  close_file(catalogue_control_channel);
+}
+
+void Duvane::read_inventory_file_list() {
+  shared.company_record_number = 1;
+  rec::InventoryFileListRecord list;
+  open_file(listed_channel, "TORVAL.ZOT", static_cast<int>(list.size));
+  get_record(listed_channel, static_cast<long>(shared.company_record_number), list.data());
+  for (int n = 1; n <= 9; ++n) inventory_file_names[static_cast<std::size_t>(n - 1)] = list.entry(n);
+  shared.base_file_name = inventory_file_names[0];
+  for (std::size_t i = 0; i < 8; ++i) shared.sibling_file_names[i] = inventory_file_names[i + 1];
+  // A small file: closed before the hand-over like every other one.
+  close_file(listed_channel);
+}
+
+void Duvane::open_sibling_files() {
+  struct Sibling {
+    int entry;
+    int channel;
+    int record_length;
+  };
+  static constexpr Sibling siblings[] = {
+      {4, rec::channel::company, 535},    {6, rec::channel::inventory, 2941},    {7, rec::channel::sibling_7, 760},
+      {8, rec::channel::sibling_8, 699}, {9, rec::channel::supplier_list, 135},
+  };
+  for (const auto& s : siblings)
+    open_listed_file(s.channel, inventory_file_names[static_cast<std::size_t>(s.entry - 1)], s.record_length,
+                     s.entry, "TORVAL.ZOT");
+}
+
+void Duvane::open_listed_file(int channel, const std::string& name, int record_length, int entry,
+                              std::string_view list_name) {
+  // Opened directly, not through the error policy: a bad name in a list is
+  // reported by its place in the list, not as a fatal line number.
+  if (platform.files.open(channel, name, record_length) != 0) report_unopened_file(entry, list_name, name);
+}
+
+void Duvane::report_unopened_file(int entry, std::string_view list_name, std::string_view file_name) {
+  std::string shown;
+  for (unsigned char c : file_name) shown += (c < 32 || c == 127) ? ' ' : static_cast<char>(c);
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  if (shown.empty()) shown = "(nombre en blanco)";
+  std::string text = "No se pudo abrir el archivo ";
+  text += std::to_string(entry);
+  text += " de ";
+  text += list_name;
+  text += ": ";
+  text += shown;
+  message_text = text;
+  show_message();
+  close_all_files();
+  end_to_os();
+}
+
+void Duvane::read_company_record() {
+  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company.data());
+  const std::string name = company.company_name();
+  shared.company_name = name;
+  shared.company_name_length = 1;
+  for (int i = 1; i <= 30; ++i) {
+    const auto len = static_cast<std::size_t>(31 - i);
+    if (name[len - 1] != ' ') {
+      shared.company_name = name.substr(0, len);
+      shared.company_name_length = static_cast<float>(len);
+      break;
+    }
+  }
+}
+
+void Duvane::show_key_screen() {
+  clear_screen();
+  set_color(15);
+  print_at(2, 30, shared.company_name);
+  set_color(7);
+  wrong_key_count = 0;
+  draw_solid_outline();
+}
+
+void Duvane::ask_access_key() {
+  for (;;) {
+    help_text = " Indique su clave confidencial de acceso al sistema de compras.";
+    show_help_line();
+    set_color_14_4();
+    print_at(2, 2, "CLAVE DEL SISTEMA... ");
+    set_color_4_4();
+    print_at(2, 24, "█"_cp);
+    set_color_7_0();
+    cursor_row = 2;
+    cursor_col = 24;
+    move_cursor();
+    field_text.clear();
+    bool any_extended = false;
+    for (int typed = 0; typed < 4; ++typed) {
+      const pc::Key key = wait_pc_key();
+      // An extended key takes one of the four places and can never match.
+      if (key.extended) any_extended = true;
+      field_text += key_text(key);
+    }
+    if (!any_extended && field_text == company.access_key()) return;
+    ring_bell();
+    set_color_1_7();
+    print_at(2, 60, "CLAVE INVALIDA...");
+    set_color_7_0();
+    if (wrong_key_count == 1) {
+      close_all_files();
+      end_to_os();
+    }
+    wrong_key_count = 1;
+  }
+}
+
+void Duvane::ask_work_date() {
+  set_color_14_4();
+  print_at(4, 2, "FECHA DE HOY         ");
+  print_at(4, 24, "aammdd");
+  set_color_7_0();
+  for (;;) {
+    help_text = " Si indica Enter, el sistema asume la fecha de la computadora.";
+    show_help_line();
+    cursor_row = 4;
+    cursor_col = 24;
+    field_width = 6;
+    field_type = 1;
+    input_field_auto();
+    shared.work_date = field_text;
+    if (field_text.empty()) {
+      const pc::Date today = platform.clock.today();
+      shared.work_date = two_digits(today.year) + two_digits(today.month) + two_digits(today.day);
+    }
+    date_text = shared.work_date;
+    validate_date();
+    if (entry_error != 1) break;
+    ring_bell();
+    set_color_1_7();
+    print_at(4, 24, "aammdd");
+    set_color_7_0();
+  }
+}
+
+void Duvane::set_header_date() {
+  date_text = shared.work_date;
+  month_name_of_date();
+  shared.header_day = mid(shared.work_date, 4, 2);
+  shared.header_month = month_name;
+  shared.header_year = mid(shared.work_date, 0, 2);
+}
+
+void Duvane::read_saved_date() {
+  rec::SavedDateRecord saved;
+  open_file(small_file_channel, "FECHARG.KLN", static_cast<int>(saved.size));
+  get_record(small_file_channel, 1, saved.data());
+  // Taken as stored: the date was checked when it was saved.
+  shared.work_date = saved.saved_date();
+  shared.header_day = saved.saved_day();
+  shared.header_month = saved.saved_month();
+  shared.header_year = saved.saved_year();
+  close_file(small_file_channel);
+}
+
+void Duvane::read_gte_value() {
+  std::string name = mid(shared.base_file_name, 0, 2);
+  name += "GTE";
+  name += mid(shared.base_file_name, 5, 3);
+  name += ".ZOT";
+  rec::GteRecord gte;
+  open_file(small_file_channel, name, static_cast<int>(gte.size));
+  get_record(small_file_channel, 1, gte.data());
+  shared.gte_value = gte.gte_text();
+  shared.reserved_value = 0;
+  close_file(small_file_channel);
+}
+
+void Duvane::read_screen_style() {
+  rec::ScreenStyleRecord style;
+  open_file(small_file_channel, "TOVCRT.GRL", static_cast<int>(style.size));
+  get_record(small_file_channel, 1, style.data());
+  const double v = common::numeric_value(style.style_code());
+  shared.screen_style_char = v == 0 ? 205.0f : v == 1 ? 223.0f : static_cast<float>(v);
+  close_file(small_file_channel);
+}
+
+void Duvane::show_please_wait() {
+  set_color(15);
+  print_at(22, 2, std::string(78, ' '));
+  set_color_14_4();
+  print_at(23, 2, "FAVOR DE ESPERAR...");
+  set_color_7_0();
+}
+
+void Duvane::write_start_flag() {
+  rec::StartFlagRecord flag;
+  open_file(small_file_channel, "SISTEMA.KLN", static_cast<int>(flag.size));
+  get_record(small_file_channel, 1, flag.data());
+  flag.set_start_flag("0");
+  put_record(small_file_channel, 1, flag.data());
+  close_file(small_file_channel);
+}
+
+void Duvane::hand_over_to_menu() {
+  if (hand_over("\\DUVANE\\BETUXA") != 0) {
+    show_not_found();
+    end_to_os();
+  }
+}
+
+}  // namespace startup

@@ -1,0 +1,60 @@
+// DUVANE, the start-up program: opens the sibling systems' files for the
+// whole run, asks the access key and the working date, fills the shared
+// state and hands over to the main menu. A quick start (the user last left
+// through the menu) skips the logo and takes the date saved in FECHARG.KLN.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/records/sibling.hpp"
+#include "common/routines.hpp"
+
+namespace startup {
+
+class Duvane : public common::CommonRoutines {
+ public:
+  explicit Duvane(pc::Platform& platform) : CommonRoutines(platform) {}
+
+  void run() override;
+
+  // ---- Working values ----
+  std::string start_flag_text;
+  std::array<std::string, 9> inventory_file_names;  // TORVAL.ZOT, entries 1..9
+  std::string catalogue_file_name;                  // TORVAL.KLN, entry 1
+  std::string catalogue_control_file_name;          // TORVAL.KLN, entry 5
+  int wrong_key_count = 0;
+  rec::CompanyRecord company;
+
+  // ---- The two paths and their steps ----
+  void full_start();
+  void quick_start();
+  void read_start_flag();
+  void show_logo();
+  void platform_setting_call(int value);
+  void read_catalogue_dimensions();
+  void read_inventory_file_list();
+  void open_sibling_files();
+  void read_company_record();
+  void show_key_screen();
+  void ask_access_key();
+  void ask_work_date();
+  void set_header_date();
+  void read_saved_date();
+  void read_gte_value();
+  void read_screen_style();
+  void show_please_wait();
+  void write_start_flag();
+  void hand_over_to_menu();
+
+  // A file named in TORVAL.KLN or TORVAL.ZOT that cannot be opened: says
+  // which on row 23, waits for a key, closes every file and ends.
+  [[noreturn]] void report_unopened_file(int entry, std::string_view list_name, std::string_view file_name);
+
+ private:
+  // Opens a file named in one of the two lists, or reports it.
+  void open_listed_file(int channel, const std::string& name, int record_length, int entry,
+                        std::string_view list_name);
+};
+
+}  // namespace startup
