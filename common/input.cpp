@@ -10,4 +10,68 @@ void CommonRoutines::move_cursor() {
   screen().show_cursor(true);
 }
 
+void CommonRoutines::input_field_auto() { read_field(true); }
+
+void CommonRoutines::input_field() { read_field(false); }
+
+namespace {
+
+// Control codes that have no role in a field; letting them in would carry
+// them into names and addresses that later reach the printer.
+bool refused_control(int code) {
+  return code == 0 || (code >= 4 && code <= 7) || (code >= 9 && code <= 12) || (code >= 14 && code <= 26) ||
+         (code >= 28 && code <= 31) || code == 127;
+}
+
+bool passes_type_check(int type, int code) {
+  if (type == 3) return true;
+  if (code == '-') return true;
+  if (type == 2 && code == '.') return true;
+  return code >= '0' && code <= '9';
+}
+
+}  // namespace
+
+void CommonRoutines::read_field(bool auto_exit) {
+  f8_f10_assigned_ = true;
+  field_text = empty_text;
+  field_len = 0;
+  move_cursor();
+  const int type = static_cast<int>(std::lround(field_type));
+  const int row = static_cast<int>(std::lround(cursor_row));
+  const int col = static_cast<int>(std::lround(cursor_col));
+  for (;;) {
+    const pc::Key key = wait_pc_key();
+    // An extended key never ends the field nor reaches its text.
+    field_key = std::string(1, key.extended ? '\0' : static_cast<char>(key.code));
+    const int code = key.extended ? -1 : key.code;
+    if (code >= 1 && code <= 3) return;
+    if (code == pc::ascii::Enter) {
+      if (!auto_exit) screen().line_end();
+      return;
+    }
+    if (code == pc::ascii::Esc) return;
+    if (code == pc::ascii::Backspace) {
+      if (field_len == 0) {
+        field_text = empty_text;
+        continue;
+      }
+      screen().locate(row, col + field_len - 1);
+      screen().write(" ");
+      screen().locate(row, col + field_len - 1);
+      --field_len;
+      field_text.resize(static_cast<std::size_t>(field_len));
+      continue;
+    }
+    if (key.extended || refused_control(code) || field_len >= field_width || !passes_type_check(type, code)) {
+      screen().write("\x07");
+      continue;
+    }
+    ++field_len;
+    field_text += static_cast<char>(code);
+    screen().write_char(static_cast<std::uint8_t>(code));
+    if (auto_exit && field_len >= field_width) return;
+  }
+}
+
 }  // namespace common

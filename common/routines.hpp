@@ -242,6 +242,10 @@ class CommonRoutines {
  private:
   bool f8_f10_assigned_ = false;
   void read_field(bool auto_exit);
+  // Row 23 from column 2: 78 blanks in the colour in force and a line end.
+  void clear_row_23();
+  // The one-key prompts: the prompt in 14,4 at 23,2, the reply at 23,reply_col.
+  void ask_reply(std::string_view prompt, int reply_col);
   friend struct CommonRoutinesTestAccess;
 };
 

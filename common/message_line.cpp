@@ -1,0 +1,231 @@
+// Row 23: messages that wait for a key, notices, prompts and the help line.
+#include <string>
+
+#include "common/routines.hpp"
+#include "platform/cp437.hpp"
+
+namespace common {
+
+using namespace pc::literals;
+
+namespace {
+constexpr auto text_initialising = "Está inicializando, Favor de esperar...    "_cp;
+constexpr auto text_creating_file = "Está creando archivo MORLAK.QVR, Favor de esperar...    "_cp;
+constexpr auto text_calculating = "Está calculando, Favor de esperar...       "_cp;
+constexpr auto text_printing = "Está imprimiendo, Favor de esperar...      "_cp;
+constexpr auto text_statistics = "Calculando estadística, Favor de esperar..."_cp;
+constexpr auto text_sorting = "Está ordenando, Favor de esperar...        "_cp;
+constexpr auto text_print_done = "La impresión terminó, Gracias...           "_cp;
+constexpr auto text_print_cancelled = "La impresión fué cancelada...              "_cp;
+constexpr auto text_process_done = "El proceso terminó, Gracias...             "_cp;
+// The padding is part of the stored texts.
+static_assert(text_initialising.size() == 43 && text_creating_file.size() == 56 && text_calculating.size() == 43 &&
+              text_printing.size() == 43 && text_statistics.size() == 43 && text_sorting.size() == 43 &&
+              text_print_done.size() == 43 && text_print_cancelled.size() == 43 && text_process_done.size() == 43);
+
+constexpr int dot_pause_passes = 4000;
+constexpr int enter_wait_passes = 5000;
+}  // namespace
+
+void CommonRoutines::clear_row_23() {
+  print_at(23, 2, std::string(78, ' '));
+  print_line_end();
+}
+
+void CommonRoutines::ring_bell() {
+  print_at(2, 2, "\x07");
+  print_line_end();
+}
+
+void CommonRoutines::show_message() {
+  clear_row_23();
+  ring_bell();
+  set_color_30_4();
+  std::string shown = message_text;
+  shown += ' ';
+  print_at(23, 2, shown);
+  reply_key = wait_key_text();
+  set_color_7_0();
+  clear_row_23();
+}
+
+void CommonRoutines::show_no_space() {
+  message_text = "No hay espacio";
+  show_message();
+}
+void CommonRoutines::show_already_exists() {
+  message_text = "Ya existe...";
+  show_message();
+}
+void CommonRoutines::show_not_found() {
+  message_text = "No existe...";
+  show_message();
+}
+void CommonRoutines::show_invoice_cancelled() {
+  message_text = "Factura cancelada...";
+  show_message();
+}
+void CommonRoutines::show_invoice_written_off() {
+  message_text = "Factura dada de baja...";
+  show_message();
+}
+void CommonRoutines::show_invalid() {
+  message_text = "Invalido...";
+  show_message();
+}
+void CommonRoutines::show_out_of_stock() {
+  message_text = "No hay en existencia...";
+  show_message();
+}
+void CommonRoutines::show_record_sent() {
+  message_text = "Registro transmitido...";
+  show_message();
+}
+void CommonRoutines::show_price_not_authorised() {
+  message_text = "Precio no autorizado...";
+  show_message();
+}
+void CommonRoutines::show_date_out_of_period() {
+  message_text = "Fecha fuera de periodo...";
+  show_message();
+}
+void CommonRoutines::show_has_movements() {
+  message_text = "Tiene movimientos en el año..."_cp;
+  show_message();
+}
+
+void CommonRoutines::show_notice() {
+  clear_row_23();
+  set_color_30_4();
+  print_at(23, 2, message_text);
+  print_line_end();
+  set_color_7_0();
+}
+
+void CommonRoutines::print_message_line() {
+  print_at(23, 2, message_text);
+  print_line_end();
+  set_color_7_0();
+}
+
+void CommonRoutines::clear_message_line() {
+  message_text = std::string(78, ' ');
+  print_message_line();
+}
+
+void CommonRoutines::show_wait_notice() {
+  set_color_30_4();
+  message_text = "Favor de esperar...";
+  print_message_line();
+}
+
+void CommonRoutines::show_final_notice() {
+  print_at(23, 2, message_text);
+  print_line_end();
+  // Every dot of the pause lands on the same cell, so one dot and one sleep
+  // of the whole length give the same screen.
+  print_at(23, 70, ".");
+  print_line_end();
+  screen().pause_ms(dot_pause_passes * platform.settings.poll_ms);
+  loop_index = dot_pause_passes + 1;
+  clear_row_23();
+  set_color_7_0();
+}
+
+void CommonRoutines::notice_initialising() {
+  message_text = text_initialising;
+  show_notice();
+}
+void CommonRoutines::notice_creating_file() {
+  message_text = text_creating_file;
+  show_notice();
+}
+void CommonRoutines::notice_calculating() {
+  message_text = text_calculating;
+  show_notice();
+}
+void CommonRoutines::notice_printing() {
+  message_text = text_printing;
+  show_notice();
+}
+void CommonRoutines::notice_statistics() {
+  message_text = text_statistics;
+  show_notice();
+}
+void CommonRoutines::notice_sorting() {
+  message_text = text_sorting;
+  show_notice();
+}
+void CommonRoutines::notice_print_done() {
+  message_text = text_print_done;
+  ring_bell();
+  show_final_notice();
+}
+void CommonRoutines::notice_print_cancelled() {
+  message_text = text_print_cancelled;
+  ring_bell();
+  show_final_notice();
+}
+void CommonRoutines::notice_process_done() {
+  message_text = text_process_done;
+  ring_bell();
+  show_final_notice();
+}
+
+void CommonRoutines::ask_reply(std::string_view prompt, int reply_col) {
+  clear_row_23();
+  set_color_14_4();
+  print_at(23, 2, prompt);
+  set_color_7_0();
+  cursor_row = 23;
+  cursor_col = reply_col;
+  field_width = 1;
+  field_type = 3;
+  input_field_auto();
+  reply_key = field_key;
+}
+
+void CommonRoutines::ask_continue_or_cancel() {
+  ask_reply(" <CR> para continuar   <C> cancelar", 39);
+  set_color(15);
+  clear_row_23();
+}
+
+void CommonRoutines::ask_continue_cancel_or_back() {
+  ask_reply("<CR> continuar   <C> cancelar   <ESC> regresar", 50);
+  set_color(15);
+  clear_row_23();
+}
+
+void CommonRoutines::ask_transmit() {
+  ask_reply(" <1> para transmitir ", 23);
+  clear_row_23();
+}
+
+void CommonRoutines::show_help_line() {
+  set_color_14_4();
+  clear_row_23();
+  print_at(23, 2, help_text);
+  print_line_end();
+  set_color_7_0();
+  set_bright_text();
+}
+
+void CommonRoutines::wait_enter_with_dots() {
+  for (shade_index = 1; shade_index <= enter_wait_passes; ++shade_index) {
+    // Each pass waits at most one poll length, so the wait never spins and
+    // Enter ends it at once.
+    const auto key = screen().wait_key_for(platform.settings.poll_ms);
+    poll_key.clear();
+    if (key) {
+      const bool function_key = f8_f10_assigned_ && key->extended && key->code >= pc::scan::F8 && key->code <= pc::scan::F10;
+      poll_key = function_key ? std::string(1, static_cast<char>(key->code - pc::scan::F8 + 1)) : key_text(*key);
+    }
+    if (poll_key == "\r") return;
+    print_at(23, 70, ".");
+    print_line_end();
+  }
+  ring_bell();
+}
+
+}  // namespace common

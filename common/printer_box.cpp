@@ -1,0 +1,146 @@
+// The printer-ready box, the print pause, the page eject and the printer
+// trouble message.
+#include <string>
+
+#include "common/routines.hpp"
+#include "platform/cp437.hpp"
+
+namespace common {
+
+using namespace pc::literals;
+
+namespace {
+constexpr auto box_top = "┌───────────────────────────────────────────────────────────┐"_cp;
+constexpr auto box_blank = "│                                                           │"_cp;
+constexpr auto box_heading = "│   Efectúe el siguiente procedimiento antes de imprimir:   │"_cp;
+constexpr auto box_step_1 = "│   1.- Verifique que la impresora este prendida (On line). │"_cp;
+constexpr auto box_step_2 = "│   2.- Verifique que se encuentre el papel adecuado para   │"_cp;
+constexpr auto box_step_2b = "│       la impresión.                                       │"_cp;
+constexpr auto box_step_3 = "│   3.- Oprima el número <1> para transmitir.               │"_cp;
+constexpr auto box_cancel = "│       <Enter> para cancelar  ══> ▒                        │"_cp;
+constexpr auto box_bottom = "└───────────────────────────────────────────────────────────┘"_cp;
+static_assert(box_top.size() == 61 && box_blank.size() == 61 && box_heading.size() == 61 && box_step_1.size() == 61 &&
+              box_step_2.size() == 61 && box_step_2b.size() == 61 && box_step_3.size() == 61 &&
+              box_cancel.size() == 61 && box_bottom.size() == 61);
+// The reply field stands on the "▒" of the cancel row.
+static_assert(box_cancel.bytes[35] == '\xB1');
+
+constexpr auto pause_prompt = "<CR> para continuar    <C > para cancelar ";
+}  // namespace
+
+void CommonRoutines::show_printer_instructions() {
+  set_color(7);
+  set_color_14_4();
+  const std::string_view rows[] = {box_top,    box_blank,   box_heading, box_blank, box_step_1, box_step_2,
+                                   box_step_2b, box_step_3, box_blank,   box_blank, box_cancel, box_bottom};
+  int row = 7;
+  for (const auto text : rows) {
+    print_at(row++, 10, text);
+    print_line_end();
+  }
+  set_color(15);
+  print_at(15, 18, "Para detener la impresión, oprima una <P>."_cp);
+  set_color(7);
+  cursor_row = 17;
+  cursor_col = 45;
+  field_width = 1;
+  field_type = 3;
+  input_field_auto();
+  reply_key = field_text;
+  set_color_7_0();
+}
+
+void CommonRoutines::check_print_pause() {
+  poll_key = inkey();
+  if (poll_key != "P") {
+    print_state = 3;
+    return;
+  }
+  set_color_14_4();
+  clear_row_23();
+  print_at(23, 2, pause_prompt);
+  print_line_end();
+  cursor_row = 23;
+  cursor_col = 44;
+  field_width = 1;
+  field_type = 3;
+  input_field_auto();
+  reply_key = field_key;
+  clear_row_23();
+  set_color_7_0();
+  if (reply_key == "C") {
+    print_state = 1;
+    notice_print_cancelled();
+  } else {
+    print_state = 2;
+    notice_printing();
+  }
+}
+
+void CommonRoutines::check_print_pause_inline() {
+  poll_key = inkey();
+  if (poll_key != "P") {
+    print_state = 3;
+    return;
+  }
+  print_line_end();
+  set_color_14_1();
+  print_text("<C> para cancelar ");
+  reply_key = wait_key_text();
+  set_color_7_0();
+  if (reply_key == "C") {
+    print_state = 1;
+  } else {
+    print_line_end();
+    print_state = 2;
+  }
+}
+
+void CommonRoutines::check_print_pause_quiet() {
+  poll_key = inkey();
+  if (poll_key != "P") {
+    print_state = 3;
+    return;
+  }
+  clear_row_23();
+  set_color_14_1();
+  print_at(23, 2, pause_prompt);
+  set_color_7_0();
+  cursor_row = 23;
+  cursor_col = 44;
+  field_width = 1;
+  field_type = 3;
+  input_field_auto();
+  reply_key = field_key;
+  set_color(15);
+  clear_row_23();
+  if (reply_key == "C") {
+    print_state = 1;
+  } else {
+    print_line_end();
+    print_state = 2;
+  }
+}
+
+void CommonRoutines::printer_form_feed() { lprint("\x0C\r\n"); }
+
+void CommonRoutines::show_check_printer() {
+  clear_row_23();
+  set_color_30_4();
+  message_text = "Verifique el impresor...";
+  show_message();
+}
+
+void CommonRoutines::wait_printer_retry() {
+  ring_bell();
+  set_color(30);
+  std::string shown = message_text;
+  shown += ' ';
+  print_at(23, 2, shown);
+  reply_key = wait_key_text();
+  set_color_7_0();
+  clear_row_23();
+  notice_printing();
+}
+
+}  // namespace common

@@ -1,0 +1,196 @@
+// Colours, frames, shading, centring and the screen header.
+#include <cmath>
+#include <string>
+
+#include "common/routines.hpp"
+#include "platform/cp437.hpp"
+
+namespace common {
+
+using namespace pc::literals;
+
+namespace {
+constexpr auto top_left = "┌"_cp, top_right = "┐"_cp, bottom_left = "└"_cp, bottom_right = "┘"_cp;
+constexpr auto side = "│"_cp, tee_left = "├"_cp, tee_right = "┤"_cp, line = "─"_cp;
+constexpr auto full_block = "█"_cp, light_shade = "░"_cp, upper_half = "▀"_cp, lower_half = "▄"_cp;
+
+// The banner at the top right of the header: it must end before the
+// frame's right side at column 80.
+constexpr auto banner_line_1 = "Módulo de Compras"_cp;  // at 2,59
+constexpr auto banner_line_2 = "TORVAL"_cp;             // at 3,61
+static_assert(59 + banner_line_1.size() <= 80 && 61 + banner_line_2.size() <= 80);
+
+std::string run_of(std::string_view glyph, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += glyph;
+  return out;
+}
+}  // namespace
+
+void CommonRoutines::set_color_14_4() { screen().set_color(14, 4); }
+void CommonRoutines::set_color_14_1() { screen().set_color(14, 1); }
+void CommonRoutines::set_color_14_0() { screen().set_color(14, 0); }
+void CommonRoutines::set_color_0_7() { screen().set_color(0, 7); }
+void CommonRoutines::set_color_7_0() { screen().set_color(7, 0); }
+void CommonRoutines::set_color_1_4() { screen().set_color(1, 4); }
+void CommonRoutines::set_color_1_1() { screen().set_color(1, 1); }
+void CommonRoutines::set_color_1_7() { screen().set_color(1, 7); }
+void CommonRoutines::set_color_30_4() { screen().set_color(30, 4); }
+void CommonRoutines::set_color_30_1() { screen().set_color(30, 1); }
+void CommonRoutines::set_color_30_0() { screen().set_color(30, 0); }
+void CommonRoutines::set_color_4_1() { screen().set_color(4, 1); }
+void CommonRoutines::set_color_4_7() { screen().set_color(4, 7); }
+void CommonRoutines::set_color_4_4() { screen().set_color(4, 4); }
+void CommonRoutines::set_color(int foreground) { screen().set_foreground(foreground); }
+void CommonRoutines::set_bright_text() { set_color(15); }
+void CommonRoutines::set_normal_text() { set_color(7); }
+
+void CommonRoutines::clear_screen() { screen().clear(); }
+
+void CommonRoutines::centre_column() {
+  centre_length = static_cast<int>(centre_text.size());
+  centre_col = static_cast<int>(std::floor((centre_width - centre_length) / 2.0)) + 1;
+  cursor_row = 1;
+  cursor_col = 1;
+}
+
+void CommonRoutines::shade_area() {
+  const std::string run = run_of(light_shade, shade_width);
+  for (shade_index = shade_first_row; shade_index <= shade_last_row; ++shade_index)
+    print_at(shade_index, shade_col, run);
+}
+
+void CommonRoutines::draw_screen_header() {
+  set_color_14_1();
+  std::string& year = shared.header_year;
+  if (year.size() == 2) {
+    saved_header_year = year;
+    year = year < "80" ? "20" : "19";
+    year += saved_header_year;
+  }
+  draw_screen_header_short_year();
+}
+
+void CommonRoutines::draw_screen_header_short_year() {
+  set_color_14_1();
+  std::string date = shared.header_day;
+  date += '-';
+  date += shared.header_month;
+  date += '-';
+  date += shared.header_year;
+  print_at(2, 3, date);
+  centre_text = screen_title;
+  centre_width = 79;
+  centre_column();
+  print_at(2, centre_col, screen_title);
+  print_at(3, 3, header_left_text);
+  centre_text = shared.company_name;
+  centre_width = 79;
+  centre_column();
+  print_at(3, centre_col, shared.company_name);
+  draw_header_banner();
+  set_color_7_0();
+}
+
+void CommonRoutines::draw_header_banner() {
+  set_color_14_1();
+  print_at(2, 59, banner_line_1);
+  print_at(3, 61, banner_line_2);
+  set_color_7_0();
+}
+
+namespace {
+// Geometry of the lined frames: last row and column of the box, last row
+// of the sides, separator row (0: none), band start column, width and last
+// row (0: no band).
+struct FrameShape {
+  int last_row, last_col, sides_to, separator, band_col, band_width, band_last_row;
+};
+}  // namespace
+
+static void draw_lined_frame(CommonRoutines& r, const FrameShape& f) {
+  const int inner = f.last_col - 2;
+  r.set_color(15);
+  r.set_color_14_0();
+  std::string top{top_left};
+  top += run_of(line, inner);
+  top += top_right;
+  r.print_at(1, 1, top);
+  for (r.loop_index = 2; r.loop_index <= f.sides_to; ++r.loop_index) {
+    r.print_at(r.loop_index, 1, side);
+    r.print_at(r.loop_index, f.last_col, side);
+  }
+  if (f.separator > 0) {
+    std::string sep{tee_left};
+    sep += run_of(line, inner);
+    sep += tee_right;
+    r.print_at(f.separator, 1, sep);
+  }
+  std::string bottom{bottom_left};
+  bottom += run_of(line, inner);
+  bottom += bottom_right;
+  r.print_at(f.last_row, 1, bottom);
+  if (f.band_last_row > 0) {
+    r.set_color(7);
+    r.set_color_1_1();
+    const std::string band = run_of(full_block, f.band_width);
+    for (r.loop_index = 2; r.loop_index <= f.band_last_row; ++r.loop_index) r.print_at(r.loop_index, f.band_col, band);
+  }
+  r.set_color(15);
+}
+
+void CommonRoutines::draw_standard_frame() { draw_lined_frame(*this, {22, 80, 21, 4, 2, 78, 3}); }
+void CommonRoutines::draw_frame_79_sep4() { draw_lined_frame(*this, {21, 79, 20, 4, 3, 75, 3}); }
+void CommonRoutines::draw_frame_79_sep5() { draw_lined_frame(*this, {21, 79, 20, 5, 3, 75, 4}); }
+void CommonRoutines::draw_frame_80_plain() { draw_lined_frame(*this, {22, 80, 22, 0, 2, 0, 0}); }
+
+void CommonRoutines::draw_small_frame() {
+  set_color(15);
+  set_color_14_0();
+  std::string top{top_left};
+  top += run_of(line, 78);
+  top += top_right;
+  print_at(1, 1, top);
+  for (const int row : {2, 3, 5}) {
+    loop_index = row;
+    print_at(row, 1, side);
+    print_at(row, 80, side);
+  }
+  std::string sep{tee_left};
+  sep += run_of(line, 78);
+  sep += tee_right;
+  print_at(4, 1, sep);
+  std::string bottom{bottom_left};
+  bottom += run_of(line, 78);
+  bottom += bottom_right;
+  print_at(6, 1, bottom);
+  set_color(7);
+  set_color_1_1();
+  for (loop_index = 2; loop_index <= 3; ++loop_index) print_at(loop_index, 2, run_of(full_block, 78));
+  set_color(15);
+  print_at(5, 2, run_of(light_shade, 78));
+}
+
+void CommonRoutines::draw_solid_outline() {
+  set_color_1_1();
+  print_at(1, 1, full_block);
+  print_at(1, 80, full_block);
+  print_at(1, 2, run_of(upper_half, 78));
+  for (loop_index = 2; loop_index <= 21; ++loop_index) {
+    print_at(loop_index, 1, full_block);
+    print_at(loop_index, 80, full_block);
+  }
+  print_at(22, 1, run_of(upper_half, 80));
+}
+
+void CommonRoutines::fill_screen_solid() {
+  set_color_1_1();
+  const std::string row = run_of(full_block, 80);
+  for (loop_index = 1; loop_index <= 23; ++loop_index) print_at(loop_index, 1, row);
+  set_color_7_0();
+  set_color(15);
+}
+
+void CommonRoutines::draw_lower_half_line() { print_at(cursor_row, 2, run_of(lower_half, 77)); }
+
+}  // namespace common
