@@ -3,8 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <cctype>
-#include <filesystem>
+#include <string>
 
 #include "platform/errors.hpp"
 
@@ -12,76 +11,84 @@ namespace pc {
 
 namespace {
 
+// Only a-z fold: DOS upper-cased names with its own table, and bytes above
+// 127 must never depend on the host's locale.
+char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
 std::string upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string out(s);
+  for (char& c : out) c = fold(c);
   return out;
 }
 
+// One path component that stays inside its folder.
 bool plain_component(std::string_view part) {
   if (part.empty() || part == "." || part == "..") return false;
+  if (part.find_first_not_of(' ') == std::string_view::npos) return false;
   for (unsigned char c : part) {
     if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
   }
   return true;
 }
 
-// The entry of folder whose name equals `name` without regard to case, or
-// the upper-case name when none does.
+bool is_dir(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of folder that equals name without regard to case; the
+// upper-case name when none does. When several spellings exist the
+// upper-case one wins, then the first in byte order, so the choice does not
+// depend on the order of the directory.
 std::string match_entry(const std::string& folder, std::string_view name) {
   const std::string wanted = upper(name);
-  std::string exact = folder + "/" + std::string(name);
-  struct stat st;
-  if (::stat(exact.c_str(), &st) == 0 && upper(name) == std::string(name)) return exact;
+  std::string found;
   if (DIR* d = ::opendir(folder.c_str())) {
-    std::string found;
     while (dirent* e = ::readdir(d)) {
-      if (upper(e->d_name) == wanted) {
-        found = e->d_name;
-        if (found == wanted) break;  // the upper-case spelling wins when both exist
+      const std::string_view entry = e->d_name;
+      if (entry.size() != wanted.size() || upper(entry) != wanted) continue;
+      if (entry == wanted) {
+        found = wanted;
+        break;
       }
+      if (found.empty() || entry < found) found = entry;
     }
     ::closedir(d);
-    if (!found.empty()) return folder + "/" + found;
   }
-  return folder + "/" + wanted;
+  return folder + "/" + (found.empty() ? wanted : found);
 }
 
 }  // namespace
 
 HostPath map_dos_name(const Settings& settings, std::string_view dos_name) {
   std::string_view rest = dos_name;
-  // Trailing blanks pad the names stored in fixed-width fields.
+  // Names stored in fixed-width fields come padded with blanks.
   while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
   if (rest.empty()) return {err::bad_file_name, {}};
 
   std::string folder = settings.data_folder;
   if (rest.size() >= 2 && rest[1] == ':') {
-    const char letter = rest[0];
-    if (!std::isalpha(static_cast<unsigned char>(letter))) return {err::bad_file_name, {}};
+    const char letter = fold(rest[0]);
+    if (letter < 'A' || letter > 'Z') return {err::bad_file_name, {}};
     folder = settings.drive_folder(letter);
     rest.remove_prefix(2);
   }
 
-  // One leading directory is allowed: "\DIR\NAME".
-  if (!rest.empty() && rest[0] == '\\') {
-    rest.remove_prefix(1);
-    const auto sep = rest.find('\\');
-    if (sep == std::string_view::npos) {
-      // "\NAME": a file at the drive's root.
-    } else {
-      const std::string_view dir = rest.substr(0, sep);
-      if (!plain_component(dir)) return {err::bad_file_name, {}};
-      folder = match_entry(folder, dir);
-      rest.remove_prefix(sep + 1);
-      struct stat st;
-      if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        if (!plain_component(rest)) return {err::bad_file_name, {}};
-        return {err::path_not_found, folder + "/" + upper(rest)};
-      }
-    }
+  // "\NAME" is at the drive's root; "\DIR\NAME" (or "DIR\NAME", the current
+  // folder being the root) is one level below it. Deeper names are refused.
+  if (!rest.empty() && rest[0] == '\\') rest.remove_prefix(1);
+  std::string_view dir;
+  if (const auto sep = rest.find('\\'); sep != std::string_view::npos) {
+    dir = rest.substr(0, sep);
+    rest.remove_prefix(sep + 1);
+    if (!plain_component(dir)) return {err::bad_file_name, {}};
   }
   if (!plain_component(rest)) return {err::bad_file_name, {}};
+
+  if (!dir.empty()) {
+    folder = match_entry(folder, dir);
+    if (!is_dir(folder)) return {err::path_not_found, folder + "/" + upper(rest)};
+  }
   return {0, match_entry(folder, rest)};
 }
 

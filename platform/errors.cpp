@@ -10,6 +10,8 @@ int error_from_errno(int e) {
     case EPERM:
     case EROFS:
     case EAGAIN:
+    case EDEADLK:
+    case ENOLCK:
     case ETXTBSY:
       return err::permission_denied;
     case ENOENT:
@@ -27,7 +29,8 @@ int error_from_errno(int e) {
     case EBADF:
       return err::bad_channel;
     case ENAMETOOLONG:
-    case EINVAL:
+    case ELOOP:
+    case EINVAL:  // a name the host's file system cannot hold
       return err::bad_file_name;
     default:
       return err::device_io;
@@ -44,6 +47,7 @@ const char* error_name(int number) {
     case err::file_not_found: return "file not found";
     case err::file_already_open: return "file already open";
     case err::device_io: return "device I/O error";
+    case err::bad_record_length: return "bad record length";
     case err::disk_full: return "disk full";
     case err::bad_record_number: return "bad record number";
     case err::bad_file_name: return "bad file name";

@@ -12,6 +12,13 @@
 
 namespace pc {
 
+namespace {
+// Keeps (record - 1) x length well inside off_t for any record length.
+constexpr long max_record = 2147483647L;
+
+bool bad_record(long record) { return record < 1 || record > max_record; }
+}  // namespace
+
 RecordFiles::RecordFiles(const Settings& settings) : settings_(settings) {}
 
 RecordFiles::~RecordFiles() { close_all(); }
@@ -35,7 +42,7 @@ int RecordFiles::open(int channel, std::string_view dos_name, int record_length)
   if (auto e = injected(FileOp::Open, channel)) return *e;
   if (channel < 1 || channel > 255) return err::bad_channel;
   if (channels_.count(channel)) return err::file_already_open;
-  if (record_length < 1 || record_length > 32767) return err::bad_record_number;
+  if (record_length < 1 || record_length > 32767) return err::bad_record_length;
   const HostPath hp = map_dos_name(settings_, dos_name);
   if (hp.error) return hp.error;
   const int fd = ::open(hp.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -53,7 +60,7 @@ int RecordFiles::read(int channel, long record, std::uint8_t* buffer) {
   if (auto e = injected(FileOp::Read, channel)) return *e;
   auto it = channels_.find(channel);
   if (it == channels_.end()) return err::bad_channel;
-  if (record < 1) return err::bad_record_number;
+  if (bad_record(record)) return err::bad_record_number;
   const auto len = static_cast<std::size_t>(it->second.record_length);
   const off_t at = static_cast<off_t>(record - 1) * static_cast<off_t>(len);
   std::size_t got = 0;
@@ -75,7 +82,7 @@ int RecordFiles::write(int channel, long record, const std::uint8_t* buffer) {
   if (auto e = injected(FileOp::Write, channel)) return *e;
   auto it = channels_.find(channel);
   if (it == channels_.end()) return err::bad_channel;
-  if (record < 1) return err::bad_record_number;
+  if (bad_record(record)) return err::bad_record_number;
   const auto len = static_cast<std::size_t>(it->second.record_length);
   const off_t at = static_cast<off_t>(record - 1) * static_cast<off_t>(len);
   struct stat st;
@@ -83,10 +90,10 @@ int RecordFiles::write(int channel, long record, const std::uint8_t* buffer) {
   std::size_t put = 0;
   while (put < len) {
     const ssize_t n = ::pwrite(it->second.fd, buffer + put, len - put, at + static_cast<off_t>(put));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = error_from_errno(errno);
-      // No torn record: a write that cannot finish leaves the file as it was.
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      const int e = n < 0 ? error_from_errno(errno) : err::device_io;
+      // No torn record: what a failed write added beyond the old end goes.
       if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(it->second.fd, st.st_size);
       return e;
     }
@@ -114,6 +121,9 @@ int RecordFiles::remove(std::string_view dos_name) {
   const HostPath hp = map_dos_name(settings_, dos_name);
   if (hp.error == err::path_not_found) return 0;
   if (hp.error) return hp.error;
+  // Deleting a file still open on a channel would lose what is written there.
+  for (const auto& [ch, info] : channels_)
+    if (info.host_path == hp.path) return err::file_already_open;
   if (::unlink(hp.path.c_str()) != 0 && errno != ENOENT) return error_from_errno(errno);
   return 0;
 }

@@ -4,11 +4,19 @@
 // number of records of the sorted file. The sort is stable.
 //
 // Specification: fields separated by "\":
-//   2 \ job \ work drive \ memory \ input name \ output name \ 0 \
-//   record length \ N \ N \ 0 \ keys... \ 0 \ Y \ conditions... \ 0
-// a key is position (from 1) \ length \ A \ type (A: a-z folded to A-Z,
-// H: raw bytes); a condition is D \ position \ length \ I \ E \ constant
-// (drop the records whose 2-byte integer there equals the constant).
+//   2 \ job \ work drive \ memory \ input name \ output name \ 0
+//     \ record length \ N \ N \ 0 \ keys... \ 0 \ Y \ conditions... \ 0
+// a key is position (from 1) \ length \ order (A ascending, D descending)
+// \ type (A: only a-z folded to A-Z, every other byte by its code; H: raw
+// bytes); a condition is D \ position \ 2 \ I \ E \ constant (drop the
+// records whose 2-byte little-endian integer there equals the constant). "N"
+// in place of "Y" means no selection. Numbers are decimal ("01" is 1); a
+// file name cannot hold a "\", so names are of the form "C:NAME.EXT".
+//
+// The file is rewritten through a temporary file in its own folder and a
+// rename, so a failed sort leaves it as it was. On failure count is 0; on
+// success it is the number of records kept, as a 2-byte integer (above
+// 32767 it reads negative; callers add 65536).
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -19,11 +27,12 @@ namespace pc {
 
 // Status numbers of a failed sort.
 namespace sort_status {
-inline constexpr int bad_spec = 1;
-inline constexpr int cannot_read = 2;
-inline constexpr int cannot_write = 3;
-inline constexpr int no_room = 4;
+inline constexpr int bad_spec = 1;      // the text cannot be parsed, or a name is refused
+inline constexpr int cannot_read = 2;   // the file is missing or cannot be read
+inline constexpr int cannot_write = 3;  // the sorted file cannot be written
+inline constexpr int no_room = 4;       // no room on the disk or in memory
 inline constexpr int different_files = 5;  // input and output differ: only in-place sorts are done
+inline constexpr int bad_length = 6;       // the record length does not divide the file's size
 }  // namespace sort_status
 
 void sort_file(const Settings& settings, std::string_view spec, std::int16_t& status, std::int16_t& count);
