@@ -32,6 +32,7 @@ void CommonRoutines::handle_run_time_error(int error, int line, const std::funct
     } else {
       fatal_error(e, line);
     }
+    if (!retry) fatal_error(e, line);
     e = retry();
     if (e == 0) return;
   }

@@ -1,11 +1,41 @@
-// Numbers as the programs read and write them.
+// Numbers as the programs read and write them: the leading-number reading
+// of a text, numbers as the screen output writes them, and the masks.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/routines.hpp"
 
 namespace common {
+
+namespace {
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double numeric_value(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool point = false;
+  bool digits = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (is_digit(c)) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!digits) return 0;
+  // strtod reads exactly these characters (no exponent can follow), correctly rounded.
+  return std::strtod(number.c_str(), nullptr);
+}
 
 std::string number_text(double value) {
   std::string digits;
@@ -23,7 +53,151 @@ std::string number_text(double value) {
     if (digits.rfind("0.", 0) == 0) digits.erase(0, 1);
     else if (digits.rfind("-0.", 0) == 0) digits.erase(1, 1);
   }
-  return (value < 0 ? "" : " ") + digits + " ";
+  std::string out = value < 0 ? "" : " ";
+  out += digits;
+  out += ' ';
+  return out;
 }
+
+// ---- Masks ----
+
+namespace {
+
+struct Field {
+  int integer_places = 0;  // "#" and "," before the point
+  bool grouped = false;
+  bool point = false;
+  int decimals = 0;
+  int width() const { return integer_places + (point ? 1 : 0) + decimals; }
+};
+
+// The field that starts at mask[at], if one does: "#" or ".#" begins it;
+// "," counts among the integer places only between "#" or before the point.
+std::size_t parse_field(std::string_view mask, std::size_t at, Field& f) {
+  std::size_t i = at;
+  if (mask[i] == '#') {
+    std::size_t last_hash = i;
+    while (i < mask.size() && (mask[i] == '#' || mask[i] == ',')) {
+      if (mask[i] == '#') last_hash = i;
+      ++i;
+    }
+    // A trailing comma is the mask's own text unless the point follows it.
+    if (!(i < mask.size() && mask[i] == '.')) i = last_hash + 1;
+    for (std::size_t k = at; k < i; ++k) {
+      ++f.integer_places;
+      if (mask[k] == ',') f.grouped = true;
+    }
+    if (i < mask.size() && mask[i] == '.') {
+      f.point = true;
+      ++i;
+    }
+  } else if (mask[i] == '.' && i + 1 < mask.size() && mask[i + 1] == '#') {
+    f.point = true;
+    ++i;
+  } else {
+    return at;
+  }
+  if (f.point)
+    while (i < mask.size() && mask[i] == '#') {
+      ++f.decimals;
+      ++i;
+    }
+  return i;
+}
+
+// The digits of |value| rounded half away from zero to `decimals`, from the
+// exact binary value: integer digits and decimal digits.
+void rounded_digits(double magnitude, int decimals, std::string& integer, std::string& fraction) {
+  // Every fractional digit of a double is exact with 53 - e decimals, where
+  // magnitude = m * 2^e, 0.5 <= m < 1; glibc prints the exact expansion.
+  int e = 0;
+  std::frexp(magnitude, &e);
+  const int precision = std::max(decimals + 1, std::min(53 - e, 1100));
+  std::vector<char> buf(static_cast<std::size_t>(precision) + 330);
+  std::snprintf(buf.data(), buf.size(), "%.*f", precision, magnitude);
+  const std::string exact(buf.data());
+  const std::size_t dot = exact.find('.');
+  integer = exact.substr(0, dot);
+  fraction = exact.substr(dot + 1, static_cast<std::size_t>(decimals));
+  if (exact[dot + 1 + static_cast<std::size_t>(decimals)] < '5') return;
+  // Carry the half up through the decimals and the integer digits.
+  std::string all = integer + fraction;
+  std::size_t k = all.size();
+  while (k > 0) {
+    --k;
+    if (all[k] == '9') {
+      all[k] = '0';
+    } else {
+      ++all[k];
+      break;
+    }
+  }
+  if (k == 0 && all[0] == '0') all.insert(all.begin(), '1');
+  integer = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
+  fraction = all.substr(all.size() - static_cast<std::size_t>(decimals));
+}
+
+std::string grouped_digits(const std::string& digits) {
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string format_field(const Field& f, double value) {
+  const auto width = static_cast<std::size_t>(f.width());
+  if (!std::isfinite(value)) {
+    std::string out = "%";
+    out += std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+    return out;
+  }
+  std::string integer, fraction;
+  rounded_digits(std::fabs(value), f.decimals, integer, fraction);
+  const bool zero = integer.find_first_not_of('0') == std::string::npos &&
+                    fraction.find_first_not_of('0') == std::string::npos;
+  // A value that rounds to zero shows no sign.
+  const std::string sign = value < 0 && !zero ? "-" : "";
+  const std::string tail = f.point ? "." + fraction : std::string{};
+  std::string full = sign;
+  full += f.grouped ? grouped_digits(integer) : integer;
+  full += tail;
+  // Without the zero before the point, where there are decimals to show.
+  std::string shortened;
+  if (integer == "0" && f.decimals > 0) shortened = sign + tail;
+
+  std::string figure = full;
+  if (!shortened.empty() && (f.integer_places == 0 || full.size() > width)) figure = shortened;
+  if (figure.size() > width) return "%" + figure;
+  return std::string(width - figure.size(), ' ') + figure;
+}
+
+}  // namespace
+
+std::string format_mask(std::string_view mask, std::initializer_list<double> values) {
+  std::string out;
+  auto next = values.begin();
+  bool any_field = false;
+  // Like PRINT USING: the mask is used again while values remain.
+  do {
+    for (std::size_t i = 0; i < mask.size();) {
+      Field f;
+      const std::size_t end = parse_field(mask, i, f);
+      if (end == i) {
+        out += mask[i++];
+        continue;
+      }
+      any_field = true;
+      if (next == values.end()) return out;
+      out += format_field(f, *next++);
+      i = end;
+    }
+  } while (any_field && next != values.end());
+  return out;
+}
+
+std::string format_mask(std::string_view mask, double value) { return format_mask(mask, {value}); }
 
 }  // namespace common
