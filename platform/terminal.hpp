@@ -5,6 +5,7 @@
 // out (normal end, fatal end, SIGINT/SIGTERM/SIGHUP, a crash signal).
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,11 @@ class KeyDecoder {
   bool pending() const;
 
  private:
+  // One key from the front of buffer_, or nothing when it holds only the
+  // start of a sequence (or nothing at all).
+  std::optional<Key> decode();
   std::string buffer_;
+  std::deque<Key> ready_;  // keys settled by expire()
 };
 
 class TerminalBackend : public ConsoleBackend {
