@@ -1,3 +1,6 @@
 # Every executable of the system: add_program(name Class header NEEDS_STATE|STANDALONE)
 add_program(duvane startup::Duvane startup/duvane.hpp STANDALONE)
 add_program(betuxa startup::Betuxa startup/betuxa.hpp NEEDS_STATE)
+add_program(yoketi entry::Yoketi entry/yoketi.hpp STANDALONE)
+add_program(semilo entry::Semilo entry/semilo.hpp NEEDS_STATE)
+add_program(viruke entry::Viruke entry/viruke.hpp NEEDS_STATE)

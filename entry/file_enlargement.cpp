@@ -1,0 +1,171 @@
+#include "entry/file_enlargement.hpp"
+
+#include <algorithm>
+
+#include "common/records/purchasing.hpp"
+#include "common/records/sibling.hpp"
+#include "platform/cp437.hpp"
+
+namespace entry {
+
+using namespace pc::literals;
+
+namespace {
+
+constexpr auto supplier_header = "Aumentar proveedores"_cp;
+constexpr auto order_header = "Aumentar ordenes compra"_cp;
+constexpr auto supplier_help = " Nuevo número máximo de proveedores.  Enter no modifica. "_cp;
+constexpr auto order_help = " Nuevo número máximo de ordenes de compra.  Enter no modifica. "_cp;
+
+constexpr auto box_top = "┌───────────────────────────────────────────────────────────┐"_cp;
+constexpr auto box_blank = "│                                                           │"_cp;
+constexpr auto box_line_1 = "│ Verifique que se tenga el espacio disponible para el      │"_cp;
+constexpr auto box_line_2 = "│ crecimiento del archivo !!!.                              │"_cp;
+constexpr auto box_line_3 = "│ Se recomienda obtener un respaldo, como seguridad...      │"_cp;
+constexpr auto box_line_4 = "│ Indique el nuevo tamaño del archivo.                      │"_cp;
+constexpr auto box_bottom = "└───────────────────────────────────────────────────────────┘"_cp;
+
+const std::string esc_key(1, '\x1b');
+
+}  // namespace
+
+const FileEnlargement::Table& FileEnlargement::table_of(EnlargedFile which) {
+  // max_supplier_number is a 2-byte integer; max_folios a 4-byte real that
+  // holds every 6-digit answer exactly.
+  static const Table suppliers{supplier_header, false, 5, "#####", supplier_help, "###.#%", 70, 32767};
+  static const Table orders{order_header, true, 6, "######", order_help, "ORDENES DE COMPRA: ###.#%", 2, 999999};
+  return which == EnlargedFile::Suppliers ? suppliers : orders;
+}
+
+FileEnlargement::FileEnlargement(common::CommonRoutines& routines, EnlargedFile which)
+    : r_(routines), which_(which), table_(table_of(which)) {}
+
+void FileEnlargement::enlarge_dialog() {
+  paint_enlarge_screen();
+  read_current_maximum();
+  show_maximum(current_maximum);
+  if (!ask_new_maximum()) return;
+  append_records();
+  store_new_maximum();
+  r_.ring_bell();
+}
+
+void FileEnlargement::paint_enlarge_screen() {
+  r_.clear_screen();
+  r_.draw_standard_frame();
+  r_.screen_title = "SISTEMA ORDENES DE COMPRA";
+  r_.header_left_text = std::string(table_.header_left_text);
+  if (table_.short_year_header)
+    r_.draw_screen_header_short_year();
+  else
+    r_.draw_screen_header();
+  r_.shade_first_row = 5;
+  r_.shade_last_row = 21;
+  r_.shade_col = 2;
+  r_.shade_width = 78;
+  r_.shade_area();
+  r_.set_normal_text();
+
+  r_.set_color_14_4();
+  const std::string_view box[] = {box_top, box_blank, box_line_1, box_line_2, box_line_3, box_line_4, box_bottom};
+  for (int i = 0; i < 7; ++i) r_.print_at(10 + i, 10, box[i]);
+  r_.set_color_30_1();
+  r_.print_at(11, 19, "CUIDADO!!!... ESTE PROCESO ES MUY DELICADO.");
+  r_.set_color_7_0();
+  r_.set_bright_text();
+
+  r_.set_color_1_7();
+  r_.print_at(18, 2, "NUMERO ");
+  r_.set_color_7_0();
+  r_.set_bright_text();
+  r_.print_at(18, 10, std::string(static_cast<std::size_t>(table_.input_width), ' '));
+}
+
+void FileEnlargement::read_current_maximum() {
+  if (which_ == EnlargedFile::Suppliers) {
+    rec::CompanyRecord company;
+    r_.get_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company.data());
+    current_maximum = company.max_supplier_number();
+  } else {
+    rec::TenderControlRecord control;
+    r_.get_record(rec::channel::tender_control, 1, control.data());
+    current_maximum = static_cast<long>(control.max_folios());
+  }
+}
+
+void FileEnlargement::show_maximum(long value) {
+  r_.set_bright_text();
+  r_.print_at(18, 10, common::format_mask(table_.mask, static_cast<double>(value)));
+}
+
+// True when the user confirmed a new maximum.
+bool FileEnlargement::ask_new_maximum() {
+  for (;;) {
+    r_.help_text = std::string(table_.help_text);
+    r_.show_help_line();
+    r_.cursor_row = 18;
+    r_.cursor_col = 10;
+    r_.field_width = table_.input_width;
+    r_.field_type = 1;
+    r_.input_field_auto();
+    if (r_.field_key == esc_key || r_.field_text.empty()) return false;
+    const double value = common::numeric_value(r_.field_text);
+    if (value < static_cast<double>(current_maximum) || value > static_cast<double>(table_.highest_maximum)) {
+      r_.show_invalid();
+      show_maximum(current_maximum);
+      continue;
+    }
+    new_maximum = static_cast<long>(value);
+    show_maximum(new_maximum);
+    r_.ask_transmit();
+    if (r_.reply_key == esc_key) continue;
+    return r_.reply_key == "1";
+  }
+}
+
+void FileEnlargement::append_records() {
+  r_.set_color_14_4();
+  const auto empty_list = rec::SupplierStatusRecord::empty();
+  const auto empty_supplier = rec::SupplierRecord::empty();
+  const auto empty_order = rec::PurchaseOrderRecord::empty();
+  for (record_number = std::max(current_maximum + 1, 1L); record_number <= new_maximum; ++record_number) {
+    show_progress();
+    if (which_ == EnlargedFile::Suppliers) {
+      r_.put_record(rec::channel::supplier_list, record_number, empty_list.data());
+      r_.put_record(rec::channel::suppliers, record_number, empty_supplier.data());
+    } else {
+      r_.put_record(rec::channel::orders, record_number, empty_order.data());
+    }
+  }
+}
+
+// The terminal is brought up to date only when the shown text changes.
+void FileEnlargement::show_progress() {
+  const std::string text = common::format_mask(
+      table_.progress_mask, static_cast<double>(record_number) * 100 / static_cast<double>(new_maximum));
+  r_.print_at(23, table_.progress_col, text);
+  if (text != progress_text_) {
+    progress_text_ = text;
+    r_.screen().flush();
+  }
+}
+
+// Read again just before writing, so only the maximum changes.
+void FileEnlargement::store_new_maximum() {
+  r_.set_color_7_0();
+  r_.set_bright_text();
+  if (which_ == EnlargedFile::Suppliers) {
+    const long at = static_cast<long>(r_.shared.company_record_number);
+    rec::CompanyRecord company;
+    r_.get_record(rec::channel::company, at, company.data());
+    company.set_max_supplier_number(static_cast<std::int16_t>(new_maximum));
+    r_.put_record(rec::channel::company, at, company.data());
+  } else {
+    rec::TenderControlRecord control;
+    r_.get_record(rec::channel::tender_control, 1, control.data());
+    control.set_max_folios(static_cast<float>(new_maximum));
+    r_.put_record(rec::channel::tender_control, 1, control.data());
+  }
+}
+
+}  // namespace entry

@@ -1,0 +1,19 @@
+// SEMILO: raises the number of suppliers (the supplier list and the suppliers' purchasing data), from the menu.
+#pragma once
+#include "common/routines.hpp"
+#include "entry/file_enlargement.hpp"
+#include "entry/purchasing_files.hpp"
+
+namespace entry {
+
+class Semilo : public common::CommonRoutines {
+ public:
+  explicit Semilo(pc::Platform& platform) : CommonRoutines(platform), files(*this), enlargement(*this, EnlargedFile::Suppliers) {}
+
+  void run() override;
+
+  PurchasingFiles files;
+  FileEnlargement enlargement;
+};
+
+}  // namespace entry

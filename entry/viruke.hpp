@@ -1,0 +1,19 @@
+// VIRUKE: raises the number of purchase orders (folios), from the menu.
+#pragma once
+#include "common/routines.hpp"
+#include "entry/file_enlargement.hpp"
+#include "entry/purchasing_files.hpp"
+
+namespace entry {
+
+class Viruke : public common::CommonRoutines {
+ public:
+  explicit Viruke(pc::Platform& platform) : CommonRoutines(platform), files(*this), enlargement(*this, EnlargedFile::Orders) {}
+
+  void run() override;
+
+  PurchasingFiles files;
+  FileEnlargement enlargement;
+};
+
+}  // namespace entry
