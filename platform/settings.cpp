@@ -39,8 +39,8 @@ Settings Settings::load(const Lookup& lookup) {
     s.data_folder = *v;
   } else {
     std::error_code ec;
-    s.data_folder = std::filesystem::current_path(ec).string();
-    if (ec) s.data_folder = ".";
+    const auto here = std::filesystem::current_path(ec);
+    s.data_folder = ec ? std::string(1, '.') : here.string();
   }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::string name = std::string("COMPRAS_DRIVE_") + letter;

@@ -25,6 +25,9 @@ namespace pc {
 struct PrinterSetting {
   enum class Kind { File, Device, Command } kind = Kind::File;
   std::string target;  // path or command
+  // How long a device may refuse to take bytes before the write is refused
+  // with device_timeout.
+  int timeout_ms = 10000;
 };
 
 struct Settings {

@@ -1,0 +1,262 @@
+#include "platform/printer.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "platform/errors.hpp"
+
+namespace pc {
+
+namespace {
+
+int printer_error(int e) {
+  switch (e) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return err::out_of_paper;
+    case EAGAIN:
+    case ETIMEDOUT:
+      return err::device_timeout;
+    default:
+      return err::device_fault;
+  }
+}
+
+// A write to a pipe whose reader is gone must come back as EPIPE, not kill
+// the program: SIGPIPE is held for the call and a pending one taken away.
+class SigpipeHeld {
+ public:
+  SigpipeHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    was_pending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  ~SigpipeHeld() {
+    if (!was_pending_) {
+      sigset_t pending;
+      sigpending(&pending);
+      if (sigismember(&pending, SIGPIPE) == 1) {
+        const timespec zero{0, 0};
+        sigtimedwait(&pipe_, nullptr, &zero);
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+  SigpipeHeld(const SigpipeHeld&) = delete;
+  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+ private:
+  sigset_t pipe_, old_;
+  bool was_pending_ = false;
+};
+
+// The file destination: each write appended whole, or the file cut back to
+// where it was.
+class FilePrinter : public Printer {
+ public:
+  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+
+  int write(std::string_view bytes) override {
+    if (bytes.empty()) return 0;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return printer_error(errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+      const int e = errno;
+      ::close(fd);
+      return printer_error(e);
+    }
+    std::size_t put = 0;
+    int result = 0;
+    while (put < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        result = printer_error(n < 0 ? errno : ENOSPC);
+        // Refused whole: the part that got in goes out again, so the retry
+        // does not print it twice.
+        if (put > 0 && ::ftruncate(fd, st.st_size) != 0) result = err::device_fault;
+        break;
+      }
+      put += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return result;
+  }
+
+ private:
+  std::string path_;
+};
+
+// What a device or a command has in common: bytes pushed into a descriptor
+// that may stall. Bytes once sent cannot be called back, so a write cut
+// short remembers what is left; the retry of that same write sends only the
+// rest.
+class StreamPrinter : public Printer {
+ public:
+  explicit StreamPrinter(int timeout_ms) : timeout_ms_(timeout_ms) {}
+  ~StreamPrinter() override { close_fd(); }
+
+  int write(std::string_view bytes) override {
+    if (bytes.empty()) return 0;
+    std::string_view rest = bytes;
+    if (!unsent_.empty()) {
+      if (bytes == cut_write_) rest = std::string_view(unsent_);
+      forget_cut();
+    }
+    if (fd_ < 0) {
+      if (const int e = open_sink()) return e;
+    }
+    std::size_t put = 0;
+    int result = 0;
+    {
+      SigpipeHeld held;
+      while (put < rest.size()) {
+        const ssize_t n = ::write(fd_, rest.data() + put, rest.size() - put);
+        if (n > 0) {
+          put += static_cast<std::size_t>(n);
+          continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) {
+          pollfd p{fd_, POLLOUT, 0};
+          const int r = ::poll(&p, 1, timeout_ms_);
+          if (r < 0 && errno == EINTR) continue;
+          if (r > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
+          if (r == 0) {
+            result = err::device_timeout;
+            break;
+          }
+          errno = EPIPE;
+        }
+        const int e = n < 0 ? errno : EIO;
+        result = printer_error(e);
+        // Opened afresh on the retry, which sends only what is left.
+        close_fd();
+        break;
+      }
+    }
+    if (result != 0 && put > 0) {
+      cut_write_ = std::string(bytes);
+      unsent_ = std::string(rest.substr(put));
+    }
+    return result;
+  }
+
+  void end_job() override {
+    forget_cut();
+    close_fd();
+  }
+
+ protected:
+  virtual int open_sink() = 0;
+  virtual void close_fd() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_ = -1;
+
+ private:
+  void forget_cut() {
+    cut_write_.clear();
+    unsent_.clear();
+  }
+  int timeout_ms_;
+  std::string cut_write_;
+  std::string unsent_;
+};
+
+class DevicePrinter : public StreamPrinter {
+ public:
+  DevicePrinter(std::string path, int timeout_ms) : StreamPrinter(timeout_ms), path_(std::move(path)) {}
+
+ protected:
+  int open_sink() override {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+      // A FIFO without a reader, a missing device: the printer is not there.
+      if (errno == ENXIO || errno == ENOENT || errno == ENODEV) return err::device_fault;
+      return printer_error(errno);
+    }
+    return 0;
+  }
+
+ private:
+  std::string path_;
+};
+
+// The command destination: one run of the command per print job, the job on
+// its standard input.
+class CommandPrinter : public StreamPrinter {
+ public:
+  CommandPrinter(std::string command, int timeout_ms) : StreamPrinter(timeout_ms), command_(std::move(command)) {}
+  ~CommandPrinter() override { close_fd(); }
+
+ protected:
+  int open_sink() override {
+    int p[2];
+    if (::pipe2(p, O_CLOEXEC) != 0) return err::device_fault;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+      ::close(p[0]);
+      ::close(p[1]);
+      return err::device_fault;
+    }
+    if (pid == 0) {
+      ::dup2(p[0], 0);
+      for (int s : {SIGPIPE, SIGINT, SIGQUIT}) ::signal(s, SIG_DFL);
+      sigset_t none;
+      sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
+      ::execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(p[0]);
+    ::fcntl(p[1], F_SETFL, ::fcntl(p[1], F_GETFL) | O_NONBLOCK);
+    fd_ = p[1];
+    pid_ = pid;
+    return 0;
+  }
+
+  // End of input, then the command finishes its job.
+  void close_fd() override {
+    StreamPrinter::close_fd();
+    if (pid_ > 0) {
+      int status;
+      while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+      }
+      pid_ = -1;
+    }
+  }
+
+ private:
+  std::string command_;
+  pid_t pid_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Printer> make_printer(const PrinterSetting& setting) {
+  switch (setting.kind) {
+    case PrinterSetting::Kind::Device:
+      return std::make_unique<DevicePrinter>(setting.target, setting.timeout_ms);
+    case PrinterSetting::Kind::Command:
+      return std::make_unique<CommandPrinter>(setting.target, setting.timeout_ms);
+    case PrinterSetting::Kind::File:
+      break;
+  }
+  return std::make_unique<FilePrinter>(setting.target);
+}
+
+}  // namespace pc
