@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/cp437.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+using testing_support::Outcome;
+using testing_support::TestRig;
+
+struct MessageLine : ::testing::Test {
+  TestRig rig;
+  common::CommonRoutines r{rig.platform};
+  std::string blank_row() const { return std::string(78, ' '); }
+  void fill_row_23() {
+    rig.console.locate(23, 1);
+    rig.console.write(std::string(80, 'x'));
+  }
+};
+
+TEST_F(MessageLine, RingBellSoundsAtTwoTwoAndWritesNothing) {
+  rig.console.locate(2, 2);
+  rig.console.write("k");
+  r.ring_bell();
+  EXPECT_EQ(rig.keys.bells(), 1);
+  EXPECT_EQ(rig.row(2, 2, 1), "k");
+  EXPECT_EQ(r.cursor_row, 2);
+  EXPECT_EQ(r.cursor_col, 2);
+}
+
+TEST_F(MessageLine, MessageBlinksAfterTheBellAndWaitsForAKey) {
+  fill_row_23();
+  EXPECT_EQ(rig.run([&] { r.show_invalid(); }).kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(rig.keys.bells(), 1);
+  EXPECT_EQ(rig.row(23, 1, 14), "xInvalido...  ");
+  EXPECT_EQ(rig.attr(23, 2), 0xCE);
+  EXPECT_EQ(rig.attr(23, 13), 0xCE);   // the blank after the text
+  EXPECT_EQ(rig.attr(23, 14), 0x07);   // cleared in the colour in force
+  EXPECT_EQ(rig.row(23, 80, 1), "x");  // column 80 is not part of the line
+  EXPECT_EQ(rig.console.col(), 14);    // the cursor behind the text
+
+  ASSERT_EQ(rig.run([&] { r.show_invalid(); }, "q").kind, Outcome::Kind::Returned);
+  EXPECT_EQ(r.reply_key, "q");
+  EXPECT_EQ(rig.row(23, 2, 78), blank_row());
+  EXPECT_EQ(rig.attr(23, 2), 0x07);
+  EXPECT_EQ(rig.console.foreground(), 7);
+  EXPECT_EQ(rig.console.background(), 0);
+  EXPECT_EQ(r.cursor_row, 23);
+  EXPECT_EQ(r.cursor_col, 2);
+}
+
+TEST_F(MessageLine, NoticeWipesALongerTextAndDoesNotWait) {
+  fill_row_23();
+  r.set_color_1_7();
+  r.notice_printing();
+  EXPECT_EQ(rig.row(23, 2, 78), "Está imprimiendo, Favor de esperar..." + std::string(41, ' '));
+  EXPECT_EQ(rig.attr(23, 2), 0xCE);
+  EXPECT_EQ(rig.attr(23, 44), 0xCE);  // the padding is written in the notice's colour
+  EXPECT_EQ(rig.attr(23, 45), 0x71);  // the rest was cleared in the colour found
+  EXPECT_EQ(rig.keys.bells(), 0);
+  EXPECT_EQ(rig.console.foreground(), 7);
+  EXPECT_EQ(rig.console.background(), 0);
+}
+
+TEST_F(MessageLine, WaitNoticeAndClearMessageLine) {
+  r.show_wait_notice();
+  EXPECT_EQ(rig.row(23, 2, 20), "Favor de esperar... ");
+  EXPECT_EQ(rig.attr(23, 2), 0xCE);
+  r.set_color_14_4();
+  r.clear_message_line();
+  EXPECT_EQ(rig.row(23, 2, 78), blank_row());
+  EXPECT_EQ(rig.attr(23, 79), 0x4E);
+  EXPECT_EQ(rig.console.foreground(), 7);
+}
+
+TEST_F(MessageLine, FinalNoticeRingsPausesWithoutReadingKeysAndClears) {
+  rig.keys.type("x");
+  r.set_color_1_7();
+  r.notice_print_cancelled();
+  EXPECT_EQ(pc::cp437_to_utf8(r.message_text), "La impresión fué cancelada...              ");
+  EXPECT_EQ(rig.keys.bells(), 1);
+  EXPECT_EQ(rig.keys.keys_left(), 1u);
+  EXPECT_EQ(rig.row(23, 2, 78), blank_row());
+  EXPECT_EQ(rig.attr(23, 70), 0x71);  // cleared in the colour it found
+  EXPECT_EQ(rig.console.foreground(), 7);
+  EXPECT_EQ(rig.console.background(), 0);
+}
+
+TEST_F(MessageLine, PromptsShowTheirTextAndTakeTheReplyAtTheirColumn) {
+  r.set_color_1_7();
+  EXPECT_EQ(rig.run([&] { r.ask_continue_cancel_or_back(); }).kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(rig.row(23, 2, 46), "<CR> continuar   <C> cancelar   <ESC> regresar");
+  EXPECT_EQ(rig.attr(23, 2), 0x4E);
+  EXPECT_EQ(rig.attr(23, 48), 0x71);
+  EXPECT_EQ(rig.console.row(), 23);
+  EXPECT_EQ(rig.console.col(), 50);
+
+  using R = common::CommonRoutines;
+  struct Case { const char* name; void (R::*ask)(); const char* keys; std::string reply; int fg; };
+  const Case cases[] = {
+      {"transmit enter", &R::ask_transmit, "{Enter}", "\r", 7},
+      {"transmit one", &R::ask_transmit, "1", "1", 7},
+      {"back esc", &R::ask_continue_cancel_or_back, "{Esc}", "\x1b", 15},
+      {"back lower c", &R::ask_continue_cancel_or_back, "c", "c", 15},
+      {"continue ignores backspace", &R::ask_continue_or_cancel, "{Bksp}C", "C", 15},
+      {"continue F9", &R::ask_continue_or_cancel, "{F9}", "\x02", 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(rig.run([&] { (r.*c.ask)(); }, c.keys).kind, Outcome::Kind::Returned);
+    EXPECT_EQ(r.reply_key, c.reply);
+    EXPECT_EQ(rig.row(23, 2, 78), blank_row());
+    EXPECT_EQ(rig.console.foreground(), c.fg);
+    EXPECT_EQ(rig.console.background(), 0);
+  }
+  EXPECT_EQ(rig.keys.bells(), 0);
+}
+
+TEST_F(MessageLine, HelpLineIsARedBarAndLeavesBrightText) {
+  r.help_text = "Teclee el codigo  <F8> busca";
+  r.show_help_line();
+  EXPECT_EQ(rig.row(23, 2, 29), "Teclee el codigo  <F8> busca ");
+  EXPECT_EQ(rig.attr(23, 2), 0x4E);
+  EXPECT_EQ(rig.attr(23, 79), 0x4E);
+  EXPECT_EQ(rig.attr(23, 80), 0x07);
+  EXPECT_EQ(rig.console.foreground(), 15);
+  EXPECT_EQ(rig.console.background(), 0);
+}
+
+TEST(WaitEnterWithDots, EndsAtEnterOrAfterTheFullWaitWithTheBell) {
+  struct Case { const char* name; const char* keys; int bells; bool dot; std::size_t left; int passes_without_key; };
+  const Case cases[] = {
+      {"enter first", "{Enter}", 0, false, 0, 0},
+      {"other keys dropped", "ab{Enter}x", 0, true, 1, 0},
+      {"no key", "", 1, true, 0, 5000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRig rig;
+    common::CommonRoutines r{rig.platform};
+    rig.keys.type(c.keys);
+    r.wait_enter_with_dots();
+    EXPECT_EQ(rig.keys.bells(), c.bells);
+    EXPECT_EQ(rig.row(23, 70, 1), c.dot ? "." : " ");
+    EXPECT_EQ(rig.keys.keys_left(), c.left);
+    EXPECT_EQ(rig.keys.empty_polls(), c.passes_without_key);
+  }
+}
+
+}  // namespace
