@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/sortkit.hpp"
+#include "tests/support/harness.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The 54-byte name index record: 45-character description, 7-character
+// code, 2-byte mark.
+std::string index_record(std::string description, std::string code, int mark = 1) {
+  description.resize(45, ' ');
+  code.resize(7, ' ');
+  std::string r = description + code;
+  r += static_cast<char>(mark & 0xFF);
+  r += static_cast<char>((mark >> 8) & 0xFF);
+  return r;
+}
+
+// Tail of the name index of supplies, as the builders give it.
+const std::string index_tail = "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0";
+
+struct SortFixture : ::testing::Test {
+  testing_support::TempDir dir;
+  pc::Settings settings;
+  std::int16_t status = -1;
+  std::int16_t count = -1;
+
+  SortFixture() { settings.data_folder = dir.path().string(); }
+
+  void put(const std::string& name, const std::vector<std::string>& records) const {
+    std::ofstream out(dir.path() / name, std::ios::binary);
+    for (const auto& r : records) out << r;
+  }
+  std::string get(const std::string& name) const {
+    std::ifstream in(dir.path() / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The codes (bytes 46-52) of the sorted index, in file order.
+  std::vector<std::string> codes(const std::string& name) const {
+    const std::string all = get(name);
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at + 54 <= all.size(); at += 54) {
+      std::string code = all.substr(at + 45, 7);
+      code.erase(code.find_last_not_of(' ') + 1);
+      out.push_back(code);
+    }
+    return out;
+  }
+  void sort(const std::string& spec) { pc::sort_file(settings, spec, status, count); }
+};
+
+TEST_F(SortFixture, IndexSortsByFoldedDescriptionStablyWithAccentsAfterZ) {
+  put("102001.ZOT", {
+                        index_record("zanahoria", "1"),
+                        index_record("\xA5" "ame", "2"),       // Ñame: 165, after every letter
+                        index_record("ARROZ", "3"),
+                        index_record("\xA0" "baco", "4"),      // ábaco: 160
+                        index_record("arroz", "5"),            // equal to ARROZ once folded
+                        index_record("Azucar", "6"),
+                        index_record("[corchete]", "7"),       // 91: after Z, before a-z raw
+                        index_record("arroz", "8"),
+                        index_record("12 tornillos", "9"),
+                    });
+  sort("2\\1\\0\\0\\C:102001.ZOT\\c:102001.zot" + index_tail);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(count, 9);
+  EXPECT_EQ(codes("102001.ZOT"), (std::vector<std::string>{"9", "3", "5", "8", "6", "1", "7", "4", "2"}));
+}
+
+TEST_F(SortFixture, EqualKeysKeepFileOrderInALargeFile) {
+  // Enough records that an unstable sort would reorder equal keys.
+  std::vector<std::string> recs;
+  const char* words[] = {"tuerca", "TUERCA", "clavo", "Clavo", "perno"};
+  for (int i = 0; i < 500; ++i) recs.push_back(index_record(words[(i * 7) % 5], std::to_string(i)));
+  put("S.DAT", recs);
+  sort("2\\1\\0\\0\\S.DAT\\S.DAT" + index_tail);
+  ASSERT_EQ(status, 0);
+  const auto got = codes("S.DAT");
+  ASSERT_EQ(got.size(), 500u);
+  const std::string all = get("S.DAT");
+  for (std::size_t i = 1; i < got.size(); ++i) {
+    std::string a = all.substr((i - 1) * 54, 6), b = all.substr(i * 54, 6);
+    for (auto* w : {&a, &b})
+      for (char& c : *w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_LE(a, b) << i;
+    if (a == b) {
+      ASSERT_LT(std::stoi(got[i - 1]), std::stoi(got[i])) << i;
+    }
+  }
+}
+
+TEST_F(SortFixture, FoldedAndRawOrder) {
+  struct Case {
+    const char* type;
+    std::vector<std::string> order;
+  };
+  // b, B, a, A, _ (95, between Z and a)
+  const Case cases[] = {
+      {"A", {"3", "4", "1", "2", "5"}},  // a=A < b=B < _ : stable among equals
+      {"H", {"4", "2", "5", "3", "1"}},  // A < B < _ < a < b
+  };
+  for (const Case& c : cases) {
+    put("T.DAT", {index_record("b", "1"), index_record("B", "2"), index_record("a", "3"), index_record("A", "4"),
+                  index_record("_", "5")});
+    sort(std::string("2\\1\\0\\0\\T.DAT\\T.DAT\\0\\54\\N\\N\\0\\1\\45\\A\\") + c.type + "\\0\\N");
+    EXPECT_EQ(status, 0) << c.type;
+    EXPECT_EQ(codes("T.DAT"), c.order) << c.type;
+  }
+}
+
+TEST_F(SortFixture, KeysInOrderAscendingAndDescending) {
+  // First key: code, raw, descending; second: description, folded.
+  put("M.DAT", {index_record("b", "X"), index_record("a", "Y"), index_record("C", "X"), index_record("A", "Y"),
+                index_record("a", "X")});
+  sort("2\\1\\0\\0\\M.DAT\\M.DAT\\0\\54\\N\\N\\0\\46\\7\\D\\H\\1\\45\\A\\A\\0\\N");
+  ASSERT_EQ(status, 0);
+  const std::string all = get("M.DAT");
+  std::string got;
+  for (std::size_t at = 0; at < all.size(); at += 54) got += all.substr(at + 45, 1) + all.substr(at, 1) + " ";
+  EXPECT_EQ(got, "Ya YA Xa Xb XC ");
+}
+
+TEST_F(SortFixture, SelectionDropsMatchingRecordsAndCountsTheRest) {
+  put("D.DAT", {index_record("d", "1", 1), index_record("c", "2", 0), index_record("b", "3", -1),
+                index_record("a", "4", 0), index_record("e", "5", 256)});
+  sort("2\\1\\0\\0\\D.DAT\\D.DAT\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\D\\53\\2\\I\\E\\-1\\0");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(codes("D.DAT"), (std::vector<std::string>{"1", "5"}));
+}
+
+TEST_F(SortFixture, EmptyFileSortsToNothing) {
+  put("E.DAT", {});
+  sort("2\\1\\0\\0\\E.DAT\\E.DAT" + index_tail);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(get("E.DAT"), "");
+}
+
+TEST_F(SortFixture, CountAbove32767ReadsNegative) {
+  std::vector<std::string> recs;
+  for (int i = 40000; i > 0; --i) {
+    std::string r(4, '\0');
+    r[0] = static_cast<char>(i >> 8);
+    r[1] = static_cast<char>(i & 0xFF);
+    r[2] = r[3] = 1;
+    recs.push_back(r);
+  }
+  put("BIG.DAT", recs);
+  sort("2\\1\\0\\0\\BIG.DAT\\BIG.DAT\\0\\4\\N\\N\\0\\1\\2\\A\\H\\0\\Y\\D\\3\\2\\I\\E\\0\\0");
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(count, 40000 - 65536);
+  EXPECT_EQ(count + 65536, 40000);
+  const std::string all = get("BIG.DAT");
+  ASSERT_EQ(all.size(), 160000u);
+  EXPECT_EQ(static_cast<unsigned char>(all[1]), 1);       // record of 1 first
+  EXPECT_EQ(static_cast<unsigned char>(all[all.size() - 3]), 40000 & 0xFF);
+}
+
+TEST_F(SortFixture, FailuresReportAStatusAndLeaveTheFileAsItWas) {
+  const std::string head = "2\\1\\0\\0\\C:X.DAT\\C:X.DAT";
+  struct Case {
+    const char* what;
+    std::string spec;
+    int status;
+  };
+  const Case cases[] = {
+      {"empty", "", pc::sort_status::bad_spec},
+      {"other function", "1\\1\\0\\0\\C:X.DAT\\C:X.DAT" + index_tail, pc::sort_status::bad_spec},
+      {"job not a number", "2\\J\\0\\0\\C:X.DAT\\C:X.DAT" + index_tail, pc::sort_status::bad_spec},
+      {"record length not a number", head + "\\0\\5A\\N\\N\\0\\1\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
+      {"record length 0", head + "\\0\\0\\N\\N\\0\\1\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
+      {"prompt field", head + "\\0\\54\\X\\N\\0\\1\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
+      {"no key", head + "\\0\\54\\N\\N\\0\\0\\N", pc::sort_status::bad_spec},
+      {"key past the record", head + "\\0\\54\\N\\N\\0\\11\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
+      {"key position 0", head + "\\0\\54\\N\\N\\0\\0\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
+      {"key order", head + "\\0\\54\\N\\N\\0\\1\\45\\X\\A\\0\\N", pc::sort_status::bad_spec},
+      {"key type", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\B\\0\\N", pc::sort_status::bad_spec},
+      {"keys not ended", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A", pc::sort_status::bad_spec},
+      {"selection flag", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Q", pc::sort_status::bad_spec},
+      {"keep instead of drop", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\K\\53\\2\\I\\E\\0\\0", pc::sort_status::bad_spec},
+      {"condition length", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\4\\I\\E\\0\\0", pc::sort_status::bad_spec},
+      {"condition past the record", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\54\\2\\I\\E\\0\\0", pc::sort_status::bad_spec},
+      {"condition comparison", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\G\\0\\0", pc::sort_status::bad_spec},
+      {"constant too large", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\40000\\0", pc::sort_status::bad_spec},
+      {"conditions not ended", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0", pc::sort_status::bad_spec},
+      {"field after the end", head + index_tail + "\\0", pc::sort_status::bad_spec},
+      {"refused name", "2\\1\\0\\0\\C:..\\C:.." + index_tail, pc::sort_status::bad_spec},
+      {"different output", "2\\1\\0\\0\\C:X.DAT\\C:Y.DAT" + index_tail, pc::sort_status::different_files},
+      {"length does not divide", head + "\\0\\50\\N\\N\\0\\1\\45\\A\\A\\0\\N", pc::sort_status::bad_length},
+      {"missing file", "2\\1\\0\\0\\C:Z.DAT\\C:Z.DAT" + index_tail, pc::sort_status::cannot_read},
+  };
+  put("X.DAT", {index_record("b", "1"), index_record("a", "2", 0), index_record("c", "3")});
+  const std::string before = get("X.DAT");
+  for (const Case& c : cases) {
+    count = 99;
+    sort(c.spec);
+    EXPECT_EQ(status, c.status) << c.what;
+    EXPECT_EQ(count, 0) << c.what;
+    EXPECT_EQ(get("X.DAT"), before) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(dir.path() / "Z.DAT"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Y.DAT"));
+}
+
+TEST_F(SortFixture, NoRoomLeavesTheFileAndNoWorkFile) {
+  std::vector<std::string> recs;
+  for (int i = 0; i < 100; ++i) recs.push_back(index_record(std::string(1, static_cast<char>('z' - i % 26)), "1"));
+  put("R.DAT", recs);
+  const std::string before = get("R.DAT");
+  {
+    // The sorted copy cannot be written whole, as on a full disk.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit lim = old;
+    lim.rlim_cur = 1000;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    sort("2\\1\\0\\0\\R.DAT\\R.DAT" + index_tail);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, SIG_DFL);
+  }
+  EXPECT_EQ(status, pc::sort_status::no_room);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(get("R.DAT"), before);
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir.path())) entries += e.is_regular_file();
+  EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
