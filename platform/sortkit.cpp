@@ -259,10 +259,12 @@ int sort_records(const Settings& settings, const Spec& spec, long& kept) {
 
   const auto slash = path.rfind('/');
   std::string temp = path.substr(0, slash + 1) + ".sort-XXXXXX";
-  const int tfd = ::mkstemp(temp.data());
+  const int tfd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (tfd < 0) return status_of_write_errno(errno);
   int e = write_whole(tfd, sorted.data(), sorted.size());
   if (e == 0 && ::fchmod(tfd, st.st_mode & 07777) != 0) e = errno;
+  // On the disk before the rename, so a crash leaves the old file or the new.
+  if (e == 0 && ::fdatasync(tfd) != 0) e = errno;
   if (::close(tfd) != 0 && e == 0) e = errno;
   if (e == 0 && ::rename(temp.c_str(), path.c_str()) != 0) e = errno;
   if (e != 0) {
