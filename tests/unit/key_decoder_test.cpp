@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.hpp"
+#include "platform/terminal.hpp"
+
+namespace {
+
+using pc::Key;
+namespace scan = pc::scan;
+
+Key ch(int c) { return Key::ch(c); }
+Key ext(int s) { return Key::ext(s); }
+const Key esc = Key::ch(27);
+
+std::vector<Key> drain(pc::KeyDecoder& d) {
+  std::vector<Key> out;
+  while (auto k = d.next()) out.push_back(*k);
+  return out;
+}
+
+// The bytes arrive either at once or one at a time (as a slow link gives
+// them); then the line falls silent.
+std::vector<Key> decode(const std::string& bytes, bool byte_by_byte) {
+  pc::KeyDecoder d;
+  std::vector<Key> out;
+  if (byte_by_byte) {
+    for (char c : bytes) {
+      d.feed(std::string_view(&c, 1));
+      for (Key k : drain(d)) out.push_back(k);
+    }
+  } else {
+    d.feed(bytes);
+    out = drain(d);
+  }
+  d.expire();
+  for (Key k : drain(d)) out.push_back(k);
+  EXPECT_FALSE(d.pending());
+  return out;
+}
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  std::vector<Key> keys;
+};
+
+const std::vector<Case> cases = {
+    {"plain text", "aZ 9~", {ch('a'), ch('Z'), ch(' '), ch('9'), ch('~')}},
+    {"control keys", "\x03\t\r", {ch(3), ch(9), ch(13)}},
+    {"line feed is Enter", "\n", {ch(13)}},
+    {"both backspaces", std::string("\x7f\x08"), {ch(8), ch(8)}},
+    {"NUL is dropped", std::string("a\0b", 3), {ch('a'), ch('b')}},
+
+    {"xterm F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {ext(scan::F1), ext(scan::F2), ext(scan::F3), ext(scan::F4)}},
+    {"xterm F5-F10",
+     "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+     {ext(scan::F5), ext(scan::F6), ext(scan::F7), ext(scan::F8), ext(scan::F9), ext(scan::F10)}},
+    {"CSI arrows", "\x1b[A\x1b[B\x1b[C\x1b[D",
+     {ext(scan::Up), ext(scan::Down), ext(scan::Right), ext(scan::Left)}},
+    {"SS3 arrows", "\x1bOA\x1bOB\x1bOC\x1bOD",
+     {ext(scan::Up), ext(scan::Down), ext(scan::Right), ext(scan::Left)}},
+    {"Home and End, letter forms", "\x1b[H\x1b[F\x1bOH\x1bOF",
+     {ext(scan::Home), ext(scan::End), ext(scan::Home), ext(scan::End)}},
+    {"Home and End, tilde forms", "\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
+     {ext(scan::Home), ext(scan::End), ext(scan::Home), ext(scan::End)}},
+    {"Ins Del PgUp PgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+     {ext(scan::Ins), ext(scan::Del), ext(scan::PgUp), ext(scan::PgDn)}},
+    {"modified keys as the plain key", "\x1b[1;2P\x1b[1;5A\x1b[15;2~\x1bO2Q",
+     {ext(scan::F1), ext(scan::Up), ext(scan::F5), ext(scan::F2)}},
+    {"VT220, rxvt and PuTTY F1-F4", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~",
+     {ext(scan::F1), ext(scan::F2), ext(scan::F3), ext(scan::F4)}},
+    {"rxvt shifted Del", "\x1b[3$x", {ext(scan::Del), ch('x')}},
+    {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+     {ext(scan::F1), ext(scan::F2), ext(scan::F3), ext(scan::F4), ext(scan::F5)}},
+    {"keypad Enter", "\x1bOM", {ch(13)}},
+    {"keypad digits in application mode", "\x1bOq\x1bOy\x1bOn", {ch('1'), ch('9'), ch('.')}},
+
+    {"Esc then a digit is not a function key", "\x1b" "1", {esc, ch('1')}},
+    {"Esc then a letter", "\x1bx", {esc, ch('x')}},
+    {"Esc alone", "\x1b", {esc}},
+    {"Esc Esc", "\x1b\x1b", {esc, esc}},
+    {"text then a lone Esc keeps order", "ab\x1b", {ch('a'), ch('b'), esc}},
+
+    {"unknown CSI sequences are dropped whole", "\x1b[99~a\x1b[24~\x1b[Zb\x1b[?1;2c",
+     {ch('a'), ch('b')}},
+    {"unknown SS3 is dropped", "\x1bOzq", {ch('q')}},
+    {"unknown Linux console key is dropped", "\x1b[[Zq", {ch('q')}},
+    {"bare CSI P is no function key", "\x1b[Pq", {ch('q')}},
+    {"broken sequence gives way to the next one", "\x1b[1\x1b[A", {ext(scan::Up)}},
+    {"unfinished sequence is dropped when the line falls silent", "\x1b[15", {}},
+    {"unfinished SS3 is dropped", "\x1bO", {}},
+
+    {"Spanish letters in UTF-8", "áéíóúñÑü¿¡",
+     {ch(160), ch(130), ch(161), ch(162), ch(163), ch(164), ch(165), ch(129), ch(168), ch(173)}},
+    {"characters outside the code page are dropped", "a€b😀c", {ch('a'), ch('b'), ch('c')}},
+    {"control-range glyphs are not typed as control keys", "a☺b", {ch('a'), ch('b')}},
+    {"broken UTF-8 is dropped", "\x80" "a\xC3" "b\xE2\x82", {ch('a'), ch('b')}},
+};
+
+TEST(KeyDecoder, DecodesEveryTerminalFamilyWholeAndByteByByte) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(decode(c.bytes, false), c.keys) << c.what;
+    EXPECT_EQ(decode(c.bytes, true), c.keys) << c.what << " (byte by byte)";
+  }
+}
+
+TEST(KeyDecoder, HoldsALoneEscUntilMoreComesOrItExpires) {
+  pc::KeyDecoder d;
+  d.feed("\x1b");
+  EXPECT_EQ(d.next(), std::nullopt);
+  EXPECT_TRUE(d.pending());
+  d.feed("[");
+  EXPECT_EQ(d.next(), std::nullopt);  // now the start of a sequence
+  d.feed("B");
+  EXPECT_EQ(d.next(), ext(scan::Down));
+  EXPECT_FALSE(d.pending());
+
+  // Esc Esc: the first is certain at once, the second waits.
+  d.feed("\x1b\x1b");
+  EXPECT_EQ(d.next(), esc);
+  EXPECT_EQ(d.next(), std::nullopt);
+  EXPECT_TRUE(d.pending());
+  d.expire();
+  EXPECT_EQ(d.next(), esc);
+  EXPECT_EQ(d.next(), std::nullopt);
+  EXPECT_FALSE(d.pending());
+}
+
+TEST(KeyDecoder, KeysSettledByExpireComeBeforeLaterBytes) {
+  pc::KeyDecoder d;
+  d.feed("a\x1b");
+  d.expire();
+  d.feed("b");
+  EXPECT_EQ(drain(d), (std::vector<Key>{ch('a'), esc, ch('b')}));
+}
+
+}  // namespace
