@@ -302,6 +302,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const std::optional<Term
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 
   m.save_signals();
+  use_env(FALSE);  // the window's real size, not a stale LINES/COLUMNS
   // An unknown TERM must not leave the user without a screen.
   for (const char* name : {static_cast<const char*>(nullptr), "xterm-256color", "xterm", "vt100"}) {
     m.term = newterm(name, stdout, stdin);

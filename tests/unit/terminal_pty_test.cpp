@@ -1,0 +1,240 @@
+// The real terminal back end, run in a child process on a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/terminal.hpp"
+
+using namespace pc::literals;
+
+namespace {
+
+// What the child draws once it owns the terminal.
+const std::string ready_mark = "LISTO ñ░";
+
+// Every exit code of a child means something to the parent.
+int key_code(const pc::Key& k) { return k.extended ? 128 + k.code : k.code; }
+
+bool same_mode(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// The mode a "first program" found, as a later one receives it.
+termios altered(termios t) {
+  t.c_cc[VKILL] = 0x0B;
+  return t;
+}
+
+struct Pty {
+  int master = -1;
+  int slave = -1;
+  pid_t pid = -1;
+  std::string output;
+  int status = 0;
+  bool ended = false;
+
+  // Reads what the child draws until `text` shows up or the child ends.
+  bool wait_for(const std::string& text) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (output.find(text) == std::string::npos) {
+      if (ended || std::chrono::steady_clock::now() > give_up) return false;
+      pump(50);
+    }
+    return true;
+  }
+  void send(const std::string& bytes) { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void pump(int ms) {
+    pollfd p{master, POLLIN, 0};
+    if (::poll(&p, 1, ms) > 0) {
+      char buf[4096];
+      const ssize_t n = ::read(master, buf, sizeof buf);
+      if (n > 0) output.append(buf, static_cast<std::size_t>(n));
+    }
+    if (!ended && ::waitpid(pid, &status, WNOHANG) == pid) ended = true;
+  }
+  void finish() {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ended && std::chrono::steady_clock::now() < give_up) pump(50);
+    if (!ended) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+    }
+  }
+  termios mode() const {
+    termios t{};
+    ::tcgetattr(slave, &t);
+    return t;
+  }
+};
+
+// Runs `child` on a fresh pseudo-terminal; its return value is the exit code.
+// The parent keeps the slave side open to read the mode left behind.
+void start_child(Pty& pty, int rows, int cols, const std::function<int()>& child) {
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  ASSERT_EQ(::openpty(&pty.master, &pty.slave, nullptr, nullptr, &ws), 0);
+  pty.pid = ::fork();
+  ASSERT_GE(pty.pid, 0);
+  if (pty.pid == 0) {
+    ::close(pty.master);
+    if (::login_tty(::dup(pty.slave)) != 0) _exit(120);
+    ::setenv("TERM", "xterm-256color", 1);
+    rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    _exit(child());
+  }
+}
+
+// Draws the mark, reads one key, gives the terminal back.
+int read_one_key() {
+  auto backend = pc::TerminalBackend::start(std::nullopt);
+  if (!backend) return 90;
+  pc::Console console(*backend);
+  console.set_color(14, 1);
+  console.clear();
+  console.locate(3, 5);
+  console.write("LISTO ñ░"_cp);
+  const pc::Key k = console.wait_key();
+  backend->restore();
+  return key_code(k);
+}
+
+struct Pair {
+  const char* what;
+  std::string typed;
+  int code;
+};
+
+TEST(TerminalPty, KeysArriveDecodedAndTheModeIsGivenBack) {
+  const Pair cases[] = {
+      {"F5 of xterm", "\x1b[15~", 128 + pc::scan::F5},
+      {"F1 of the Linux console", "\x1b[[A", 128 + pc::scan::F1},
+      {"Ctrl-C is a key, not a signal", "\x03", 3},
+      {"a typed UTF-8 letter", "ñ", 164},
+      {"a lone Esc, after the silence", "\x1b", 27},
+      {"Esc then 1 is Esc first", "\x1b" "1", 27},
+      {"keypad Enter", "\x1bOM", 13},
+  };
+  for (const Pair& c : cases) {
+    Pty pty;
+    start_child(pty, 25, 80, read_one_key);
+    const termios before = pty.mode();
+    ASSERT_TRUE(pty.wait_for(ready_mark)) << c.what << ": never drew its screen";
+    pty.send(c.typed);
+    pty.finish();
+    ASSERT_TRUE(WIFEXITED(pty.status)) << c.what;
+    EXPECT_EQ(WEXITSTATUS(pty.status), c.code) << c.what;
+    EXPECT_TRUE(same_mode(pty.mode(), before)) << c.what;
+    ::close(pty.master);
+    ::close(pty.slave);
+  }
+}
+
+TEST(TerminalPty, SignalsAndCrashesGiveTheTerminalBack) {
+  struct Ending {
+    const char* what;
+    std::function<void(Pty&)> end;
+    bool by_signal;
+    int number;
+  };
+  const Ending endings[] = {
+      {"SIGTERM", [](Pty& p) { ::kill(p.pid, SIGTERM); }, false, 128 + SIGTERM},
+      {"SIGHUP", [](Pty& p) { ::kill(p.pid, SIGHUP); }, false, 128 + SIGHUP},
+      {"a crash", [](Pty& p) { ::kill(p.pid, SIGSEGV); }, true, SIGSEGV},
+  };
+  for (const Ending& e : endings) {
+    Pty pty;
+    start_child(pty, 25, 80, read_one_key);
+    const termios before = pty.mode();
+    ASSERT_TRUE(pty.wait_for(ready_mark)) << e.what;
+    e.end(pty);
+    pty.finish();
+    if (e.by_signal) {
+      ASSERT_TRUE(WIFSIGNALED(pty.status)) << e.what;
+      EXPECT_EQ(WTERMSIG(pty.status), e.number) << e.what;
+    } else {
+      ASSERT_TRUE(WIFEXITED(pty.status)) << e.what;
+      EXPECT_EQ(WEXITSTATUS(pty.status), e.number) << e.what;
+    }
+    EXPECT_TRUE(same_mode(pty.mode(), before)) << e.what;
+    ::close(pty.master);
+    ::close(pty.slave);
+  }
+}
+
+// A later program of the run restores the mode the first one found, and
+// gives a child program that mode too.
+TEST(TerminalPty, RestoresTheOriginalModeHandedOver) {
+  Pty pty;
+  start_child(pty, 25, 80, [] {
+    termios now{};
+    ::tcgetattr(STDIN_FILENO, &now);
+    const termios first = altered(now);
+    pc::TerminalMode given;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&first);
+    given.termios_bytes.assign(p, p + sizeof first);
+
+    auto backend = pc::TerminalBackend::start(given);
+    if (!backend) return 90;
+    if (backend->original_mode().termios_bytes != given.termios_bytes) return 91;
+    pc::Console console(*backend);
+    console.flush();
+    backend->suspend();
+    termios t{};
+    ::tcgetattr(STDIN_FILENO, &t);
+    if (!same_mode(t, first)) return 92;
+    backend->resume();
+    ::tcgetattr(STDIN_FILENO, &t);
+    if (t.c_lflag & (ICANON | ISIG | ECHO)) return 93;
+    console.write("LISTO ñ░"_cp);
+    const pc::Key k = console.wait_key();
+    backend->restore();
+    return key_code(k);
+  });
+  const termios before = pty.mode();
+  ASSERT_TRUE(pty.wait_for(ready_mark));
+  pty.send("z");
+  pty.finish();
+  ASSERT_TRUE(WIFEXITED(pty.status));
+  EXPECT_EQ(WEXITSTATUS(pty.status), 'z');
+  EXPECT_TRUE(same_mode(pty.mode(), altered(before)));
+  ::close(pty.master);
+  ::close(pty.slave);
+}
+
+TEST(TerminalPty, SmallWindowShowsAMessageUntilItGrows) {
+  Pty pty;
+  start_child(pty, 20, 60, read_one_key);
+  ASSERT_TRUE(pty.wait_for("La ventana debe medir al menos 80 x 25; ahora mide 60 x 20."));
+  EXPECT_EQ(pty.output.find(ready_mark), std::string::npos);
+  winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  ASSERT_EQ(::ioctl(pty.master, TIOCSWINSZ, &ws), 0);
+  ASSERT_TRUE(pty.wait_for(ready_mark));
+  pty.send("k");
+  pty.finish();
+  ASSERT_TRUE(WIFEXITED(pty.status));
+  EXPECT_EQ(WEXITSTATUS(pty.status), 'k');
+  ::close(pty.master);
+  ::close(pty.slave);
+}
+
+}  // namespace
