@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "entry/semilo.hpp"
+#include "entry/viruke.hpp"
+#include "platform/errors.hpp"
+#include "platform/headless.hpp"
+#include "tests/programs/purchasing_fixture.hpp"
+
+namespace {
+
+using namespace purchasing_fixture;
+using testing_support::Outcome;
+using testing_support::TestRig;
+
+constexpr long start_maximum = 100;
+
+// The files of a run in progress for company 007 with 100 suppliers and 100
+// folios, the company file and the supplier list open as start-up leaves them.
+struct EnlargeFixture {
+  TestRig rig;
+  rec::TenderControlRecord control;
+  rec::PurchaseOrderRecord used_order;
+  rec::SupplierRecord supplier;
+
+  EnlargeFixture() {
+    rig.write_file("EMP007.ZOT", records(patterned_company(start_maximum), 1));
+    rig.write_file("PRV007.ZOT", supplier_list(start_maximum, 77));
+    supplier = rec::SupplierRecord::empty();
+    supplier.set_status(0);
+    supplier.set_name("FERRETERIA");
+    rig.write_file("POC007.ZOT", records(supplier, start_maximum));
+    used_order = rec::PurchaseOrderRecord::empty();
+    used_order.set_status(0);
+    used_order.set_subtotal(1500.25);
+    rig.write_file("AOC007.ZOT", records(used_order, start_maximum));
+    control = rec::TenderControlRecord::at_creation();
+    control.set_max_folios(start_maximum);
+    control.set_last_folio(42);
+    control.set_tender_number("T00031");
+    for (std::size_t i = 36; i < 256; ++i) control.bytes[i] = static_cast<std::uint8_t>('A' + i % 26);
+    rig.write_file("TOC007.ZOT", records(control, 1));
+    rig.write_file("IOC007.ZOT", std::string{});
+    EXPECT_EQ(rig.files.open(rec::channel::company, "C:EMP007.ZOT", 535), 0);
+    EXPECT_EQ(rig.files.open(rec::channel::supplier_list, "C:PRV007.ZOT", 135), 0);
+  }
+
+  template <typename Program>
+  Outcome run(std::string_view script, const std::string& base = "C:EMP007.ZOT") {
+    Program program(rig.platform);
+    program.shared.base_file_name = base;
+    program.shared.header_day = "26";
+    program.shared.header_month = "Dic";
+    program.shared.header_year = "26";
+    const Outcome out = rig.run(program, script);
+    header_year = program.shared.header_year;
+    return out;
+  }
+  std::string header_year;
+
+  std::int16_t stored_supplier_maximum() const {
+    return record_at<rec::CompanyRecord>(rig.read_file("EMP007.ZOT"), 1).max_supplier_number();
+  }
+  float stored_folio_maximum() const {
+    return record_at<rec::TenderControlRecord>(rig.read_file("TOC007.ZOT"), 1).max_folios();
+  }
+};
+
+enum class Which { Semilo, Viruke };
+
+Outcome run_program(EnlargeFixture& f, Which which, std::string_view script) {
+  return which == Which::Semilo ? f.run<entry::Semilo>(script) : f.run<entry::Viruke>(script);
+}
+
+TEST(Semilo, AppendsEmptySupplierRecordsAndStoresOnlyTheMaximum) {
+  EnlargeFixture f;
+  const auto list_before = f.rig.read_file("PRV007.ZOT");
+  const Outcome out = f.run<entry::Semilo>("200{Enter}1");
+
+  EXPECT_EQ(out.kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(out.target, "\\DUVANE\\BETUXA");
+  EXPECT_EQ(f.rig.row(3, 3, 20), "Aumentar proveedores");
+  EXPECT_EQ(f.header_year, "2026");
+  EXPECT_EQ(f.rig.row(10, 10, 61), "┌───────────────────────────────────────────────────────────┐");
+  EXPECT_EQ(f.rig.row(15, 10, 61), "│ Indique el nuevo tamaño del archivo.                      │");
+  EXPECT_EQ(f.rig.row(11, 19, 43), "CUIDADO!!!... ESTE PROCESO ES MUY DELICADO.");
+  EXPECT_EQ(f.rig.row(18, 2, 7), "NUMERO ");
+  EXPECT_EQ(f.rig.row(18, 10, 5), "  200");
+  EXPECT_EQ(f.rig.row(23, 70, 6), "100.0%");
+  EXPECT_EQ(f.rig.row(23, 2, 19), "FAVOR DE ESPERAR...");
+  EXPECT_EQ(f.rig.console.bell_count(), 1);
+
+  const auto list = f.rig.read_file("PRV007.ZOT");
+  ASSERT_EQ(list.size(), 200u * 135u);
+  EXPECT_TRUE(std::equal(list_before.begin(), list_before.end(), list.begin()));
+  const auto suppliers = f.rig.read_file("POC007.ZOT");
+  ASSERT_EQ(suppliers.size(), 200u * 384u);
+  for (long n = 101; n <= 200; ++n) {
+    EXPECT_EQ(record_at<rec::SupplierStatusRecord>(list, n).bytes, rec::SupplierStatusRecord::empty().bytes) << n;
+    EXPECT_EQ(record_at<rec::SupplierRecord>(suppliers, n).bytes, rec::SupplierRecord::empty().bytes) << n;
+  }
+  EXPECT_EQ(record_at<rec::SupplierRecord>(suppliers, 100).bytes, f.supplier.bytes);
+  EXPECT_EQ(f.rig.read_file("EMP007.ZOT"), records(patterned_company(200), 1));
+  // record_count of record 1 belongs to the sibling system.
+  EXPECT_EQ(record_at<rec::SupplierStatusRecord>(list, 1).record_count(), 77);
+  EXPECT_EQ(f.rig.read_file("AOC007.ZOT").size(), 100u * 128u);
+
+  for (int ch = rec::channel::orders; ch <= rec::channel::tender_control; ++ch) EXPECT_FALSE(f.rig.files.is_open(ch));
+  EXPECT_TRUE(f.rig.files.is_open(rec::channel::company));
+  EXPECT_TRUE(f.rig.files.is_open(rec::channel::supplier_list));
+}
+
+TEST(Viruke, AppendsEmptyOrdersAndStoresOnlyTheMaximum) {
+  EnlargeFixture f;
+  const Outcome out = f.run<entry::Viruke>("250{Enter}1");
+
+  EXPECT_EQ(out.kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(out.target, "\\DUVANE\\BETUXA");
+  EXPECT_EQ(f.rig.row(3, 3, 23), "Aumentar ordenes compra");
+  EXPECT_EQ(f.header_year, "26");  // the short-year header leaves it
+  EXPECT_EQ(f.rig.row(18, 10, 6), "   250");
+
+  const auto orders = f.rig.read_file("AOC007.ZOT");
+  ASSERT_EQ(orders.size(), 250u * 128u);
+  EXPECT_EQ(record_at<rec::PurchaseOrderRecord>(orders, 100).bytes, f.used_order.bytes);
+  for (long n = 101; n <= 250; ++n)
+    EXPECT_EQ(record_at<rec::PurchaseOrderRecord>(orders, n).bytes, rec::PurchaseOrderRecord::empty().bytes) << n;
+  auto want = f.control;
+  want.set_max_folios(250);
+  EXPECT_EQ(f.rig.read_file("TOC007.ZOT"), records(want, 1));
+  EXPECT_EQ(f.rig.read_file("EMP007.ZOT"), records(patterned_company(start_maximum), 1));
+  EXPECT_EQ(f.rig.read_file("PRV007.ZOT").size(), 100u * 135u);
+}
+
+// Every answer that must not append leaves the files as they were; the ones
+// that are asked again go on to the next answer of the script.
+TEST(Enlargement, RefusedAndRepeatedAnswers) {
+  struct Case {
+    Which which;
+    const char* script;
+    long maximum_after;
+  };
+  const std::vector<Case> cases = {
+      {Which::Semilo, "{Esc}", 100},
+      {Which::Semilo, "{Enter}", 100},
+      {Which::Semilo, "150{Enter}n", 100},             // not "1" at the confirmation
+      {Which::Semilo, "150{Enter}{Enter}", 100},
+      {Which::Semilo, "50{Enter}x150{Enter}1", 150},   // below the maximum: asked again
+      {Which::Semilo, "32768x150{Enter}1", 150},       // beyond the 2-byte field: asked again
+      {Which::Semilo, "99999x{Esc}", 100},
+      {Which::Semilo, "-{Enter}x{Esc}", 100},          // a minus alone is 0
+      {Which::Semilo, "150{Enter}{Esc}160{Enter}1", 160},
+      {Which::Viruke, "{Esc}", 100},
+      {Which::Viruke, "{Enter}", 100},
+      {Which::Viruke, "150{Enter}n", 100},
+      {Which::Viruke, "99{Enter}x{Esc}", 100},
+      {Which::Viruke, "999999n", 100},                 // the widest answer reaches the confirmation
+      {Which::Viruke, "150{Enter}{Esc}170{Enter}1", 170},
+  };
+  for (const auto& c : cases) {
+    EnlargeFixture f;
+    const auto company = f.rig.read_file("EMP007.ZOT");
+    const auto control = f.rig.read_file("TOC007.ZOT");
+    const Outcome out = run_program(f, c.which, c.script);
+    EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << c.script << " " << out.message;
+    EXPECT_EQ(f.rig.keys.keys_left(), 0u) << c.script;
+    if (c.which == Which::Semilo) {
+      EXPECT_EQ(f.stored_supplier_maximum(), c.maximum_after) << c.script;
+      EXPECT_EQ(f.rig.read_file("PRV007.ZOT").size(), static_cast<std::size_t>(c.maximum_after) * 135) << c.script;
+      EXPECT_EQ(f.rig.read_file("POC007.ZOT").size(), static_cast<std::size_t>(c.maximum_after) * 384) << c.script;
+      if (c.maximum_after == start_maximum) {
+        EXPECT_EQ(f.rig.read_file("EMP007.ZOT"), company) << c.script;
+      }
+    } else {
+      EXPECT_EQ(f.stored_folio_maximum(), static_cast<float>(c.maximum_after)) << c.script;
+      EXPECT_EQ(f.rig.read_file("AOC007.ZOT").size(), static_cast<std::size_t>(c.maximum_after) * 128) << c.script;
+      if (c.maximum_after == start_maximum) {
+        EXPECT_EQ(f.rig.read_file("TOC007.ZOT"), control) << c.script;
+      }
+    }
+  }
+}
+
+TEST(Enlargement, RefusalShowsInvalidAndTheCurrentMaximumAgain) {
+  {
+    EnlargeFixture f;
+    EXPECT_EQ(f.run<entry::Semilo>("32768").kind, Outcome::Kind::KeysExhausted);
+    EXPECT_EQ(f.rig.row(23, 2, 11), "Invalido...");
+  }
+  {
+    EnlargeFixture f;
+    EXPECT_EQ(f.run<entry::Semilo>("32768x").kind, Outcome::Kind::KeysExhausted);
+    EXPECT_EQ(f.rig.row(18, 10, 5), "  100");
+  }
+  {
+    EnlargeFixture f;
+    EXPECT_EQ(f.run<entry::Viruke>("7{Enter}x").kind, Outcome::Kind::KeysExhausted);
+    EXPECT_EQ(f.rig.row(18, 10, 6), "   100");
+  }
+}
+
+// The same maximum appends nothing but is written back, with the bell.
+TEST(Enlargement, SameMaximumWritesItBackUnchanged) {
+  EnlargeFixture f;
+  const auto company = f.rig.read_file("EMP007.ZOT");
+  EXPECT_EQ(f.run<entry::Semilo>("100{Enter}1").kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(f.rig.read_file("EMP007.ZOT"), company);
+  EXPECT_EQ(f.rig.read_file("PRV007.ZOT").size(), 100u * 135u);
+  EXPECT_EQ(f.rig.console.bell_count(), 1);
+}
+
+// A write that fails part-way ends with the fatal line; what was appended is
+// whole and the maximum still names only records that existed before.
+TEST(Enlargement, FailurePartWayKeepsTheMaximum) {
+  {
+    EnlargeFixture f;
+    const auto company = f.rig.read_file("EMP007.ZOT");
+    f.rig.files.inject_failure(pc::FileOp::Write, rec::channel::suppliers, pc::err::disk_full);
+    const Outcome out = f.run<entry::Semilo>("200{Enter}1");
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+    EXPECT_NE(out.message.find("Error en los datos  61"), std::string::npos) << out.message;
+    EXPECT_EQ(f.rig.read_file("EMP007.ZOT"), company);
+    const auto list = f.rig.read_file("PRV007.ZOT");
+    ASSERT_EQ(list.size(), 101u * 135u);
+    EXPECT_EQ(record_at<rec::SupplierStatusRecord>(list, 101).bytes, rec::SupplierStatusRecord::empty().bytes);
+    EXPECT_EQ(f.rig.read_file("POC007.ZOT").size(), 100u * 384u);
+  }
+  {
+    EnlargeFixture f;
+    const auto control = f.rig.read_file("TOC007.ZOT");
+    Outcome out;
+    {
+      FileSizeLimit limit(1'000'000);  // not a multiple of 128
+      out = f.run<entry::Viruke>("20000{Enter}1");
+    }
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+    EXPECT_EQ(f.rig.read_file("TOC007.ZOT"), control);
+    const auto orders = f.rig.read_file("AOC007.ZOT");
+    EXPECT_EQ(orders.size() % 128, 0u);
+    EXPECT_GT(orders.size(), 100u * 128u);
+    for (long n = 101; n <= static_cast<long>(orders.size() / 128); ++n)
+      ASSERT_EQ(record_at<rec::PurchaseOrderRecord>(orders, n).bytes, rec::PurchaseOrderRecord::empty().bytes) << n;
+  }
+}
+
+TEST(Enlargement, UnsafeBaseNameEndsBeforeAnyFileIsOpened) {
+  const std::vector<std::string> bad = {"C:EM/007.ZOT", "C:..\\07.ZOT", std::string("C:EMP\x07" "07.ZOT"),
+                                        "EMP007.ZOT  "};
+  for (const auto& base : bad) {
+    EnlargeFixture f;
+    const auto before = folder_listing(f.rig);
+    const Outcome out = f.run<entry::Semilo>("200{Enter}1", base);
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal) << base;
+    EXPECT_NE(f.rig.row(23).find("TORVAL.ZOT"), std::string::npos) << f.rig.row(23);
+    EXPECT_EQ(folder_listing(f.rig), before) << base;
+    EXPECT_TRUE(f.rig.files.open_channels().empty()) << base;  // the sibling files too
+    EXPECT_EQ(f.stored_supplier_maximum(), start_maximum);
+  }
+}
+
+// When the menu cannot be started the user is told and the program ends.
+TEST(Enlargement, MissingMenuIsReportedNotTakenAsDone) {
+  EnlargeFixture f;
+  f.rig.programs.missing.insert("\\DUVANE\\BETUXA");
+  const Outcome out = f.run<entry::Viruke>("{Esc}x");
+  EXPECT_EQ(out.kind, Outcome::Kind::EndToOs);
+  EXPECT_EQ(f.rig.keys.keys_left(), 0u);  // the "No existe..." key was waited for
+  EXPECT_TRUE(f.rig.files.open_channels().empty());
+}
+
+}  // namespace
