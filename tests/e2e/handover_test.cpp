@@ -1,0 +1,110 @@
+// The platform in a real terminal: probe A paints, opens channel 4 and
+// hands over to probe B, which must find the screen, the shared state and
+// the open channel; the terminal must be given back as it was found.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/harness.hpp"
+#include "tests/support/tmux.hpp"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::TmuxSession;
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The pane's lines run together, so a message wrapped at column 80 reads whole.
+std::string flowing_text(const TmuxSession& t) {
+  std::string out;
+  for (auto line : t.screen()) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += line;
+  }
+  return out;
+}
+
+// Runs `program` under a shell that records the terminal mode before and
+// after it and prints its exit status.
+std::string framed(const std::string& program) {
+  return "stty -g > stty.before; " + program + "; echo EXIT:$?; stty -g > stty.after";
+}
+
+class HandOver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  }
+  TmuxSession::Env env() const { return {{"COMPRAS_DATA", dir.path().string()}, {"COMPRAS_BIN", BIN_DIR}}; }
+  void expect_terminal_given_back(const TmuxSession& t) {
+    ASSERT_TRUE(t.wait_exit().has_value()) << t.screen_text();
+    const std::string before = slurp(dir.path() / "stty.before");
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(slurp(dir.path() / "stty.after"), before);
+  }
+  TempDir dir;
+};
+
+TEST_F(HandOver, ScreenStateAndOpenChannelReachTheNextProgram) {
+  TmuxSession t(framed(BIN_DIR "/probea"), env(), dir.path());
+  ASSERT_TRUE(t.wait_for("Pulse una tecla")) << t.screen_text();
+
+  // Probe A's screen is still there under probe B's lines.
+  EXPECT_EQ(t.text_at(2, 5, 27), "SONDA A: pantalla de origen");
+  EXPECT_EQ(t.text_at(3, 5, 23), "Año niño acción ░▒▓ ╔═╗");
+  // Repainted by B in A's colours: yellow on red.
+  EXPECT_NE(t.screen_with_escapes().find("41mSONDA A: pantalla"), std::string::npos) << t.screen_with_escapes();
+  EXPECT_EQ(t.text_at(12, 5, 43), "ESTADO: COMPAÑIA DE PRUEBA|261226|2026|12/6");
+  EXPECT_EQ(t.text_at(13, 5, 42), "REGISTRO: REGISTRO DE LA SONDA A          ");
+  // 14 on 4 is attribute 4E; the cursor where A left it.
+  EXPECT_EQ(t.text_at(14, 5, 26), "ATRIBUTO: 4E CURSOR: 20,40");
+  // Channel 7 was A's own and the block was read and closed.
+  EXPECT_EQ(t.text_at(15, 5, 20), "ABIERTOS: SONDA.DAT ");
+
+  t.send_key("Enter");
+  ASSERT_TRUE(t.wait_for("EXIT:0")) << t.screen_text();
+  expect_terminal_given_back(t);
+
+  // B wrote record 2 through the channel it never opened.
+  const std::string data = slurp(dir.path() / "SONDA.DAT");
+  ASSERT_EQ(data.size(), 64u);
+  EXPECT_EQ(data.substr(32, 22), "ESCRITO POR LA SONDA B");
+}
+
+TEST_F(HandOver, TargetThatCannotStartIsReportedToTheProgram) {
+  auto e = env();
+  e["PROBE_NEXT"] = "\\DUVANE\\NOHAY";
+  TmuxSession t(framed(BIN_DIR "/probea"), e, dir.path());
+  ASSERT_TRUE(t.wait_for("NO SE PUEDE INICIAR, ERROR 91")) << t.screen_text();
+  t.send_key("Enter");
+  ASSERT_TRUE(t.wait_for("EXIT:0")) << t.screen_text();
+  expect_terminal_given_back(t);
+}
+
+TEST_F(HandOver, ProgramOfTheRunRefusesToStartWithoutAGoodStateBlock) {
+  struct Case {
+    const char* name;
+    std::string command;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"started by hand", BIN_DIR "/probeb", "el sistema se inicia con DUVANE"},
+      {"damaged block", "printf 'no es un bloque' > blk; COMPRAS_STATE_FD=7 " BIN_DIR "/probeb 7<blk",
+       "No se pudo leer el estado del sistema"},
+      {"descriptor not open", "COMPRAS_STATE_FD=42 " BIN_DIR "/probeb", "No se pudo leer el estado del sistema"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TmuxSession t(framed(c.command), env(), dir.path());
+    ASSERT_TRUE(t.wait_for("EXIT:1")) << t.screen_text();
+    EXPECT_NE(flowing_text(t).find(c.says), std::string::npos) << t.screen_text();
+    expect_terminal_given_back(t);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Probe A: paints known texts and colours, opens channel 4 on a data file
+// and writes a record, fills the shared state, and hands over to probe B.
+#pragma once
+#include <cstdlib>
+
+#include "platform/cp437.hpp"
+#include "tests/e2e/probes/probe_common.hpp"
+
+namespace probes {
+
+class ProbeA : public common::CommonRoutines {
+ public:
+  using CommonRoutines::CommonRoutines;
+
+  void run() override {
+    using namespace pc::literals;
+    screen().set_color(7, 0);
+    screen().clear();
+    screen().set_color(14, 4);
+    print_at(2, 5, "SONDA A: pantalla de origen"_cp);
+    screen().set_color(30, 1);
+    print_at(3, 5, "Año niño acción ░▒▓ ╔═╗"_cp);
+    screen().set_color(7, 0);
+    if (!platform.files.is_open(4)) {
+      open_file(4, "SONDA.DAT", 32);
+      const std::string record = padded("REGISTRO DE LA SONDA A", 32);
+      put_record(4, 1, reinterpret_cast<const std::uint8_t*>(record.data()));
+    }
+    // Not a kept channel: the hand-over must close it.
+    open_file(7, "OTRO.DAT", 16);
+
+    shared.company_name = "COMPAÑIA DE PRUEBA"_cp;
+    shared.work_date = "261226";
+    shared.header_year = "2026";
+    shared.group_dimensions = {12, 5, 4, 3, 2, 6};
+    screen().locate(20, 40);
+    screen().flush();
+    stamp("painted");
+
+    if (hops_left() >= 0) {
+      next_hop(*this, "\\DUVANE\\PROBEB");
+      end_to_os();
+    }
+    const char* next = std::getenv("PROBE_NEXT");
+    const int e = hand_over(next ? next : "\\DUVANE\\PROBEB");
+    print_at(22, 5, "NO SE PUEDE INICIAR, ERROR " + std::to_string(e));
+    (void)wait_pc_key();
+    end_to_os();
+  }
+};
+
+}  // namespace probes
