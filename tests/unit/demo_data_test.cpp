@@ -1,0 +1,157 @@
+#include "tools/demo_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "common/records/sibling.hpp"
+#include "common/records/startup_files.hpp"
+#include "common/records/supply.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+using testing_support::TempDir;
+
+std::vector<std::uint8_t> slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+template <typename Record>
+std::vector<Record> records_of(const std::filesystem::path& p) {
+  const auto bytes = slurp(p);
+  EXPECT_EQ(bytes.size() % Record::size, 0u) << p;
+  std::vector<Record> out(bytes.size() / Record::size);
+  for (std::size_t n = 0; n < out.size(); ++n)
+    std::copy_n(bytes.begin() + static_cast<long>(n * Record::size), Record::size, out[n].bytes.begin());
+  return out;
+}
+
+class DemoData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir;
+    demo::build_demo_data(dir_->path());
+  }
+  static void TearDownTestSuite() { delete dir_; }
+  static std::filesystem::path path(const char* name) { return dir_->path() / name; }
+  static TempDir* dir_;
+};
+TempDir* DemoData::dir_ = nullptr;
+
+TEST(SupplyRecordLayout, FreeSlotKeepsItsCodeAndIsBlankElsewhere) {
+  const auto r = rec::SupplyRecord::free_slot("1020007");
+  EXPECT_EQ(std::string(r.bytes.begin(), r.bytes.begin() + 7), "1020007");
+  EXPECT_EQ(r.bytes[7], 255);
+  for (std::size_t i = 8; i < 57; ++i) EXPECT_EQ(r.bytes[i], ' ') << i;  // description, purchase unit
+  for (std::size_t i = 65; i < 69; ++i) EXPECT_EQ(r.bytes[i], ' ') << i;
+  EXPECT_EQ(std::string(r.bytes.begin() + 77, r.bytes.begin() + 83), "810101");
+  for (std::size_t i : {57u, 69u, 83u, 91u, 99u, 107u, 115u}) EXPECT_EQ(r.bytes[i], 0) << i;
+}
+
+TEST_F(DemoData, FileListsNameCompany001OnDriveC) {
+  auto zot = records_of<rec::InventoryFileListRecord>(path("TORVAL.ZOT"));
+  ASSERT_EQ(zot.size(), 1u);
+  const std::string base = zot[0].entry(1);
+  EXPECT_EQ(base.substr(0, 2), "C:");
+  EXPECT_EQ(base.substr(5, 3), "001");
+  auto kln = records_of<rec::SupplyFileListRecord>(path("TORVAL.KLN"));
+  ASSERT_EQ(kln.size(), 1u);
+  EXPECT_EQ(kln[0].entry(1), "C:INS001.KLN");
+  // Every file the start-up opens is there, under its name without the drive.
+  for (int n : {4, 6, 7, 8, 9}) EXPECT_TRUE(std::filesystem::exists(path(zot[0].entry(n).substr(2).c_str()))) << n;
+  for (int n : {1, 5}) EXPECT_TRUE(std::filesystem::exists(path(kln[0].entry(n).substr(2).c_str()))) << n;
+  EXPECT_TRUE(std::filesystem::exists(path("GTE001.ZOT")));
+  EXPECT_TRUE(std::filesystem::exists(path("FECHARG.KLN")));
+  EXPECT_FALSE(std::filesystem::exists(path("SISTEMA.KLN")));  // a first start is a full start
+}
+
+TEST_F(DemoData, CompanyAndSupplierListAgree) {
+  auto company = records_of<rec::CompanyRecord>(path("CIA001.ZOT"));
+  ASSERT_EQ(company.size(), 1u);
+  const auto& c = company[0];
+  EXPECT_EQ(c.access_key(), "1234");
+  EXPECT_EQ(c.company_name(), "COMERCIALIZADORA DEMO SA      ");
+  EXPECT_EQ(c.iva_rate(1), 15.0f);
+  EXPECT_EQ(c.iva_rate(2), 10.0f);
+  EXPECT_EQ(c.iva_rate(3), 0.0f);
+  EXPECT_DOUBLE_EQ(c.exchange_rate(), 3.10);
+
+  auto list = records_of<rec::SupplierStatusRecord>(path("PRV001.ZOT"));
+  ASSERT_EQ(static_cast<int>(list.size()), c.max_supplier_number());
+  EXPECT_EQ(list[0].record_count(), c.max_supplier_number());
+  EXPECT_EQ(list[0].short_name(), c.company_name());
+  int in_use = 0;
+  for (const auto& r : list) {
+    if (r.status() == 0) {
+      ++in_use;
+      EXPECT_NE(r.short_name(), std::string(30, ' '));
+    } else {
+      EXPECT_EQ(r.status(), 255);
+      EXPECT_EQ(r.short_name(), std::string(30, ' '));
+    }
+  }
+  EXPECT_EQ(in_use, c.supplier_count());
+  EXPECT_EQ(in_use, 12);
+}
+
+TEST_F(DemoData, CatalogueHasOneRecordPerSlotCarryingItsOwnCode) {
+  auto control = records_of<rec::CatalogueControlRecord>(path("CTL001.KLN"));
+  ASSERT_EQ(control.size(), 1u);
+  int d[7];
+  for (int n = 1; n <= 6; ++n) d[n] = control[0].dimension(n);
+  const int slots = d[1] * d[2] + d[3] * d[4] + d[5] * d[6];
+  ASSERT_EQ(slots, 350);
+
+  auto catalogue = records_of<rec::SupplyRecord>(path("INS001.KLN"));
+  auto inventory = records_of<rec::InventoryRecord>(path("EXI001.ZOT"));
+  ASSERT_EQ(static_cast<int>(catalogue.size()), slots);
+  ASSERT_EQ(static_cast<int>(inventory.size()), slots);
+
+  // Walks the codes in slot order, as the slot computation numbers them.
+  std::size_t slot = 0;
+  int supplies = 0, titles = 0;
+  bool accents = false, enye = false;
+  for (int g = 1; g <= 3; ++g)
+    for (int s = 1; s <= d[2 * g - 1]; ++s)
+      for (int i = 1; i <= d[2 * g]; ++i, ++slot) {
+        char code[32];
+        std::snprintf(code, sizeof code, "%d%02d%04d", g, s, i);
+        const auto& r = catalogue[slot];
+        ASSERT_EQ(r.supply_code(), code) << "slot " << slot + 1;
+        if (i == 1) {
+          EXPECT_FALSE(r.is_free()) << code;  // every subgroup has a title
+          ++titles;
+        } else if (!r.is_free()) {
+          ++supplies;
+          EXPECT_NE(r.last_purchase_date(), "810101");
+          EXPECT_GT(r.purchase_price(), 0);
+          EXPECT_GT(inventory[slot].last_cost(), 0);
+          EXPECT_EQ(inventory[slot].last_cost_date(), r.last_purchase_date());
+          const std::string desc = r.description();
+          accents |= desc.find('\x90') != std::string::npos;  // É
+          enye |= desc.find('\xA5') != std::string::npos;     // Ñ
+        } else {
+          EXPECT_EQ(r.bytes, rec::SupplyRecord::free_slot(code).bytes) << code;
+        }
+        const std::string iva = inventory[slot].iva_type();
+        EXPECT_TRUE(iva >= "0" && iva <= "3") << code;
+      }
+  EXPECT_EQ(titles, d[1] + d[3] + d[5]);
+  EXPECT_GE(supplies, 50);
+  EXPECT_TRUE(accents);
+  EXPECT_TRUE(enye);
+}
+
+TEST_F(DemoData, PurchasingFilesAreCreated) {
+  // Made by the file creation program from the same set.
+  EXPECT_EQ(std::filesystem::file_size(path("AOC001.ZOT")), 10000u * 128);
+  EXPECT_EQ(std::filesystem::file_size(path("COC001.ZOT")), 250u * 256);
+  EXPECT_EQ(std::filesystem::file_size(path("POC001.ZOT")), 50u * 384);
+  EXPECT_EQ(std::filesystem::file_size(path("TOC001.ZOT")), 256u);
+}
+
+}  // namespace
