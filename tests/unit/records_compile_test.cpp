@@ -15,7 +15,9 @@ TEST(SiblingRecords, SettersTouchOnlyTheirOwnBytes) {
   for (std::size_t i = 0; i < c.size; ++i) {
     const bool rate = i >= 419 && i < 427;
     const bool count = i >= 529 && i < 531;
-    if (!rate && !count) EXPECT_EQ(c.bytes[i], before[i]) << "byte " << i;
+    if (!rate && !count) {
+      EXPECT_EQ(c.bytes[i], before[i]) << "byte " << i;
+    }
   }
   EXPECT_DOUBLE_EQ(c.exchange_rate(), 3.10);
   EXPECT_EQ(c.bytes[529], 12);
