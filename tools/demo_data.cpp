@@ -16,7 +16,6 @@
 #include "platform/files.hpp"
 #include "platform/settings.hpp"
 
-#if __has_include("entry/yoketi.hpp")
 #include "entry/yoketi.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
@@ -24,10 +23,6 @@
 #include "platform/platform.hpp"
 #include "platform/printer.hpp"
 #include "platform/program.hpp"
-#define DEMO_HAS_FILE_CREATION 1
-#else
-#define DEMO_HAS_FILE_CREATION 0
-#endif
 
 namespace demo {
 
@@ -351,7 +346,6 @@ void write_small_files(Writer& w, const Options& o) {
   w.remove("SISTEMA.KLN");
 }
 
-#if DEMO_HAS_FILE_CREATION
 // The file creation program asks nothing and starts no other program.
 class NoPrograms : public pc::ProgramControl {
  public:
@@ -359,6 +353,8 @@ class NoPrograms : public pc::ProgramControl {
   int run_child(std::string_view) override { return pc::err::cannot_start; }
 };
 
+// The purchasing files come from the file creation program itself, run on a
+// headless console over the folder just written.
 void create_purchasing_files(const pc::Settings& settings) {
   pc::HeadlessBackend backend;
   pc::Console console{backend};
@@ -377,11 +373,6 @@ void create_purchasing_files(const pc::Settings& settings) {
     throw std::runtime_error("demo data: the file creation asked for a key");
   }
 }
-#else
-// TODO(file creation): the purchasing files are made by the file creation
-// program YOKETI; until it is in the tree they are not written here.
-void create_purchasing_files(const pc::Settings&) {}
-#endif
 
 }  // namespace
 
