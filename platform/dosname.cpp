@@ -42,6 +42,8 @@ bool is_dir(const std::string& path) {
 // depend on the order of the directory.
 std::string match_entry(const std::string& folder, std::string_view name) {
   const std::string wanted = upper(name);
+  struct stat st;
+  if (::lstat((folder + "/" + wanted).c_str(), &st) == 0) return folder + "/" + wanted;
   std::string found;
   if (DIR* d = ::opendir(folder.c_str())) {
     while (dirent* e = ::readdir(d)) {

@@ -2,8 +2,10 @@
 // used them: a channel is opened on a DOS name with a record length (a
 // missing file is created empty), record n is read and written whole at
 // (n - 1) x length, a read past the end gives zero bytes, a write goes
-// through to the file before the call returns. Every call returns an error
-// number (platform/errors.hpp), 0 on success; nothing is thrown.
+// through to the file before the call returns (no buffering of our own; a
+// write that fails leaves nothing beyond the old end). Every call returns an
+// error number (platform/errors.hpp), 0 on success; nothing is thrown.
+// Channels are 1-255, record lengths 1-32767, records from 1.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -39,8 +41,10 @@ class RecordFiles {
   int write(int channel, long record, const std::uint8_t* buffer);
   int close(int channel);
   void close_all();
-  // Deletes a file by DOS name; a file that is not there is not an error.
+  // Deletes a file by DOS name; a file that is not there is not an error,
+  // a file open on a channel is err::file_already_open.
   int remove(std::string_view dos_name);
+  // Whole records only: a short last record is not counted.
   int length_in_records(int channel, long& records);
 
   bool is_open(int channel) const;
