@@ -111,9 +111,11 @@ class StreamPrinter : public Printer {
   int write(std::string_view bytes) override {
     if (bytes.empty()) return 0;
     std::string_view rest = bytes;
+    std::string left_over;
     if (!unsent_.empty()) {
-      if (bytes == cut_write_) rest = std::string_view(unsent_);
+      if (bytes == cut_write_) left_over.swap(unsent_);
       forget_cut();
+      if (!left_over.empty()) rest = left_over;
     }
     if (fd_ < 0) {
       if (const int e = open_sink()) return e;

@@ -1,0 +1,131 @@
+// The printer sinks: a file appended, a device, a command per print job;
+// a write is taken whole or refused whole, and a retry sends nothing twice.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.hpp"
+#include "platform/printer.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+namespace err = pc::err;
+using Kind = pc::PrinterSetting::Kind;
+
+// Run in a child process: a file size limit of 100 bytes cuts the second
+// write short, as a full disk would. The exit code tells which step failed.
+[[noreturn]] void print_under_size_limit(const std::string& file, const std::string& first, const std::string& second) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit lim{100, RLIM_INFINITY};
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+  auto printer = pc::make_printer({Kind::File, file});
+  if (printer->write(first) != 0) ::_exit(2);
+  if (printer->write(second) != err::out_of_paper) ::_exit(3);
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0 || st.st_size != 60) ::_exit(4);
+  lim.rlim_cur = RLIM_INFINITY;
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+  ::_exit(printer->write(second) == 0 ? 0 : 5);
+}
+
+class PrinterSink : public ::testing::Test {
+ protected:
+  std::string path(const std::string& name) const { return (dir.path() / name).string(); }
+  std::string slurp(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  testing_support::TempDir dir;
+};
+
+TEST_F(PrinterSink, FileIsAppendedByteForByte) {
+  std::ofstream(path("LPT1.PRN")) << "earlier job\f";
+  auto printer = pc::make_printer({Kind::File, path("LPT1.PRN")});
+  const std::string raw("\x1b!\x08" "Año\r\n\0\xff", 10);
+  EXPECT_EQ(printer->write(raw), 0);
+  printer->end_job();
+  EXPECT_EQ(printer->write("next"), 0);
+  EXPECT_EQ(slurp("LPT1.PRN"), "earlier job\f" + raw + "next");
+}
+
+TEST_F(PrinterSink, FileWriteCutShortIsTakenBackSoTheRetryPrintsItOnce) {
+  const std::string file = path("LPT1.PRN");
+  const std::string first(60, 'A');
+  const std::string second(60, 'B');
+  EXPECT_EXIT(print_under_size_limit(file, first, second), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(slurp("LPT1.PRN"), first + second);
+}
+
+TEST_F(PrinterSink, DestinationsThatCannotTakeBytesAreRefusedWithPrinterErrors) {
+  struct Case {
+    const char* name;
+    pc::PrinterSetting setting;
+    int error;
+  };
+  const Case cases[] = {
+      {"file in a missing folder", {Kind::File, path("none/LPT1.PRN")}, err::device_fault},
+      {"device that is not there", {Kind::Device, path("no-device")}, err::device_fault},
+      {"device with no room", {Kind::Device, "/dev/full"}, err::out_of_paper},
+      {"command that takes nothing", {Kind::Command, "exit 0"}, err::device_fault},
+  };
+  for (const auto& c : cases) {
+    auto printer = pc::make_printer(c.setting);
+    // Larger than a pipe holds, so a command that does not read cannot take it.
+    EXPECT_EQ(printer->write(std::string(1 << 20, 'x')), c.error) << c.name;
+  }
+}
+
+TEST_F(PrinterSink, StalledDeviceTakesOnlyTheRestOnRetry) {
+  const std::string fifo = path("lp0");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  pc::PrinterSetting setting{Kind::Device, fifo};
+  setting.timeout_ms = 20;
+  auto printer = pc::make_printer(setting);
+
+  std::string job;
+  for (int i = 0; i < 200000; ++i) job += static_cast<char>('a' + i % 26);
+  std::string received;
+  auto drain = [&] {
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::read(reader, buf, sizeof buf)) > 0) received.append(buf, static_cast<std::size_t>(n));
+  };
+  // Nobody reads: the device takes part of the job, then times out.
+  EXPECT_EQ(printer->write(job), err::device_timeout);
+  int retries = 0;
+  for (;;) {
+    drain();
+    const int e = printer->write(job);
+    if (e == 0) break;
+    ASSERT_EQ(e, err::device_timeout);
+    ASSERT_LT(++retries, 100);
+  }
+  drain();
+  EXPECT_EQ(received.size(), job.size());
+  EXPECT_TRUE(received == job);
+  ::close(reader);
+}
+
+TEST_F(PrinterSink, CommandGetsEachJobOnItsInputAndIsWaitedFor) {
+  auto printer = pc::make_printer({Kind::Command, "cat >> '" + path("out") + "'; echo END >> '" + path("out") + "'"});
+  EXPECT_EQ(printer->write("AB"), 0);
+  EXPECT_EQ(printer->write(std::string("\0\x1b", 2)), 0);
+  printer->end_job();
+  // The job is complete as soon as end_job returns.
+  EXPECT_EQ(slurp("out"), std::string("AB\0\x1b", 4) + "END\n");
+  EXPECT_EQ(printer->write("C"), 0);
+  printer.reset();  // the last job ends with the printer
+  EXPECT_EQ(slurp("out"), std::string("AB\0\x1b", 4) + "END\nCEND\n");
+}
+
+}  // namespace
