@@ -20,6 +20,11 @@ class ProbeA : public common::CommonRoutines {
     print_at(2, 5, "SONDA A: pantalla de origen"_cp);
     screen().set_color(30, 1);
     print_at(3, 5, "Año niño acción ░▒▓ ╔═╗"_cp);
+    if (hops_left() >= 0) {
+      // A screen as full as the menu's, so the benchmark paints every cell.
+      screen().set_color(1, 7);
+      for (int row = 4; row <= 25; ++row) print_at(row, 1, std::string(row == 25 ? 79 : 80, '\xB1'));
+    }
     screen().set_color(7, 0);
     if (!platform.files.is_open(4)) {
       open_file(4, "SONDA.DAT", 32);
