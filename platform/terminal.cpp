@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bitset>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -133,7 +133,8 @@ struct TerminalBackend::Impl {
   bool too_small = false;
 
   ColorMode colors = ColorMode::None;
-  std::bitset<129> pair_ready;
+  std::array<short, 128> pairs{};  // colour pair of curses foreground x PC background
+  int next_pair = 1;
 
   bool suspended = false;
   bool restored = false;
@@ -141,6 +142,7 @@ struct TerminalBackend::Impl {
   void save_signals();
   void install_signals();
   void remove_signals();
+  short pair_for(int fg, int bg);
   attr_t attributes_of(std::uint8_t attr, short& pair);
   void draw_cell(int row, int col, std::uint8_t ch, std::uint8_t attr);
   void draw(const Screen& s);
@@ -174,6 +176,17 @@ void TerminalBackend::Impl::remove_signals() {
   for (int s : touched_signals) sigaction(s, &old_actions[s], nullptr);
 }
 
+// Pairs are handed out as combinations first appear: terminals such as
+// "screen" offer only 64, one short of every 8 x 8 combination.
+short TerminalBackend::Impl::pair_for(int fg, int bg) {
+  short& pair = pairs[static_cast<std::size_t>(bg * 16 + fg)];
+  if (pair == 0 && next_pair < COLOR_PAIRS) {
+    pair = static_cast<short>(next_pair++);
+    init_pair(pair, static_cast<short>(fg), curses_color[bg]);
+  }
+  return pair;
+}
+
 attr_t TerminalBackend::Impl::attributes_of(std::uint8_t attr, short& pair) {
   const int fg = attr & 0x0F;
   const int bg = (attr >> 4) & 0x07;
@@ -181,18 +194,10 @@ attr_t TerminalBackend::Impl::attributes_of(std::uint8_t attr, short& pair) {
   pair = 0;
   switch (colors) {
     case ColorMode::Sixteen:
-      pair = static_cast<short>(1 + bg * 16 + fg);
-      if (!pair_ready[pair]) {
-        init_pair(pair, static_cast<short>(curses_color[fg & 7] + (fg >= 8 ? 8 : 0)), curses_color[bg]);
-        pair_ready[pair] = true;
-      }
+      pair = pair_for(curses_color[fg & 7] + (fg >= 8 ? 8 : 0), bg);
       break;
     case ColorMode::Eight:
-      pair = static_cast<short>(1 + bg * 8 + (fg & 7));
-      if (!pair_ready[pair]) {
-        init_pair(pair, curses_color[fg & 7], curses_color[bg]);
-        pair_ready[pair] = true;
-      }
+      pair = pair_for(curses_color[fg & 7], bg);
       if (fg >= 8) a |= A_BOLD;
       break;
     case ColorMode::None:
@@ -336,8 +341,8 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const std::optional<Term
   def_prog_mode();
 
   if (has_colors() && start_color() == OK) {
-    if (COLORS >= 16 && COLOR_PAIRS >= 129) m.colors = ColorMode::Sixteen;
-    else if (COLOR_PAIRS >= 65) m.colors = ColorMode::Eight;
+    if (COLORS >= 16 && COLOR_PAIRS > 128) m.colors = ColorMode::Sixteen;
+    else if (COLOR_PAIRS > 1) m.colors = ColorMode::Eight;
   }
 
   if (::pipe2(m.wake, O_CLOEXEC | O_NONBLOCK) != 0) m.wake[0] = m.wake[1] = -1;
@@ -370,7 +375,6 @@ void TerminalBackend::present(const Screen& screen) {
 
 std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
   Impl& m = *impl_;
-  if (m.restored) return std::nullopt;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms > 0 ? timeout_ms : 0);
   bool waited = false;
   for (;;) {
