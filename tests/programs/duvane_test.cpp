@@ -207,10 +207,11 @@ TEST_P(DuvaneSecondWrongKeyTest, EndsToTheSystemWithTheFlagAsItWas) {
   expect_all_closed();
   EXPECT_EQ(rig.keys.keys_left(), 0u);
   const auto flag = rig.read_file("SISTEMA.KLN");
-  if (c.flag_before)
+  if (c.flag_before) {
     EXPECT_EQ(std::string(flag.begin(), flag.end()), c.flag_before);
-  else
+  } else {
     EXPECT_TRUE(flag.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, DuvaneSecondWrongKeyTest,
