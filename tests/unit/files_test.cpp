@@ -62,8 +62,8 @@ TEST_F(FilesFixture, RecordsAreReadAndWrittenWholeAtTheirOffset) {
   const Bytes rec3 = filled(10, '3');
   ASSERT_EQ(files.write(1, 3, rec3.data()), 0);
   // Reached the file before any close, and the gap reads as zero bytes.
-  Bytes want = filled(20, 0);
-  want.insert(want.end(), rec3.begin(), rec3.end());
+  Bytes want = filled(30, 0);
+  std::copy(rec3.begin(), rec3.end(), want.begin() + 20);
   EXPECT_EQ(disk("R.DAT"), want);
   EXPECT_EQ(read(1, 1, 10), filled(10, 0));
   EXPECT_EQ(read(1, 3, 10), rec3);
