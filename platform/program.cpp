@@ -244,8 +244,9 @@ int receive_state_block(std::optional<StateBlock>& out) {
   struct stat st;
   // Only a regular file (the memfd) is read: a terminal or pipe named by
   // mistake would block the start.
-  if (::fstat(fd, &st) != 0) return err::bad_state_block;
-  if (!S_ISREG(st.st_mode) || st.st_size <= 0 || static_cast<std::size_t>(st.st_size) > max_block) {
+  // Anything else (the terminal named by mistake) is not ours to close.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return err::bad_state_block;
+  if (st.st_size <= 0 || static_cast<std::size_t>(st.st_size) > max_block) {
     ::close(fd);
     return err::bad_state_block;
   }
