@@ -9,6 +9,7 @@
 
 #include "common/records/sibling.hpp"
 #include "common/routines.hpp"
+#include "startup/line_edit.hpp"
 
 namespace startup {
 
@@ -17,6 +18,9 @@ class Duvane : public common::CommonRoutines {
   explicit Duvane(pc::Platform& platform) : CommonRoutines(platform) {}
 
   void run() override;
+
+  // Carried like every module of the start-up program; nothing here calls it.
+  LineEdit line_edit{*this};
 
   // ---- Working values ----
   std::string start_flag_text;
