@@ -94,18 +94,22 @@ void CommonRoutines::show_has_movements() {
   show_message();
 }
 
+// A notice does not wait for a key, so nothing else would bring it to the
+// display: it must show while the work it announces runs.
 void CommonRoutines::show_notice() {
   clear_row_23();
   set_color_30_4();
   print_at(23, 2, message_text);
   print_line_end();
   set_color_7_0();
+  screen().flush();
 }
 
 void CommonRoutines::print_message_line() {
   print_at(23, 2, message_text);
   print_line_end();
   set_color_7_0();
+  screen().flush();
 }
 
 void CommonRoutines::clear_message_line() {

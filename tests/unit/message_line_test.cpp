@@ -65,6 +65,22 @@ TEST_F(MessageLine, NoticeWipesALongerTextAndDoesNotWait) {
   EXPECT_EQ(rig.console.background(), 0);
 }
 
+// A notice does not wait for a key, so it must reach the display itself:
+// the work it announces runs before the next key wait.
+TEST_F(MessageLine, NoticesReachTheDisplayWithoutAKeyWait) {
+  using R = common::CommonRoutines;
+  const struct { const char* name; void (R::*show)(); } cases[] = {
+      {"printing", &R::notice_printing},   {"sorting", &R::notice_sorting},
+      {"wait", &R::show_wait_notice},      {"clear", &R::clear_message_line},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = rig.keys.presents();
+    (r.*c.show)();
+    EXPECT_GT(rig.keys.presents(), before);
+  }
+}
+
 TEST_F(MessageLine, WaitNoticeAndClearMessageLine) {
   r.show_wait_notice();
   EXPECT_EQ(rig.row(23, 2, 20), "Favor de esperar... ");
