@@ -42,8 +42,8 @@ void CommonRoutines::set_color_4_1() { screen().set_color(4, 1); }
 void CommonRoutines::set_color_4_7() { screen().set_color(4, 7); }
 void CommonRoutines::set_color_4_4() { screen().set_color(4, 4); }
 void CommonRoutines::set_color(int foreground) { screen().set_foreground(foreground); }
-void CommonRoutines::set_bright_text() { set_color(15); }
-void CommonRoutines::set_normal_text() { set_color(7); }
+void CommonRoutines::set_bright_text() { set_color_15(); }
+void CommonRoutines::set_normal_text() { set_color_7(); }
 
 void CommonRoutines::clear_screen() { screen().clear(); }
 
