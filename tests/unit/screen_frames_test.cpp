@@ -229,18 +229,21 @@ TEST(Colours, EachRoutineSetsItsPair) {
   EXPECT_EQ(rig.console.background(), 7);
 
   // set_color_1 .. set_color_31: the number of the name, background kept.
-  void (R::*const by_number[])() = {
-      &R::set_color_1,  &R::set_color_2,  &R::set_color_3,  &R::set_color_4,  &R::set_color_5,  &R::set_color_6,
-      &R::set_color_7,  &R::set_color_8,  &R::set_color_9,  &R::set_color_10, &R::set_color_11, &R::set_color_12,
-      &R::set_color_13, &R::set_color_14, &R::set_color_15, &R::set_color_16, &R::set_color_17, &R::set_color_18,
-      &R::set_color_19, &R::set_color_20, &R::set_color_21, &R::set_color_22, &R::set_color_23, &R::set_color_24,
-      &R::set_color_25, &R::set_color_26, &R::set_color_27, &R::set_color_28, &R::set_color_29, &R::set_color_30,
-      &R::set_color_31};
+  const Case by_number[] = {
+      {&R::set_color_1, 1, 4}, {&R::set_color_2, 2, 4}, {&R::set_color_3, 3, 4}, {&R::set_color_4, 4, 4},
+      {&R::set_color_5, 5, 4}, {&R::set_color_6, 6, 4}, {&R::set_color_7, 7, 4}, {&R::set_color_8, 8, 4},
+      {&R::set_color_9, 9, 4}, {&R::set_color_10, 10, 4}, {&R::set_color_11, 11, 4}, {&R::set_color_12, 12, 4},
+      {&R::set_color_13, 13, 4}, {&R::set_color_14, 14, 4}, {&R::set_color_15, 15, 4}, {&R::set_color_16, 16, 4},
+      {&R::set_color_17, 17, 4}, {&R::set_color_18, 18, 4}, {&R::set_color_19, 19, 4}, {&R::set_color_20, 20, 4},
+      {&R::set_color_21, 21, 4}, {&R::set_color_22, 22, 4}, {&R::set_color_23, 23, 4}, {&R::set_color_24, 24, 4},
+      {&R::set_color_25, 25, 4}, {&R::set_color_26, 26, 4}, {&R::set_color_27, 27, 4}, {&R::set_color_28, 28, 4},
+      {&R::set_color_29, 29, 4}, {&R::set_color_30, 30, 4}, {&R::set_color_31, 31, 4},
+  };
   r.set_color_4_4();
-  for (int n = 1; n <= 31; ++n) {
-    (r.*by_number[n - 1])();
-    EXPECT_EQ(rig.console.foreground(), n);
-    EXPECT_EQ(rig.console.background(), 4);
+  for (const auto& c : by_number) {
+    (r.*c.set)();
+    EXPECT_EQ(rig.console.foreground(), c.fg);
+    EXPECT_EQ(rig.console.background(), c.bg);
   }
 }
 
