@@ -251,6 +251,9 @@ class CommonRoutines {
   // number only when it cannot be started.
   [[nodiscard]] int replace_with(std::string_view outside_program);
   [[noreturn]] void end_to_os();
+  // The same, for a program run by hand whose last words must still be read
+  // once the terminal is given back (the PC left its last screen standing).
+  [[noreturn]] void end_to_os(std::string_view last_words);
 
  private:
   bool f8_f10_assigned_ = false;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "common/routines.hpp"
+#include "platform/cp437.hpp"
 #include "platform/errors.hpp"
 
 namespace common {
@@ -103,6 +104,11 @@ int CommonRoutines::replace_with(std::string_view outside_program) {
 void CommonRoutines::end_to_os() {
   close_all_files();
   throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, {}};
+}
+
+void CommonRoutines::end_to_os(std::string_view last_words) {
+  close_all_files();
+  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, pc::cp437_to_utf8(last_words)};
 }
 
 }  // namespace common

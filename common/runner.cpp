@@ -132,6 +132,7 @@ int run_program(Machine& m, const ProgramFactory& make, const std::optional<pc::
         return replace(m, e.target);
       case pc::ProgramExit::Kind::EndToOs:
         m.close_down();
+        if (!e.message.empty()) tell(e.message);
         return 0;
       case pc::ProgramExit::Kind::Fatal:
         m.close_down();

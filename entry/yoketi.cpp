@@ -131,7 +131,7 @@ void Yoketi::finish() {
   set_color(15);
   screen().flush();
   close_all_files();
-  end_to_os();
+  end_to_os("FIN DE PROCESO...");
 }
 
 }  // namespace entry

@@ -27,6 +27,8 @@ TEST(Yoketi, CreatesTheFilesInTheirEmptyForm) {
   const Outcome out = rig.run(program);
 
   EXPECT_EQ(out.kind, Outcome::Kind::EndToOs) << out.message;
+  // Still read after the terminal is given back.
+  EXPECT_EQ(out.message, "FIN DE PROCESO...");
   EXPECT_EQ(rig.row(2, 3, 11), "26-Dic-2026");  // the computer's date
   EXPECT_EQ(rig.row(3, 3, 20), "Creación de archivos");
   EXPECT_EQ(rig.row(23, 2, 17), "FIN DE PROCESO...");
