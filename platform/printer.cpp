@@ -217,6 +217,13 @@ class CommandPrinter : public StreamPrinter {
     }
     if (pid == 0) {
       ::dup2(p[0], 0);
+      // What the command says ("request id is ...") would land on the
+      // program's screen, behind the back of its cell buffer.
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+      }
       for (int s : {SIGPIPE, SIGINT, SIGQUIT}) ::signal(s, SIG_DFL);
       sigset_t none;
       sigemptyset(&none);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -126,6 +127,31 @@ TEST_F(PrinterSink, CommandGetsEachJobOnItsInputAndIsWaitedFor) {
   EXPECT_EQ(printer->write("C"), 0);
   printer.reset();  // the last job ends with the printer
   EXPECT_EQ(slurp("out"), std::string("AB\0\x1b", 4) + "END\nCEND\n");
+}
+
+// The command runs beside the program's screen: what it prints must not
+// reach the terminal the program draws on.
+TEST_F(PrinterSink, CommandOutputStaysOffTheProgramsScreen) {
+  const int screen = ::open(path("screen").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(screen, 0);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int saved_out = ::dup(1);
+  const int saved_err = ::dup(2);
+  ::dup2(screen, 1);
+  ::dup2(screen, 2);
+  auto printer = pc::make_printer(
+      {Kind::Command, "cat > '" + path("out") + "'; echo 'request id is lp-1'; echo 'lp: warning' >&2"});
+  const int e = printer->write("JOB");
+  printer->end_job();
+  ::dup2(saved_out, 1);
+  ::dup2(saved_err, 2);
+  ::close(saved_out);
+  ::close(saved_err);
+  ::close(screen);
+  EXPECT_EQ(e, 0);
+  EXPECT_EQ(slurp("out"), "JOB");
+  EXPECT_EQ(slurp("screen"), "");
 }
 
 }  // namespace
