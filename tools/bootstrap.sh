@@ -7,7 +7,8 @@ needed_packages() {
   command -v ninja >/dev/null 2>&1 || missing+=(ninja-build)
   command -v g++ >/dev/null 2>&1 || missing+=(g++)
   command -v tmux >/dev/null 2>&1 || missing+=(tmux)
-  [ -f /usr/include/ncursesw/ncurses.h ] || [ -f /usr/include/ncurses.h ] || missing+=(libncurses-dev)
+  # The wide-character curses, as Debian's libncurses-dev lays it out.
+  [ -f /usr/include/ncursesw/ncurses.h ] || missing+=(libncurses-dev)
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   echo "${missing[@]}"
 }
@@ -34,7 +35,8 @@ install_missing() {
 build_tree() {
   local dir=$1
   shift
-  if [ ! -f "$dir/build.ninja" ]; then
+  # Options given now must hold even in a folder configured before.
+  if [ ! -f "$dir/build.ninja" ] || [ $# -gt 0 ]; then
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
   fi
   cmake --build "$dir" -- -j"$(nproc)" --quiet >"$dir/build.log" 2>&1 || {
