@@ -253,6 +253,10 @@ int sort_records(const Settings& settings, const Spec& spec, long& kept) {
     return std::memcmp(keys.data() + a * key_width, keys.data() + b * key_width, key_width) < 0;
   });
 
+  // The count travels as a 2-byte integer: a larger file would be sorted
+  // under a count that names only part of it.
+  if (order.size() > 65535) return sort_status::no_room;
+
   std::vector<std::uint8_t> sorted(order.size() * reclen);
   for (std::size_t i = 0; i < order.size(); ++i)
     std::memcpy(sorted.data() + i * reclen, data.data() + std::size_t{order[i]} * reclen, reclen);

@@ -16,7 +16,8 @@
 // The file is rewritten through a temporary file in its own folder and a
 // rename, so a failed sort leaves it as it was. On failure count is 0; on
 // success it is the number of records kept, as a 2-byte integer (above
-// 32767 it reads negative; callers add 65536).
+// 32767 it reads negative; callers add 65536). More than 65535 records kept
+// is no_room, the file left as it was.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -30,7 +31,7 @@ namespace sort_status {
 inline constexpr int bad_spec = 1;      // the text cannot be parsed, or a name is refused
 inline constexpr int cannot_read = 2;   // the file is missing or cannot be read
 inline constexpr int cannot_write = 3;  // the sorted file cannot be written
-inline constexpr int no_room = 4;       // no room on the disk or in memory
+inline constexpr int no_room = 4;       // no room on the disk, in memory, or in the count (65535 records)
 inline constexpr int different_files = 5;  // input and output differ: only in-place sorts are done
 inline constexpr int bad_length = 6;       // the record length does not divide the file's size
 }  // namespace sort_status

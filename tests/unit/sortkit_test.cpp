@@ -170,6 +170,42 @@ TEST_F(SortFixture, CountAbove32767ReadsNegative) {
   EXPECT_EQ(static_cast<unsigned char>(all[all.size() - 3]), 40000 & 0xFF);
 }
 
+// 65535 is the largest count the 2-byte integer can carry (read plus 65536);
+// one record more must not pass as a success with a count that lies.
+TEST_F(SortFixture, CountLimitIsTheLastRecordTheTwoByteCountCarries) {
+  struct Case {
+    const char* what;
+    int records;
+    int dropped;
+    int status;
+    int count;
+  };
+  const Case cases[] = {
+      {"65535 kept after drops", 65537, 2, 0, 65535 - 65536},
+      {"65536 kept", 65536, 0, pc::sort_status::no_room, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> recs;
+    for (int i = 0; i < c.records; ++i) {
+      // Descending keys, so a sort that went ahead would change the file.
+      std::string r(3, '\0');
+      r[0] = static_cast<char>(255 - i % 256);
+      r[1] = i < c.dropped ? 0 : 1;
+      recs.push_back(r);
+    }
+    put("L.DAT", recs);
+    const std::string before = get("L.DAT");
+    sort("2\\1\\0\\0\\L.DAT\\L.DAT\\0\\3\\N\\N\\0\\1\\1\\A\\H\\0\\Y\\D\\2\\2\\I\\E\\0\\0");
+    EXPECT_EQ(status, c.status) << c.what;
+    EXPECT_EQ(count, c.count) << c.what;
+    if (c.status == 0) {
+      EXPECT_EQ(get("L.DAT").size(), 65535u * 3) << c.what;
+    } else {
+      EXPECT_EQ(get("L.DAT"), before) << c.what;
+    }
+  }
+}
+
 TEST_F(SortFixture, FailuresReportAStatusAndLeaveTheFileAsItWas) {
   const std::string head = "2\\1\\0\\0\\C:X.DAT\\C:X.DAT";
   struct Case {
