@@ -149,7 +149,8 @@ class StreamPrinter : public Printer {
         break;
       }
     }
-    if (result != 0 && put > 0) {
+    // A retry that got nothing further still owes only the rest.
+    if (result != 0 && (put > 0 || !left_over.empty())) {
       cut_write_ = std::string(bytes);
       unsent_ = std::string(rest.substr(put));
     }

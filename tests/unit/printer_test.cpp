@@ -44,6 +44,26 @@ class PrinterSink : public ::testing::Test {
     std::ifstream in(path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // A device nobody reads from for now (a FIFO), that stalls within 20 ms.
+  std::unique_ptr<pc::Printer> stalled_device(int& reader) const {
+    const std::string fifo = path("lp0");
+    if (::mkfifo(fifo.c_str(), 0600) != 0) return nullptr;
+    reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    pc::PrinterSetting setting{Kind::Device, fifo};
+    setting.timeout_ms = 20;
+    return pc::make_printer(setting);
+  }
+  // Larger than a pipe holds, and no two stretches alike.
+  static std::string long_job() {
+    std::string job;
+    for (int i = 0; i < 200000; ++i) job += static_cast<char>('a' + i % 26);
+    return job;
+  }
+  static void read_all(int fd, std::string& into) {
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0) into.append(buf, static_cast<std::size_t>(n));
+  }
   testing_support::TempDir dir;
 };
 
@@ -85,23 +105,39 @@ TEST_F(PrinterSink, DestinationsThatCannotTakeBytesAreRefusedWithPrinterErrors) 
 }
 
 TEST_F(PrinterSink, StalledDeviceTakesOnlyTheRestOnRetry) {
-  const std::string fifo = path("lp0");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  int reader = -1;
+  auto printer = stalled_device(reader);
   ASSERT_GE(reader, 0);
-  pc::PrinterSetting setting{Kind::Device, fifo};
-  setting.timeout_ms = 20;
-  auto printer = pc::make_printer(setting);
-
-  std::string job;
-  for (int i = 0; i < 200000; ++i) job += static_cast<char>('a' + i % 26);
+  const std::string job = long_job();
   std::string received;
-  auto drain = [&] {
-    char buf[65536];
-    ssize_t n;
-    while ((n = ::read(reader, buf, sizeof buf)) > 0) received.append(buf, static_cast<std::size_t>(n));
-  };
+  auto drain = [&] { read_all(reader, received); };
   // Nobody reads: the device takes part of the job, then times out.
+  EXPECT_EQ(printer->write(job), err::device_timeout);
+  int retries = 0;
+  for (;;) {
+    drain();
+    const int e = printer->write(job);
+    if (e == 0) break;
+    ASSERT_EQ(e, err::device_timeout);
+    ASSERT_LT(++retries, 100);
+  }
+  drain();
+  EXPECT_EQ(received.size(), job.size());
+  EXPECT_TRUE(received == job);
+  ::close(reader);
+}
+
+// The user may retry while the printer is still stalled: a retry that sends
+// nothing must not forget what the first attempt already sent.
+TEST_F(PrinterSink, RetryThatStallsAgainStillSendsOnlyTheRest) {
+  int reader = -1;
+  auto printer = stalled_device(reader);
+  ASSERT_GE(reader, 0);
+  const std::string job = long_job();
+  std::string received;
+  auto drain = [&] { read_all(reader, received); };
+  EXPECT_EQ(printer->write(job), err::device_timeout);
+  // Nothing was read in between: the pipe is still full.
   EXPECT_EQ(printer->write(job), err::device_timeout);
   int retries = 0;
   for (;;) {
