@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.hpp"
 
@@ -139,6 +140,11 @@ struct TerminalBackend::Impl {
   bool suspended = false;
   bool restored = false;
 
+  // A crash from running out of stack can only be handled on a stack of its own.
+  std::vector<char> crash_stack;
+  stack_t old_crash_stack{};
+  bool crash_stack_set = false;
+
   void save_signals();
   void install_signals();
   void remove_signals();
@@ -167,13 +173,22 @@ void TerminalBackend::Impl::install_signals() {
   sa.sa_handler = on_quit;
   sa.sa_flags = 0;
   for (int s : quit_signals) sigaction(s, &sa, nullptr);
+  crash_stack.resize(64 * 1024);
+  stack_t ss{};
+  ss.ss_sp = crash_stack.data();
+  ss.ss_size = crash_stack.size();
+  crash_stack_set = sigaltstack(&ss, &old_crash_stack) == 0;
   sa.sa_handler = on_crash;
-  sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+  sa.sa_flags = SA_RESETHAND | SA_NODEFER | (crash_stack_set ? SA_ONSTACK : 0);
   for (int s : crash_signals) sigaction(s, &sa, nullptr);
 }
 
 void TerminalBackend::Impl::remove_signals() {
   for (int s : touched_signals) sigaction(s, &old_actions[s], nullptr);
+  if (crash_stack_set) {
+    sigaltstack(&old_crash_stack, nullptr);
+    crash_stack_set = false;
+  }
 }
 
 // Pairs are handed out as combinations first appear: terminals such as

@@ -116,6 +116,24 @@ int read_one_key() {
   return key_code(k);
 }
 
+// Runs out of stack once a key comes.
+__attribute__((noinline)) int descend(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  if (depth < 0) return 0;  // never: the stack ends first
+  return descend(depth + 1) + frame[0];
+}
+
+int overflow_on_key() {
+  auto backend = pc::TerminalBackend::start(std::nullopt);
+  if (!backend) return 90;
+  pc::Console console(*backend);
+  console.locate(3, 5);
+  console.write("LISTO ñ░"_cp);
+  console.wait_key();
+  return descend(0);
+}
+
 struct Pair {
   const char* what;
   std::string typed;
@@ -150,18 +168,20 @@ TEST(TerminalPty, KeysArriveDecodedAndTheModeIsGivenBack) {
 TEST(TerminalPty, SignalsAndCrashesGiveTheTerminalBack) {
   struct Ending {
     const char* what;
+    int (*child)();
     std::function<void(Pty&)> end;
     bool by_signal;
     int number;
   };
   const Ending endings[] = {
-      {"SIGTERM", [](Pty& p) { ::kill(p.pid, SIGTERM); }, false, 128 + SIGTERM},
-      {"SIGHUP", [](Pty& p) { ::kill(p.pid, SIGHUP); }, false, 128 + SIGHUP},
-      {"a crash", [](Pty& p) { ::kill(p.pid, SIGSEGV); }, true, SIGSEGV},
+      {"SIGTERM", read_one_key, [](Pty& p) { ::kill(p.pid, SIGTERM); }, false, 128 + SIGTERM},
+      {"SIGHUP", read_one_key, [](Pty& p) { ::kill(p.pid, SIGHUP); }, false, 128 + SIGHUP},
+      {"a crash", read_one_key, [](Pty& p) { ::kill(p.pid, SIGSEGV); }, true, SIGSEGV},
+      {"a stack overflow", overflow_on_key, [](Pty& p) { p.send("x"); }, true, SIGSEGV},
   };
   for (const Ending& e : endings) {
     Pty pty;
-    start_child(pty, 25, 80, read_one_key);
+    start_child(pty, 25, 80, e.child);
     const termios before = pty.mode();
     ASSERT_TRUE(pty.wait_for(ready_mark)) << e.what;
     e.end(pty);
