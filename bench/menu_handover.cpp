@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/cpu_time.hpp"
 #include "tools/demo_data.hpp"
 
 namespace {
@@ -54,29 +55,6 @@ Clock::time_point read_until_quiet(int fd, Clock::time_point since, int limit_ms
 std::string exe_name(pid_t pid) {
   std::error_code ec;
   return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename().string();
-}
-
-long cpu_ticks(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(in, line);
-  const auto close = line.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream rest(line.substr(close + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) utime = std::atol(field.c_str());
-    if (i == 15) stime = std::atol(field.c_str());
-  }
-  return utime + stime;
-}
-
-long long run_ns(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-  long long ns = 0;
-  in >> ns;
-  return ns;
 }
 
 void send(int fd, std::string_view keys) { [[maybe_unused]] auto w = ::write(fd, keys.data(), keys.size()); }

@@ -50,22 +50,29 @@ void CommonRoutines::show_printer_instructions() {
   set_color_7_0();
 }
 
-void CommonRoutines::check_print_pause() {
+bool CommonRoutines::pause_asked() {
   poll_key = inkey();
-  if (poll_key != "P") {
-    print_state = 3;
-    return;
-  }
-  set_color_14_4();
-  clear_row_23();
-  print_at(23, 2, pause_prompt);
-  print_line_end();
+  if (poll_key == "P") return true;
+  print_state = 3;
+  return false;
+}
+
+void CommonRoutines::read_pause_reply() {
   cursor_row = 23;
   cursor_col = 44;
   field_width = 1;
   field_type = 3;
   input_field_auto();
   reply_key = field_key;
+}
+
+void CommonRoutines::check_print_pause() {
+  if (!pause_asked()) return;
+  set_color_14_4();
+  clear_row_23();
+  print_at(23, 2, pause_prompt);
+  print_line_end();
+  read_pause_reply();
   clear_row_23();
   set_color_7_0();
   if (reply_key == "C") {
@@ -78,11 +85,7 @@ void CommonRoutines::check_print_pause() {
 }
 
 void CommonRoutines::check_print_pause_inline() {
-  poll_key = inkey();
-  if (poll_key != "P") {
-    print_state = 3;
-    return;
-  }
+  if (!pause_asked()) return;
   print_line_end();
   set_color_14_1();
   print_text("<C> para cancelar ");
@@ -97,21 +100,12 @@ void CommonRoutines::check_print_pause_inline() {
 }
 
 void CommonRoutines::check_print_pause_quiet() {
-  poll_key = inkey();
-  if (poll_key != "P") {
-    print_state = 3;
-    return;
-  }
+  if (!pause_asked()) return;
   clear_row_23();
   set_color_14_1();
   print_at(23, 2, pause_prompt);
   set_color_7_0();
-  cursor_row = 23;
-  cursor_col = 44;
-  field_width = 1;
-  field_type = 3;
-  input_field_auto();
-  reply_key = field_key;
+  read_pause_reply();
   set_color(15);
   clear_row_23();
   if (reply_key == "C") {

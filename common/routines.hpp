@@ -262,6 +262,10 @@ class CommonRoutines {
   void clear_row_23();
   // The one-key prompts: the prompt in 14,4 at 23,2, the reply at 23,reply_col.
   void ask_reply(std::string_view prompt, int reply_col);
+  // The pause routines: true when "P" was pressed (else print_state = 3);
+  // the one-key reply of the pause prompt at 23,44 into reply_key.
+  bool pause_asked();
+  void read_pause_reply();
   friend struct CommonRoutinesTestAccess;
 };
 
