@@ -4,17 +4,11 @@
 #include <string_view>
 
 #include "common/routines.hpp"
+#include "common/text.hpp"
 
 namespace common {
 
 namespace {
-
-// BASIC's MID$: up to `count` characters from the 1-based position `from`;
-// fewer (or none) where the text is shorter.
-std::string mid(std::string_view text, std::size_t from, std::size_t count) {
-  if (from < 1 || from > text.size()) return {};
-  return std::string(text.substr(from - 1, count));
-}
 
 // Text comparison in character-code order (char_traits<char> compares as
 // unsigned char); a shorter text that begins a longer one sorts before it.

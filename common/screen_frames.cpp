@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/routines.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace common {
@@ -19,12 +20,6 @@ constexpr auto full_block = "█"_cp, light_shade = "░"_cp, upper_half = "▀"
 constexpr auto banner_line_1 = "Módulo de Compras"_cp;  // at 2,59
 constexpr auto banner_line_2 = "TORVAL"_cp;             // at 3,61
 static_assert(59 + banner_line_1.size() <= 80 && 61 + banner_line_2.size() <= 80);
-
-std::string run_of(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
-}
 }  // namespace
 
 void CommonRoutines::set_color_14_4() { screen().set_color(14, 4); }
@@ -55,7 +50,7 @@ void CommonRoutines::centre_column() {
 }
 
 void CommonRoutines::shade_area() {
-  const std::string run = run_of(light_shade, shade_width);
+  const std::string run = repeat(light_shade, shade_width);
   for (shade_index = shade_first_row; shade_index <= shade_last_row; ++shade_index)
     print_at(shade_index, shade_col, run);
 }
@@ -113,7 +108,7 @@ static void draw_lined_frame(CommonRoutines& r, const FrameShape& f) {
   r.set_color(15);
   r.set_color_14_0();
   std::string top{top_left};
-  top += run_of(line, inner);
+  top += repeat(line, inner);
   top += top_right;
   r.print_at(1, 1, top);
   for (r.loop_index = 2; r.loop_index <= f.sides_to; ++r.loop_index) {
@@ -122,18 +117,18 @@ static void draw_lined_frame(CommonRoutines& r, const FrameShape& f) {
   }
   if (f.separator > 0) {
     std::string sep{tee_left};
-    sep += run_of(line, inner);
+    sep += repeat(line, inner);
     sep += tee_right;
     r.print_at(f.separator, 1, sep);
   }
   std::string bottom{bottom_left};
-  bottom += run_of(line, inner);
+  bottom += repeat(line, inner);
   bottom += bottom_right;
   r.print_at(f.last_row, 1, bottom);
   if (f.band_last_row > 0) {
     r.set_color(7);
     r.set_color_1_1();
-    const std::string band = run_of(full_block, f.band_width);
+    const std::string band = repeat(full_block, f.band_width);
     for (r.loop_index = 2; r.loop_index <= f.band_last_row; ++r.loop_index) r.print_at(r.loop_index, f.band_col, band);
   }
   r.set_color(15);
@@ -148,7 +143,7 @@ void CommonRoutines::draw_small_frame() {
   set_color(15);
   set_color_14_0();
   std::string top{top_left};
-  top += run_of(line, 78);
+  top += repeat(line, 78);
   top += top_right;
   print_at(1, 1, top);
   for (const int row : {2, 3, 5}) {
@@ -157,40 +152,40 @@ void CommonRoutines::draw_small_frame() {
     print_at(row, 80, side);
   }
   std::string sep{tee_left};
-  sep += run_of(line, 78);
+  sep += repeat(line, 78);
   sep += tee_right;
   print_at(4, 1, sep);
   std::string bottom{bottom_left};
-  bottom += run_of(line, 78);
+  bottom += repeat(line, 78);
   bottom += bottom_right;
   print_at(6, 1, bottom);
   set_color(7);
   set_color_1_1();
-  for (loop_index = 2; loop_index <= 3; ++loop_index) print_at(loop_index, 2, run_of(full_block, 78));
+  for (loop_index = 2; loop_index <= 3; ++loop_index) print_at(loop_index, 2, repeat(full_block, 78));
   set_color(15);
-  print_at(5, 2, run_of(light_shade, 78));
+  print_at(5, 2, repeat(light_shade, 78));
 }
 
 void CommonRoutines::draw_solid_outline() {
   set_color_1_1();
   print_at(1, 1, full_block);
   print_at(1, 80, full_block);
-  print_at(1, 2, run_of(upper_half, 78));
+  print_at(1, 2, repeat(upper_half, 78));
   for (loop_index = 2; loop_index <= 21; ++loop_index) {
     print_at(loop_index, 1, full_block);
     print_at(loop_index, 80, full_block);
   }
-  print_at(22, 1, run_of(upper_half, 80));
+  print_at(22, 1, repeat(upper_half, 80));
 }
 
 void CommonRoutines::fill_screen_solid() {
   set_color_1_1();
-  const std::string row = run_of(full_block, 80);
+  const std::string row = repeat(full_block, 80);
   for (loop_index = 1; loop_index <= 23; ++loop_index) print_at(loop_index, 1, row);
   set_color_7_0();
   set_color(15);
 }
 
-void CommonRoutines::draw_lower_half_line() { print_at(cursor_row, 2, run_of(lower_half, 77)); }
+void CommonRoutines::draw_lower_half_line() { print_at(cursor_row, 2, repeat(lower_half, 77)); }
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #include "entry/purchasing_files.hpp"
 
 #include "common/records/purchasing.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/program.hpp"
 
@@ -15,11 +16,6 @@ constexpr std::size_t base_name_width = 12;
 bool name_char(unsigned char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
   return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-std::string trim_right(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
 }
 
 // 1 to 8 name characters, optionally a dot and at most 3 more.
@@ -44,7 +40,7 @@ bool PurchasingFiles::plain_base_name(std::string_view base) {
   for (std::size_t i = 5; i < 8; ++i)
     if (!name_char(static_cast<unsigned char>(base[i]))) return false;
   // Padding blanks only at the end.
-  return plain_8_3(trim_right(base.substr(2)));
+  return plain_8_3(common::trim_right(base.substr(2)));
 }
 
 std::string PurchasingFiles::zot_file_name(std::string_view base, std::string_view kind) {
@@ -66,7 +62,7 @@ std::string PurchasingFiles::supplies_file_name(std::string_view base) {
 std::string PurchasingFiles::index_file_name(std::string_view base, std::string_view tag) {
   std::string name(base.substr(0, 2));
   name += tag;
-  name += trim_right(base.substr(5, 7));
+  name += common::trim_right(base.substr(5, 7));
   return name;
 }
 

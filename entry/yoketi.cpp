@@ -1,6 +1,7 @@
 #include "entry/yoketi.hpp"
 
 #include "common/records/purchasing.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace entry {
@@ -34,11 +35,7 @@ void Yoketi::run() {
 }
 
 void Yoketi::take_header_date() {
-  const pc::Date d = platform.clock.today();
-  auto two = [](int v) { return std::string{static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)}; };
-  date_text = two(d.year % 100);
-  date_text += two(d.month);
-  date_text += two(d.day);
+  date_text = common::aammdd(platform.clock.today());
   validate_date();
   if (entry_error != 0) return;
   month_name_of_date();

@@ -1,8 +1,7 @@
 #include "startup/duvane.hpp"
 
-#include <cstdio>
-
 #include "common/records/startup_files.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace startup {
@@ -10,18 +9,6 @@ namespace startup {
 using namespace pc::literals;
 
 namespace {
-
-// Characters [start, start + length) of a text, or what there is of them.
-std::string mid(const std::string& s, std::size_t start, std::size_t length) {
-  if (start >= s.size()) return {};
-  return s.substr(start, length);
-}
-
-std::string two_digits(int n) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", ((n % 100) + 100) % 100);
-  return buf;
-}
 
 // COMPRAS in block letters: eleven rows, 69 columns.
 constexpr pc::Cp437Text<69> logo_rows[11] = {
@@ -167,7 +154,7 @@ void Duvane::open_listed_file(int channel, const std::string& name, int record_l
 void Duvane::report_unopened_file(int entry, std::string_view list_name, std::string_view file_name) {
   std::string shown;
   for (unsigned char c : file_name) shown += (c < 32 || c == 127) ? ' ' : static_cast<char>(c);
-  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  shown = common::trim_right(shown);
   if (shown.empty()) shown = "(nombre en blanco)";
   std::string text = "No se pudo abrir el archivo ";
   text += std::to_string(entry);
@@ -253,8 +240,7 @@ void Duvane::ask_work_date() {
     input_field_auto();
     shared.work_date = field_text;
     if (field_text.empty()) {
-      const pc::Date today = platform.clock.today();
-      shared.work_date = two_digits(today.year) + two_digits(today.month) + two_digits(today.day);
+      shared.work_date = common::aammdd(platform.clock.today());
     }
     date_text = shared.work_date;
     validate_date();
@@ -269,9 +255,9 @@ void Duvane::ask_work_date() {
 void Duvane::set_header_date() {
   date_text = shared.work_date;
   month_name_of_date();
-  shared.header_day = mid(shared.work_date, 4, 2);
+  shared.header_day = common::mid(shared.work_date, 5, 2);
   shared.header_month = month_name;
-  shared.header_year = mid(shared.work_date, 0, 2);
+  shared.header_year = common::mid(shared.work_date, 1, 2);
 }
 
 void Duvane::read_saved_date() {
@@ -287,9 +273,9 @@ void Duvane::read_saved_date() {
 }
 
 void Duvane::read_gte_value() {
-  std::string name = mid(shared.base_file_name, 0, 2);
+  std::string name = common::mid(shared.base_file_name, 1, 2);
   name += "GTE";
-  name += mid(shared.base_file_name, 5, 3);
+  name += common::mid(shared.base_file_name, 6, 3);
   name += ".ZOT";
   rec::GteRecord gte;
   open_file(small_file_channel, name, static_cast<int>(gte.size));

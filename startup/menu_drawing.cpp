@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace startup {
@@ -13,12 +14,6 @@ namespace {
 struct BoxChars {
   std::string_view top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
 };
-
-std::string repeated(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
 
 // A column given as a real is rounded as the PC's LOCATE did: to the
 // nearest whole number, halves to the even one.
@@ -49,7 +44,7 @@ void MenuDrawing::draw_menu_box(int top, int left, int bottom, int right, int st
   }
   const int w = right - left - 1;
   std::string line{c.top_left};
-  line += repeated(c.horizontal, w);
+  line += common::repeat(c.horizontal, w);
   line += c.top_right;
   r_.print_at(top, left, line);
   std::string middle{c.vertical};
@@ -57,7 +52,7 @@ void MenuDrawing::draw_menu_box(int top, int left, int bottom, int right, int st
   middle += c.vertical;
   for (int row = top + 1; row <= bottom - 1; ++row) r_.print_at(row, left, middle);
   line = c.bottom_left;
-  line += repeated(c.horizontal, w);
+  line += common::repeat(c.horizontal, w);
   line += c.bottom_right;
   r_.print_at(bottom, left, line);
 }
