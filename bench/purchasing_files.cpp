@@ -113,10 +113,10 @@ int main() {
     b.files.open(6, "TORVAL.ZOT", rec::InventoryFileListRecord::size);
     b.files.read(6, 1, list.data());
     b.files.close(6);
-    b.files.open(rec::channel::company, list.entry(4), rec::CompanyRecord::size);
-    b.files.open(rec::channel::supplier_list, list.entry(9), rec::SupplierStatusRecord::size);
+    b.files.open(rec::channel::company, list.get(list.file_names, 4), rec::CompanyRecord::size);
+    b.files.open(rec::channel::supplier_list, list.get(list.file_names, 9), rec::SupplierStatusRecord::size);
     entry::Viruke viruke(b.platform);
-    viruke.shared.base_file_name = list.entry(1);
+    viruke.shared.base_file_name = list.get(list.file_names, 1);
     viruke.shared.header_day = "26";
     viruke.shared.header_month = "Dic";
     viruke.shared.header_year = "26";

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/records/record.hpp"
 #include "common/records/shared_state.hpp"
 #include "platform/platform.hpp"
 
@@ -229,15 +230,31 @@ class CommonRoutines {
   // operating system. Does not return.
   [[noreturn]] void fatal_error(int error, int line);
 
-  // Record statements, guarded. The record buffer holds the channel's length.
-  void open_file(int channel, std::string_view dos_name, int record_length,
-                 std::source_location where = std::source_location::current());
-  void get_record(int channel, long record, std::uint8_t* buffer,
-                  std::source_location where = std::source_location::current());
-  void put_record(int channel, long record, const std::uint8_t* buffer,
-                  std::source_location where = std::source_location::current());
+  // Record statements, guarded. A channel is opened with the length of its
+  // record type, and a record is read and written as its type: a channel
+  // opened with another length refuses it with error 59.
+  template <rec::Record R>
+  void open_file(int channel, std::string_view dos_name,
+                 std::source_location where = std::source_location::current()) {
+    open_channel(channel, dos_name, R::size, where);
+  }
+  template <rec::Record R>
+  void get_record(int channel, long record, R& r, std::source_location where = std::source_location::current()) {
+    read_channel(channel, record, r.data(), R::size, where);
+  }
+  template <rec::Record R>
+  void put_record(int channel, long record, const R& r,
+                  std::source_location where = std::source_location::current()) {
+    write_channel(channel, record, r.data(), R::size, where);
+  }
+  // The opening without the error policy: 0, or the error number.
+  template <rec::Record R>
+  [[nodiscard]] int try_open_file(int channel, std::string_view dos_name) {
+    return platform.files.open(channel, dos_name, static_cast<int>(R::size));
+  }
   void close_file(int channel, std::source_location where = std::source_location::current());
   void close_all_files();
+  bool is_open(int channel) const { return platform.files.is_open(channel); }
   void kill_file(std::string_view dos_name, std::source_location where = std::source_location::current());
   void lprint(std::string_view bytes, std::source_location where = std::source_location::current());
 
@@ -257,6 +274,12 @@ class CommonRoutines {
 
  private:
   bool f8_f10_assigned_ = false;
+  void open_channel(int channel, std::string_view dos_name, std::size_t length, std::source_location where);
+  void read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length, std::source_location where);
+  void write_channel(int channel, long record, const std::uint8_t* buffer, std::size_t length,
+                     std::source_location where);
+  // 0 when the channel is open with records of `length` bytes.
+  int check_record_length(int channel, std::size_t length) const;
   void read_field(bool auto_exit);
   // Row 23 from column 2: 78 blanks in the colour in force and a line end.
   void clear_row_23();

@@ -61,16 +61,35 @@ void CommonRoutines::guard(const std::function<int()>& operation, std::source_lo
   handle_run_time_error(e, static_cast<int>(where.line()), operation);
 }
 
-void CommonRoutines::open_file(int channel, std::string_view dos_name, int record_length, std::source_location where) {
-  guard([&] { return platform.files.open(channel, dos_name, record_length); }, where);
+int CommonRoutines::check_record_length(int channel, std::size_t length) const {
+  const int stored = platform.files.record_length(channel);
+  if (stored == 0) return pc::err::bad_channel;
+  return static_cast<std::size_t>(stored) == length ? 0 : pc::err::bad_record_length;
 }
 
-void CommonRoutines::get_record(int channel, long record, std::uint8_t* buffer, std::source_location where) {
-  guard([&] { return platform.files.read(channel, record, buffer); }, where);
+void CommonRoutines::open_channel(int channel, std::string_view dos_name, std::size_t length,
+                                  std::source_location where) {
+  guard([&] { return platform.files.open(channel, dos_name, static_cast<int>(length)); }, where);
 }
 
-void CommonRoutines::put_record(int channel, long record, const std::uint8_t* buffer, std::source_location where) {
-  guard([&] { return platform.files.write(channel, record, buffer); }, where);
+void CommonRoutines::read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length,
+                                  std::source_location where) {
+  guard(
+      [&] {
+        if (const int e = check_record_length(channel, length)) return e;
+        return platform.files.read(channel, record, buffer);
+      },
+      where);
+}
+
+void CommonRoutines::write_channel(int channel, long record, const std::uint8_t* buffer, std::size_t length,
+                                   std::source_location where) {
+  guard(
+      [&] {
+        if (const int e = check_record_length(channel, length)) return e;
+        return platform.files.write(channel, record, buffer);
+      },
+      where);
 }
 
 void CommonRoutines::close_file(int channel, std::source_location where) {

@@ -1,34 +1,32 @@
 // The one-character flags of record 1 of TOVCRT.GRL.
-#include <array>
-#include <cstdint>
-
+#include "common/records/startup_files.hpp"
 #include "common/routines.hpp"
 
 namespace common {
 
 namespace {
-constexpr int flag_channel = 11;
-constexpr int flag_record_length = 104;
 // A position outside the record is the run-time error of a bad argument.
 constexpr int illegal_function_call = 5;
 }  // namespace
 
 // Opens the file (it stays open), reads record 1 into flag_record and
 // checks flag_pos against it.
-static void read_flag_record(CommonRoutines& c, std::source_location where) {
-  std::array<std::uint8_t, flag_record_length> bytes{};
-  c.open_file(flag_channel, "TOVCRT.GRL", flag_record_length, where);
-  c.get_record(flag_channel, 1, bytes.data(), where);
-  c.flag_record.assign(bytes.begin(), bytes.end());
+static rec::ScreenStyleRecord read_flag_record(CommonRoutines& c, std::source_location where) {
+  rec::ScreenStyleRecord record;
+  c.open_file<rec::ScreenStyleRecord>(rec::channel::small_file, "TOVCRT.GRL", where);
+  c.get_record(rec::channel::small_file, 1, record, where);
+  c.flag_record = record.get(record.flag_record);
   c.flag_work = c.flag_record;
-  if (c.flag_pos < 1 || c.flag_pos > flag_record_length) c.guard([] { return illegal_function_call; }, where);
+  if (c.flag_pos < 1 || c.flag_pos > record.flag_positions.count) c.guard([] { return illegal_function_call; }, where);
+  return record;
 }
 
 static void write_flag(CommonRoutines& c, char flag, std::source_location where) {
-  read_flag_record(c, where);
+  rec::ScreenStyleRecord record = read_flag_record(c, where);
   c.flag_work[static_cast<std::size_t>(c.flag_pos - 1)] = flag;
   c.flag_record = c.flag_work;
-  c.put_record(flag_channel, 1, reinterpret_cast<const std::uint8_t*>(c.flag_record.data()), where);
+  record.set(record.flag_record, c.flag_record);
+  c.put_record(rec::channel::small_file, 1, record, where);
 }
 
 void CommonRoutines::set_flag_on() { write_flag(*this, '1', std::source_location::current()); }
@@ -56,8 +54,8 @@ void CommonRoutines::read_flag_and_close() {
   close_flag_file_3();
 }
 
-void CommonRoutines::close_flag_file() { close_file(flag_channel); }
-void CommonRoutines::close_flag_file_2() { close_file(flag_channel); }
-void CommonRoutines::close_flag_file_3() { close_file(flag_channel); }
+void CommonRoutines::close_flag_file() { close_file(rec::channel::small_file); }
+void CommonRoutines::close_flag_file_2() { close_file(rec::channel::small_file); }
+void CommonRoutines::close_flag_file_3() { close_file(rec::channel::small_file); }
 
 }  // namespace common

@@ -84,12 +84,12 @@ void FileEnlargement::paint_enlarge_screen() {
 void FileEnlargement::read_current_maximum() {
   if (which_ == EnlargedFile::Suppliers) {
     rec::CompanyRecord company;
-    r_.get_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company.data());
-    current_maximum = company.max_supplier_number();
+    r_.get_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+    current_maximum = company.get(company.max_supplier_number);
   } else {
     rec::TenderControlRecord control;
-    r_.get_record(rec::channel::tender_control, 1, control.data());
-    current_maximum = static_cast<long>(control.max_folios());
+    r_.get_record(rec::channel::tender_control, 1, control);
+    current_maximum = static_cast<long>(control.get(control.max_folios));
   }
 }
 
@@ -131,10 +131,10 @@ void FileEnlargement::append_records() {
   for (record_number = std::max(current_maximum + 1, 1L); record_number <= new_maximum; ++record_number) {
     show_progress();
     if (which_ == EnlargedFile::Suppliers) {
-      r_.put_record(rec::channel::supplier_list, record_number, empty_list.data());
-      r_.put_record(rec::channel::suppliers, record_number, empty_supplier.data());
+      r_.put_record(rec::channel::supplier_list, record_number, empty_list);
+      r_.put_record(rec::channel::suppliers, record_number, empty_supplier);
     } else {
-      r_.put_record(rec::channel::orders, record_number, empty_order.data());
+      r_.put_record(rec::channel::orders, record_number, empty_order);
     }
   }
 }
@@ -157,14 +157,14 @@ void FileEnlargement::store_new_maximum() {
   if (which_ == EnlargedFile::Suppliers) {
     const long at = static_cast<long>(r_.shared.company_record_number);
     rec::CompanyRecord company;
-    r_.get_record(rec::channel::company, at, company.data());
-    company.set_max_supplier_number(static_cast<std::int16_t>(new_maximum));
-    r_.put_record(rec::channel::company, at, company.data());
+    r_.get_record(rec::channel::company, at, company);
+    company.set(company.max_supplier_number, static_cast<std::int16_t>(new_maximum));
+    r_.put_record(rec::channel::company, at, company);
   } else {
     rec::TenderControlRecord control;
-    r_.get_record(rec::channel::tender_control, 1, control.data());
-    control.set_max_folios(static_cast<float>(new_maximum));
-    r_.put_record(rec::channel::tender_control, 1, control.data());
+    r_.get_record(rec::channel::tender_control, 1, control);
+    control.set(control.max_folios, static_cast<float>(new_maximum));
+    r_.put_record(rec::channel::tender_control, 1, control);
   }
 }
 

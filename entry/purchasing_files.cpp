@@ -96,11 +96,11 @@ void PurchasingFiles::open_purchasing_files_from(std::string_view base, std::str
   supplier_file_name = zot_file_name(base, "POC");
   ioc_file_name = zot_file_name(base, "IOC");
   tender_control_file_name = zot_file_name(base, "TOC");
-  routines_.open_file(rec::channel::orders, order_file_name, rec::PurchaseOrderRecord::size);
-  routines_.open_file(rec::channel::tender_lines, tender_line_file_name, rec::TenderLineRecord::size);
-  routines_.open_file(rec::channel::suppliers, supplier_file_name, rec::SupplierRecord::size);
-  routines_.open_file(rec::channel::ioc, ioc_file_name, rec::IocRecord::size);
-  routines_.open_file(rec::channel::tender_control, tender_control_file_name, rec::TenderControlRecord::size);
+  routines_.open_file<rec::PurchaseOrderRecord>(rec::channel::orders, order_file_name);
+  routines_.open_file<rec::TenderLineRecord>(rec::channel::tender_lines, tender_line_file_name);
+  routines_.open_file<rec::SupplierRecord>(rec::channel::suppliers, supplier_file_name);
+  routines_.open_file<rec::IocRecord>(rec::channel::ioc, ioc_file_name);
+  routines_.open_file<rec::TenderControlRecord>(rec::channel::tender_control, tender_control_file_name);
 }
 
 std::string PurchasingFiles::supplies_file_name() { return supplies_file_name(checked_base_name()); }
@@ -111,11 +111,10 @@ void PurchasingFiles::delete_index_file(std::string_view tag) { routines_.kill_f
 
 void PurchasingFiles::end_program() {
   auto& r = routines_;
-  auto& files = r.platform.files;
-  if (files.is_open(rec::channel::catalogue)) r.close_file(rec::channel::catalogue);
+  if (r.is_open(rec::channel::catalogue)) r.close_file(rec::channel::catalogue);
   for (int ch = rec::channel::orders; ch <= rec::channel::tender_control; ++ch) r.close_file(ch);
   for (int ch : {rec::channel::group_index, rec::channel::index})
-    if (files.is_open(ch)) r.close_file(ch);
+    if (r.is_open(ch)) r.close_file(ch);
   r.print_at(23, 2, "FAVOR DE ESPERAR...");
   if (r.hand_over("\\DUVANE\\BETUXA") != 0) {
     r.show_not_found();

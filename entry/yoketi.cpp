@@ -1,6 +1,7 @@
 #include "entry/yoketi.hpp"
 
 #include "common/records/purchasing.hpp"
+#include "common/records/supply.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -8,23 +9,16 @@ namespace entry {
 
 using namespace pc::literals;
 
-namespace {
-// Channels of the start-up files and of the inventory files that only the
-// file creation opens.
-constexpr int list_channel = 6;
-constexpr int inventory_channels[9] = {1, 2, 3, 4, 5, 9, 12, 13, 14};
-constexpr int inventory_lengths[9] = {143, 114, 228, 535, 338, 2941, 760, 699, 135};
-}  // namespace
-
 void Yoketi::run() {
   take_header_date();
   paint_creation_screen();
   read_supply_file_list();
-  files.open_purchasing_files_from(supply_file_list.entry(1), "TORVAL.KLN");
+  files.open_purchasing_files_from(supply_file_list.get(supply_file_list.file_names, 1), "TORVAL.KLN");
   open_inventory_files();
-  get_record(rec::channel::supplier_list, 1, supplier_list_record.data());
-  supplier_records = supplier_list_record.record_count();
-  tender_line_records = static_cast<long>(catalogue_control.dimension(1)) * catalogue_control.dimension(2);
+  get_record(rec::channel::supplier_list, 1, supplier_list_record);
+  supplier_records = supplier_list_record.get(supplier_list_record.record_count);
+  tender_line_records = static_cast<long>(catalogue_control.get(catalogue_control.dimensions, 1)) *
+                        catalogue_control.get(catalogue_control.dimensions, 2);
   write_order_records();
   write_tender_line_records();
   write_supplier_records();
@@ -59,22 +53,33 @@ void Yoketi::paint_creation_screen() {
 }
 
 void Yoketi::read_supply_file_list() {
-  open_file(list_channel, "TORVAL.KLN", rec::SupplyFileListRecord::size);
-  get_record(list_channel, 1, supply_file_list.data());
+  open_file<rec::SupplyFileListRecord>(rec::channel::file_list, "TORVAL.KLN");
+  get_record(rec::channel::file_list, 1, supply_file_list);
+  const std::string catalogue_name = supply_file_list.get(supply_file_list.file_names, 1);
   // Nothing is named from entry 1 before it has passed the check.
-  files.check_base_name(supply_file_list.entry(1), "TORVAL.KLN");
-  open_file(1, supply_file_list.entry(1), 123);
-  open_file(2, supply_file_list.entry(5), rec::CatalogueControlRecord::size);
-  get_record(2, 1, catalogue_control.data());
-  close_file(list_channel);
-  close_file(1);
-  close_file(2);
+  files.check_base_name(catalogue_name, "TORVAL.KLN");
+  open_file<rec::SupplyRecord>(rec::channel::startup_catalogue, catalogue_name);
+  open_file<rec::CatalogueControlRecord>(rec::channel::startup_catalogue_control,
+                                         supply_file_list.get(supply_file_list.file_names, 5));
+  get_record(rec::channel::startup_catalogue_control, 1, catalogue_control);
+  close_file(rec::channel::file_list);
+  close_file(rec::channel::startup_catalogue);
+  close_file(rec::channel::startup_catalogue_control);
 }
 
 void Yoketi::open_inventory_files() {
-  open_file(list_channel, "TORVAL.ZOT", rec::InventoryFileListRecord::size);
-  get_record(list_channel, 1, inventory_file_list.data());
-  for (int n = 1; n <= 9; ++n) open_file(inventory_channels[n - 1], inventory_file_list.entry(n), inventory_lengths[n - 1]);
+  open_file<rec::InventoryFileListRecord>(rec::channel::file_list, "TORVAL.ZOT");
+  get_record(rec::channel::file_list, 1, inventory_file_list);
+  auto entry = [&](int n) { return inventory_file_list.get(inventory_file_list.file_names, n); };
+  open_file<rec::SiblingFile1Record>(rec::channel::sibling_1, entry(1));
+  open_file<rec::SiblingFile2Record>(rec::channel::sibling_2, entry(2));
+  open_file<rec::SiblingFile3Record>(rec::channel::sibling_3, entry(3));
+  open_file<rec::CompanyRecord>(rec::channel::company, entry(4));
+  open_file<rec::SiblingFile5Record>(rec::channel::sibling_5, entry(5));
+  open_file<rec::InventoryRecord>(rec::channel::inventory, entry(6));
+  open_file<rec::SiblingFile7Record>(rec::channel::sibling_7, entry(7));
+  open_file<rec::SiblingFile8Record>(rec::channel::sibling_8, entry(8));
+  open_file<rec::SupplierStatusRecord>(rec::channel::supplier_list, entry(9));
 }
 
 void Yoketi::show_progress(std::string_view mask, long r, long of) {
@@ -91,7 +96,7 @@ void Yoketi::write_order_records() {
   const auto empty = rec::PurchaseOrderRecord::empty();
   for (long r = 1; r <= order_records; ++r) {
     show_progress("ORDENES DE COMPRA: ###.#%", r, order_records);
-    put_record(rec::channel::orders, r, empty.data());
+    put_record(rec::channel::orders, r, empty);
   }
 }
 
@@ -99,23 +104,23 @@ void Yoketi::write_tender_line_records() {
   const auto empty = rec::TenderLineRecord::empty();
   for (long r = 1; r <= tender_line_records; ++r) {
     show_progress("COTIZACIONES:      ###.#%", r, tender_line_records);
-    put_record(rec::channel::tender_lines, r, empty.data());
+    put_record(rec::channel::tender_lines, r, empty);
   }
 }
 
 void Yoketi::write_supplier_records() {
   for (long r = 1; r <= supplier_records; ++r) {
-    get_record(rec::channel::supplier_list, r, supplier_list_record.data());
+    get_record(rec::channel::supplier_list, r, supplier_list_record);
     show_progress("PROVEEDORES:       ###.#%", r, supplier_records);
     auto record = rec::SupplierRecord::empty();
-    record.set_name(supplier_list_record.short_name());
-    put_record(rec::channel::suppliers, r, record.data());
+    record.set(record.name, supplier_list_record.get(supplier_list_record.short_name));
+    put_record(rec::channel::suppliers, r, record);
   }
 }
 
 void Yoketi::write_tender_control() {
   const auto control = rec::TenderControlRecord::at_creation();
-  put_record(rec::channel::tender_control, 1, control.data());
+  put_record(rec::channel::tender_control, 1, control);
 }
 
 void Yoketi::finish() {

@@ -140,6 +140,11 @@ int RecordFiles::length_in_records(int channel, long& records) {
 
 bool RecordFiles::is_open(int channel) const { return channels_.count(channel) != 0; }
 
+int RecordFiles::record_length(int channel) const {
+  auto it = channels_.find(channel);
+  return it == channels_.end() ? 0 : it->second.record_length;
+}
+
 std::optional<ChannelInfo> RecordFiles::info(int channel) const {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return std::nullopt;

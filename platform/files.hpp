@@ -48,6 +48,8 @@ class RecordFiles {
   int length_in_records(int channel, long& records);
 
   bool is_open(int channel) const;
+  // The record length the channel was opened with; 0 when it is not open.
+  int record_length(int channel) const;
   std::optional<ChannelInfo> info(int channel) const;
   std::vector<ChannelInfo> open_channels() const;
   // Takes over a descriptor inherited across a hand-over.

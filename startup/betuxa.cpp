@@ -183,11 +183,11 @@ void Betuxa::run_supplies_maintenance() {
 
 void Betuxa::write_start_flag() {
   rec::StartFlagRecord flag;
-  open_file(11, "SISTEMA.KLN", 1);
-  get_record(11, 1, flag.data());
-  flag.set_start_flag("1");
-  put_record(11, 1, flag.data());
-  close_file(11);
+  open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+  get_record(rec::channel::small_file, 1, flag);
+  flag.set(flag.start_flag, "1");
+  put_record(rec::channel::small_file, 1, flag);
+  close_file(rec::channel::small_file);
 }
 
 void Betuxa::leave_with_esc() {

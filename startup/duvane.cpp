@@ -1,6 +1,7 @@
 #include "startup/duvane.hpp"
 
 #include "common/records/startup_files.hpp"
+#include "common/records/supply.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -24,11 +25,6 @@ constexpr pc::Cp437Text<69> logo_rows[11] = {
     " ████████  ███████  ██     ██ ██        ██    ███ ██     ██ █████████"_cp,
     "  ███████   █████   ██     ██ ██        ██     ██ ██     ██  ███████ "_cp,
 };
-
-constexpr int listed_channel = 6;
-constexpr int catalogue_channel = 1;
-constexpr int catalogue_control_channel = 2;
-constexpr int small_file_channel = 11;
 
 }  // namespace
 
@@ -80,10 +76,10 @@ void Duvane::quick_start() {
 void Duvane::read_start_flag() {
   start_flag_text = "0";
   rec::StartFlagRecord flag;
-  open_file(small_file_channel, "SISTEMA.KLN", static_cast<int>(flag.size));
-  get_record(small_file_channel, 1, flag.data());
-  close_file(small_file_channel);
-  start_flag_text = flag.start_flag();
+  open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+  get_record(rec::channel::small_file, 1, flag);
+  close_file(rec::channel::small_file);
+  start_flag_text = flag.get(flag.start_flag);
 }
 
 void Duvane::show_logo() {
@@ -101,54 +97,41 @@ void Duvane::platform_setting_call(int /*value*/) {}
 
 void Duvane::read_catalogue_dimensions() {
   rec::SupplyFileListRecord list;
-  open_file(listed_channel, "TORVAL.KLN", static_cast<int>(list.size));
-  get_record(listed_channel, 1, list.data());
-  catalogue_file_name = list.entry(1);
-  catalogue_control_file_name = list.entry(5);
+  open_file<rec::SupplyFileListRecord>(rec::channel::file_list, "TORVAL.KLN");
+  get_record(rec::channel::file_list, 1, list);
+  catalogue_file_name = list.get(list.file_names, 1);
+  catalogue_control_file_name = list.get(list.file_names, 5);
   // The catalogue is only opened here, never read.
-  open_listed_file(catalogue_channel, catalogue_file_name, 123, 1, "TORVAL.KLN");
+  open_listed_file<rec::SupplyRecord>(rec::channel::startup_catalogue, catalogue_file_name, 1, "TORVAL.KLN");
   rec::CatalogueControlRecord control;
-  open_listed_file(catalogue_control_channel, catalogue_control_file_name, static_cast<int>(control.size), 5,
-                   "TORVAL.KLN");
-  get_record(catalogue_control_channel, 1, control.data());
-  for (int n = 1; n <= 6; ++n) shared.group_dimensions[static_cast<std::size_t>(n - 1)] = control.dimension(n);
-  close_file(listed_channel);
-  close_file(catalogue_channel);
-  close_file(catalogue_control_channel);
+  open_listed_file<rec::CatalogueControlRecord>(rec::channel::startup_catalogue_control, catalogue_control_file_name,
+                                                5, "TORVAL.KLN");
+  get_record(rec::channel::startup_catalogue_control, 1, control);
+  for (int n = 1; n <= 6; ++n)
+    shared.group_dimensions[static_cast<std::size_t>(n - 1)] = control.get(control.dimensions, n);
+  close_file(rec::channel::file_list);
+  close_file(rec::channel::startup_catalogue);
+  close_file(rec::channel::startup_catalogue_control);
 }
 
 void Duvane::read_inventory_file_list() {
   shared.company_record_number = 1;
   rec::InventoryFileListRecord list;
-  open_file(listed_channel, "TORVAL.ZOT", static_cast<int>(list.size));
-  get_record(listed_channel, static_cast<long>(shared.company_record_number), list.data());
-  for (int n = 1; n <= 9; ++n) inventory_file_names[static_cast<std::size_t>(n - 1)] = list.entry(n);
+  open_file<rec::InventoryFileListRecord>(rec::channel::file_list, "TORVAL.ZOT");
+  get_record(rec::channel::file_list, static_cast<long>(shared.company_record_number), list);
+  for (int n = 1; n <= 9; ++n) inventory_file_names[static_cast<std::size_t>(n - 1)] = list.get(list.file_names, n);
   shared.base_file_name = inventory_file_names[0];
   for (std::size_t i = 0; i < 8; ++i) shared.sibling_file_names[i] = inventory_file_names[i + 1];
   // A small file: closed before the hand-over like every other one.
-  close_file(listed_channel);
+  close_file(rec::channel::file_list);
 }
 
 void Duvane::open_sibling_files() {
-  struct Sibling {
-    int entry;
-    int channel;
-    int record_length;
-  };
-  static constexpr Sibling siblings[] = {
-      {4, rec::channel::company, 535},    {6, rec::channel::inventory, 2941},    {7, rec::channel::sibling_7, 760},
-      {8, rec::channel::sibling_8, 699}, {9, rec::channel::supplier_list, 135},
-  };
-  for (const auto& s : siblings)
-    open_listed_file(s.channel, inventory_file_names[static_cast<std::size_t>(s.entry - 1)], s.record_length,
-                     s.entry, "TORVAL.ZOT");
-}
-
-void Duvane::open_listed_file(int channel, const std::string& name, int record_length, int entry,
-                              std::string_view list_name) {
-  // Opened directly, not through the error policy: a bad name in a list is
-  // reported by its place in the list, not as a fatal line number.
-  if (platform.files.open(channel, name, record_length) != 0) report_unopened_file(entry, list_name, name);
+  open_inventory_file<rec::CompanyRecord>(rec::channel::company, 4);
+  open_inventory_file<rec::InventoryRecord>(rec::channel::inventory, 6);
+  open_inventory_file<rec::SiblingFile7Record>(rec::channel::sibling_7, 7);
+  open_inventory_file<rec::SiblingFile8Record>(rec::channel::sibling_8, 8);
+  open_inventory_file<rec::SupplierStatusRecord>(rec::channel::supplier_list, 9);
 }
 
 void Duvane::report_unopened_file(int entry, std::string_view list_name, std::string_view file_name) {
@@ -169,8 +152,8 @@ void Duvane::report_unopened_file(int entry, std::string_view list_name, std::st
 }
 
 void Duvane::read_company_record() {
-  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company.data());
-  const std::string name = company.company_name();
+  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
+  const std::string name = company.get(company.company_name);
   shared.company_name = name;
   shared.company_name_length = 1;
   for (int i = 1; i <= 30; ++i) {
@@ -212,7 +195,7 @@ void Duvane::ask_access_key() {
       if (key.extended) any_extended = true;
       field_text += key_text(key);
     }
-    if (!any_extended && field_text == company.access_key()) return;
+    if (!any_extended && field_text == company.get(company.access_key)) return;
     ring_bell();
     set_color_1_7();
     print_at(2, 60, "CLAVE INVALIDA...");
@@ -262,14 +245,14 @@ void Duvane::set_header_date() {
 
 void Duvane::read_saved_date() {
   rec::SavedDateRecord saved;
-  open_file(small_file_channel, "FECHARG.KLN", static_cast<int>(saved.size));
-  get_record(small_file_channel, 1, saved.data());
+  open_file<rec::SavedDateRecord>(rec::channel::small_file, "FECHARG.KLN");
+  get_record(rec::channel::small_file, 1, saved);
   // Taken as stored: the date was checked when it was saved.
-  shared.work_date = saved.saved_date();
-  shared.header_day = saved.saved_day();
-  shared.header_month = saved.saved_month();
-  shared.header_year = saved.saved_year();
-  close_file(small_file_channel);
+  shared.work_date = saved.get(saved.saved_date);
+  shared.header_day = saved.get(saved.saved_day);
+  shared.header_month = saved.get(saved.saved_month);
+  shared.header_year = saved.get(saved.saved_year);
+  close_file(rec::channel::small_file);
 }
 
 void Duvane::read_gte_value() {
@@ -278,20 +261,20 @@ void Duvane::read_gte_value() {
   name += common::mid(shared.base_file_name, 6, 3);
   name += ".ZOT";
   rec::GteRecord gte;
-  open_file(small_file_channel, name, static_cast<int>(gte.size));
-  get_record(small_file_channel, 1, gte.data());
-  shared.gte_value = gte.gte_text();
+  open_file<rec::GteRecord>(rec::channel::small_file, name);
+  get_record(rec::channel::small_file, 1, gte);
+  shared.gte_value = gte.get(gte.gte_text);
   shared.reserved_value = 0;
-  close_file(small_file_channel);
+  close_file(rec::channel::small_file);
 }
 
 void Duvane::read_screen_style() {
   rec::ScreenStyleRecord style;
-  open_file(small_file_channel, "TOVCRT.GRL", static_cast<int>(style.size));
-  get_record(small_file_channel, 1, style.data());
-  const double v = common::numeric_value(style.style_code());
+  open_file<rec::ScreenStyleRecord>(rec::channel::small_file, "TOVCRT.GRL");
+  get_record(rec::channel::small_file, 1, style);
+  const double v = common::numeric_value(style.get(style.style_code));
   shared.screen_style_char = v == 0 ? 205.0f : v == 1 ? 223.0f : static_cast<float>(v);
-  close_file(small_file_channel);
+  close_file(rec::channel::small_file);
 }
 
 void Duvane::show_please_wait() {
@@ -304,11 +287,11 @@ void Duvane::show_please_wait() {
 
 void Duvane::write_start_flag() {
   rec::StartFlagRecord flag;
-  open_file(small_file_channel, "SISTEMA.KLN", static_cast<int>(flag.size));
-  get_record(small_file_channel, 1, flag.data());
-  flag.set_start_flag("0");
-  put_record(small_file_channel, 1, flag.data());
-  close_file(small_file_channel);
+  open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+  get_record(rec::channel::small_file, 1, flag);
+  flag.set(flag.start_flag, "0");
+  put_record(rec::channel::small_file, 1, flag);
+  close_file(rec::channel::small_file);
 }
 
 void Duvane::hand_over_to_menu() {

@@ -56,9 +56,18 @@ class Duvane : public common::CommonRoutines {
   [[noreturn]] void report_unopened_file(int entry, std::string_view list_name, std::string_view file_name);
 
  private:
-  // Opens a file named in one of the two lists, or reports it.
-  void open_listed_file(int channel, const std::string& name, int record_length, int entry,
-                        std::string_view list_name);
+  // Opens a file named in one of the two lists, or reports it. Opened
+  // directly, not through the error policy: a bad name in a list is
+  // reported by its place in the list, not as a fatal line number.
+  template <rec::Record R>
+  void open_listed_file(int channel, const std::string& name, int entry, std::string_view list_name) {
+    if (try_open_file<R>(channel, name) != 0) report_unopened_file(entry, list_name, name);
+  }
+  // Entry n of TORVAL.ZOT on its channel.
+  template <rec::Record R>
+  void open_inventory_file(int channel, int entry) {
+    open_listed_file<R>(channel, inventory_file_names[static_cast<std::size_t>(entry - 1)], entry, "TORVAL.ZOT");
+  }
 };
 
 }  // namespace startup

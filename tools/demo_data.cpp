@@ -210,32 +210,32 @@ std::string fit(std::string_view text, std::size_t width) {
 
 void write_file_lists(Writer& w) {
   rec::InventoryFileListRecord zot;
-  for (int n = 1; n <= 9; ++n) zot.set_entry(n, fit(inventory_names[n - 1], 12));
+  for (int n = 1; n <= 9; ++n) zot.set(zot.file_names, n, fit(inventory_names[n - 1], 12));
   w.write_single(6, "TORVAL.ZOT", zot);
   rec::SupplyFileListRecord kln;
-  for (int n = 1; n <= 6; ++n) kln.set_entry(n, fit(catalogue_names[n - 1], 12));
+  for (int n = 1; n <= 6; ++n) kln.set(kln.file_names, n, fit(catalogue_names[n - 1], 12));
   w.write_single(6, "TORVAL.KLN", kln);
 }
 
 void write_catalogue_control(Writer& w) {
   rec::CatalogueControlRecord control;
   for (auto& b : control.bytes) b = ' ';
-  control.set_text(rec::CatalogueControlRecord::F::catalogue_title, "CATALOGO DE INSUMOS");
-  for (int n = 1; n <= 12; ++n) control.set_dimension(n, static_cast<std::int16_t>(n <= 6 ? group_dimensions[n - 1] : 0));
+  control.set(rec::CatalogueControlRecord::catalogue_title, "CATALOGO DE INSUMOS");
+  for (int n = 1; n <= 12; ++n) control.set(control.dimensions, n, static_cast<std::int16_t>(n <= 6 ? group_dimensions[n - 1] : 0));
   w.write_single(2, catalogue_names[4], control);
 }
 
 void write_company(Writer& w, const Options& o) {
   rec::CompanyRecord c;
-  c.set_text(rec::CompanyRecord::F::reserved_e, "");
-  c.set_access_key(fit(o.access_key, 4));
-  c.set_company_name(fit(o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name, 30));
-  c.set_iva_rate(1, 15.0f);
-  c.set_iva_rate(2, 10.0f);
-  c.set_iva_rate(3, 0.0f);
-  c.set_exchange_rate(3.10);
-  c.set_supplier_count(suppliers_in_use);
-  c.set_max_supplier_number(max_supplier_number);
+  c.set(rec::CompanyRecord::reserved_e, "");
+  c.set(c.access_key, fit(o.access_key, 4));
+  c.set(c.company_name, fit(o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name, 30));
+  c.set(c.iva_rates, 1, 15.0f);
+  c.set(c.iva_rates, 2, 10.0f);
+  c.set(c.iva_rates, 3, 0.0f);
+  c.set(c.exchange_rate, 3.10);
+  c.set(c.supplier_count, suppliers_in_use);
+  c.set(c.max_supplier_number, max_supplier_number);
   w.write_single(4, inventory_names[3], c);
 }
 
@@ -244,13 +244,13 @@ void write_supplier_list(Writer& w, const Options& o) {
   for (int n = 1; n <= max_supplier_number; ++n) {
     rec::SupplierStatusRecord r = rec::SupplierStatusRecord::empty();
     if (n <= suppliers_in_use) {
-      r.set_status(0);
+      r.set(r.status, 0);
       if (n == 1)
-        r.set_short_name(o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name);
+        r.set(r.short_name, o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name);
       else
-        r.set_short_name(fit(supplier_names[n - 2], 30));
+        r.set(r.short_name, fit(supplier_names[n - 2], 30));
     }
-    if (n == 1) r.set_record_count(max_supplier_number);
+    if (n == 1) r.set(r.record_count, max_supplier_number);
     w.put(14, n, r.data());
   }
   w.close(14);
@@ -272,37 +272,37 @@ void write_catalogue_and_inventory(Writer& w) {
         const int slot = slot_of(g, s, i);
         catalogue[static_cast<std::size_t>(slot - 1)] = rec::SupplyRecord::free_slot(code_of(g, s, i));
         auto& inv = inventory[static_cast<std::size_t>(slot - 1)];
-        inv.set_last_cost(0);
-        inv.set_last_cost_date("");
-        inv.set_iva_type("1");
+        inv.set(inv.last_cost, 0);
+        inv.set(inv.last_cost_date, "");
+        inv.set(inv.iva_type, "1");
       }
 
   int serial = 0;
   for (const Subgroup& sg : catalogue_contents()) {
     auto& title = catalogue[static_cast<std::size_t>(slot_of(sg.group, sg.subgroup, 1) - 1)];
-    title.set_status(0);
-    title.set_description(fit(sg.title, 45));
+    title.set(title.status, 0);
+    title.set(title.description, fit(sg.title, 45));
     int item = 2;
     for (const Supply& sp : sg.supplies) {
       const auto at = static_cast<std::size_t>(slot_of(sg.group, sg.subgroup, item++) - 1);
       ++serial;
       auto& r = catalogue[at];
-      r.set_status(0);
-      r.set_description(fit(sp.description, 45));
-      r.set_purchase_unit(fit(sp.unit, 4));
-      r.set_purchase_price(sp.price);
-      r.set_analysis_unit(fit(sp.analysis_unit, 4));
-      r.set_conversion_factor(sp.factor);
-      r.set_analysis_price(sp.price / (sp.factor == 0 ? 1.0 : sp.factor));
+      r.set(r.status, 0);
+      r.set(r.description, fit(sp.description, 45));
+      r.set(r.purchase_unit, fit(sp.unit, 4));
+      r.set(r.purchase_price, sp.price);
+      r.set(r.analysis_unit, fit(sp.analysis_unit, 4));
+      r.set(r.conversion_factor, sp.factor);
+      r.set(r.analysis_price, sp.price / (sp.factor == 0 ? 1.0 : sp.factor));
       // Dates in the second half of 2026, spread over the supplies.
       char date[32];
       std::snprintf(date, sizeof date, "26%02d%02d", 7 + serial % 6, 1 + (serial * 7) % 28);
-      r.set_last_purchase_date(date);
+      r.set(r.last_purchase_date, date);
       auto& inv = inventory[at];
       // The last cost a little below today's catalogue price.
-      inv.set_last_cost(cents(sp.price * (0.92 + 0.01 * (serial % 7))));
-      inv.set_last_cost_date(date);
-      inv.set_iva_type(std::string(1, sp.iva_type));
+      inv.set(inv.last_cost, cents(sp.price * (0.92 + 0.01 * (serial % 7))));
+      inv.set(inv.last_cost_date, date);
+      inv.set(inv.iva_type, std::string(1, sp.iva_type));
     }
   }
 
@@ -327,19 +327,19 @@ void write_further_files(Writer& w) {
 
 void write_small_files(Writer& w, const Options& o) {
   rec::GteRecord gte;
-  gte.set_text(rec::GteRecord::F::gte_text, "0001");
+  gte.set(rec::GteRecord::gte_text, "0001");
   w.write_single(11, "C:GTE001.ZOT", gte);
 
   rec::ScreenStyleRecord style;
-  style.set_text(rec::ScreenStyleRecord::F::style_code, o.style_code);
-  style.set_text(rec::ScreenStyleRecord::F::flag_slots, std::string(102, '0'));
+  style.set(rec::ScreenStyleRecord::style_code, o.style_code);
+  style.set(rec::ScreenStyleRecord::flag_slots, std::string(102, '0'));
   w.write_single(11, "TOVCRT.GRL", style);
 
   rec::SavedDateRecord saved;
-  saved.set_text(rec::SavedDateRecord::F::saved_date, o.saved_date);
-  saved.set_text(rec::SavedDateRecord::F::saved_day, o.saved_day);
-  saved.set_text(rec::SavedDateRecord::F::saved_month, o.saved_month);
-  saved.set_text(rec::SavedDateRecord::F::saved_year, o.saved_year);
+  saved.set(rec::SavedDateRecord::saved_date, o.saved_date);
+  saved.set(rec::SavedDateRecord::saved_day, o.saved_day);
+  saved.set(rec::SavedDateRecord::saved_month, o.saved_month);
+  saved.set(rec::SavedDateRecord::saved_year, o.saved_year);
   w.write_single(11, "FECHARG.KLN", saved);
 
   // A fresh set is a first start, which is a full start.

@@ -1,6 +1,6 @@
 #include "common/records/shared_state.hpp"
 
-#include <cstring>
+#include "platform/codec.hpp"
 
 namespace rec {
 
@@ -10,10 +10,11 @@ constexpr std::uint32_t magic = 0x31535343;  // "CSS1"
 void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
+// The reals in the byte form of the record files.
 void put_float(std::vector<std::uint8_t>& out, float f) {
-  std::uint32_t u;
-  std::memcpy(&u, &f, 4);
-  put_u32(out, u);
+  std::uint8_t b[4];
+  pc::put_real4(b, f);
+  out.insert(out.end(), b, b + 4);
 }
 void put_string(std::vector<std::uint8_t>& out, const std::string& s) {
   put_u32(out, static_cast<std::uint32_t>(s.size()));
@@ -32,9 +33,12 @@ struct Reader {
     return v;
   }
   float f32() {
-    const std::uint32_t u = u32();
-    float f;
-    std::memcpy(&f, &u, 4);
+    if (pos + 4 > in.size()) {
+      ok = false;
+      return 0;
+    }
+    const float f = pc::get_real4(in.data() + pos);
+    pos += 4;
     return f;
   }
   std::string str() {

@@ -70,7 +70,7 @@ TEST(SemiloEndToEnd, FromTheMenuToTheEnlargementAndBack) {
   ASSERT_EQ(company.size(), 535u);
   rec::CompanyRecord want;
   std::copy(company_before.begin(), company_before.end(), want.bytes.begin());
-  want.set_max_supplier_number(60);
+  want.set(want.max_supplier_number, 60);
   EXPECT_TRUE(std::equal(company.begin(), company.end(), want.bytes.begin()));
 }
 

@@ -26,17 +26,17 @@ struct EnlargeFixture {
     rig.write_file("EMP007.ZOT", records(patterned_company(start_maximum), 1));
     rig.write_file("PRV007.ZOT", supplier_list(start_maximum, 77));
     supplier = rec::SupplierRecord::empty();
-    supplier.set_status(0);
-    supplier.set_name("FERRETERIA");
+    supplier.set(supplier.status, 0);
+    supplier.set(supplier.name, "FERRETERIA");
     rig.write_file("POC007.ZOT", records(supplier, start_maximum));
     used_order = rec::PurchaseOrderRecord::empty();
-    used_order.set_status(0);
-    used_order.set_subtotal(1500.25);
+    used_order.set(used_order.status, 0);
+    used_order.set(used_order.subtotal, 1500.25);
     rig.write_file("AOC007.ZOT", records(used_order, start_maximum));
     control = rec::TenderControlRecord::at_creation();
-    control.set_max_folios(start_maximum);
-    control.set_last_folio(42);
-    control.set_tender_number("T00031");
+    control.set(control.max_folios, start_maximum);
+    control.set(control.last_folio, 42);
+    control.set(control.tender_number, "T00031");
     for (std::size_t i = 36; i < 256; ++i) control.bytes[i] = static_cast<std::uint8_t>('A' + i % 26);
     rig.write_file("TOC007.ZOT", records(control, 1));
     rig.write_file("IOC007.ZOT", std::string{});
@@ -58,10 +58,10 @@ struct EnlargeFixture {
   std::string header_year;
 
   std::int16_t stored_supplier_maximum() const {
-    return record_at<rec::CompanyRecord>(rig.read_file("EMP007.ZOT"), 1).max_supplier_number();
+    return record_at<rec::CompanyRecord>(rig.read_file("EMP007.ZOT"), 1).get(rec::CompanyRecord::max_supplier_number);
   }
   float stored_folio_maximum() const {
-    return record_at<rec::TenderControlRecord>(rig.read_file("TOC007.ZOT"), 1).max_folios();
+    return record_at<rec::TenderControlRecord>(rig.read_file("TOC007.ZOT"), 1).get(rec::TenderControlRecord::max_folios);
   }
 };
 
@@ -101,7 +101,7 @@ TEST(Semilo, AppendsEmptySupplierRecordsAndStoresOnlyTheMaximum) {
   EXPECT_EQ(record_at<rec::SupplierRecord>(suppliers, 100).bytes, f.supplier.bytes);
   EXPECT_EQ(f.rig.read_file("EMP007.ZOT"), records(patterned_company(200), 1));
   // record_count of record 1 belongs to the sibling system.
-  EXPECT_EQ(record_at<rec::SupplierStatusRecord>(list, 1).record_count(), 77);
+  EXPECT_EQ(record_at<rec::SupplierStatusRecord>(list, 1).get(rec::SupplierStatusRecord::record_count), 77);
   EXPECT_EQ(f.rig.read_file("AOC007.ZOT").size(), 100u * 128u);
 
   for (int ch = rec::channel::orders; ch <= rec::channel::tender_control; ++ch) EXPECT_FALSE(f.rig.files.is_open(ch));
@@ -125,7 +125,7 @@ TEST(Viruke, AppendsEmptyOrdersAndStoresOnlyTheMaximum) {
   for (long n = 101; n <= 250; ++n)
     EXPECT_EQ(record_at<rec::PurchaseOrderRecord>(orders, n).bytes, rec::PurchaseOrderRecord::empty().bytes) << n;
   auto want = f.control;
-  want.set_max_folios(250);
+  want.set(want.max_folios, 250);
   EXPECT_EQ(f.rig.read_file("TOC007.ZOT"), records(want, 1));
   EXPECT_EQ(f.rig.read_file("EMP007.ZOT"), records(patterned_company(start_maximum), 1));
   EXPECT_EQ(f.rig.read_file("PRV007.ZOT").size(), 100u * 135u);

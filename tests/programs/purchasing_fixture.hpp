@@ -40,7 +40,7 @@ Record record_at(const std::vector<std::uint8_t>& file, long n) {
 inline rec::CompanyRecord patterned_company(std::int16_t max_suppliers) {
   rec::CompanyRecord c;
   for (std::size_t i = 0; i < c.size; ++i) c.bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
-  c.set_max_supplier_number(max_suppliers);
+  c.set(c.max_supplier_number, max_suppliers);
   return c;
 }
 
@@ -49,9 +49,9 @@ inline std::vector<std::uint8_t> supplier_list(int count, std::int16_t record_co
   std::vector<std::uint8_t> out;
   for (int n = 1; n <= count; ++n) {
     rec::SupplierStatusRecord r = rec::SupplierStatusRecord::empty();
-    r.set_status(n == 2 ? 255 : 0);  // a free record still lends its name
-    r.set_short_name("SUPPLIER " + std::to_string(n));
-    if (n == 1) r.set_record_count(record_count);
+    r.set(r.status, n == 2 ? 255 : 0);  // a free record still lends its name
+    r.set(r.short_name, "SUPPLIER " + std::to_string(n));
+    if (n == 1) r.set(r.record_count, record_count);
     append(out, r);
   }
   return out;
@@ -62,20 +62,20 @@ inline std::vector<std::uint8_t> supplier_list(int count, std::int16_t record_co
 inline void write_start_files(testing_support::TestRig& rig, const std::string& kln_entry_1 = "C:INS007.KLN",
                               std::int16_t c1 = 3, std::int16_t c2 = 4, int suppliers = 3) {
   rec::SupplyFileListRecord kln;
-  kln.set_entry(1, kln_entry_1);
-  kln.set_entry(5, "C:CAT007.KLN");
+  kln.set(kln.file_names, 1, kln_entry_1);
+  kln.set(kln.file_names, 5, "C:CAT007.KLN");
   rig.write_file("TORVAL.KLN", records(kln, 1));
 
   rec::CatalogueControlRecord cat;
-  cat.set_dimension(1, c1);
-  cat.set_dimension(2, c2);
-  cat.set_dimension(3, 7);
+  cat.set(cat.dimensions, 1, c1);
+  cat.set(cat.dimensions, 2, c2);
+  cat.set(cat.dimensions, 3, 7);
   rig.write_file("CAT007.KLN", records(cat, 1));
 
   rec::InventoryFileListRecord zot;
   const char* names[9] = {"C:BAS007.ZOT", "C:SB2007.ZOT", "C:SB3007.ZOT", "C:EMP007.ZOT", "C:SB5007.ZOT",
                           "C:INV007.ZOT", "C:SB7007.ZOT", "C:SB8007.ZOT", "C:PRV007.ZOT"};
-  for (int n = 1; n <= 9; ++n) zot.set_entry(n, names[n - 1]);
+  for (int n = 1; n <= 9; ++n) zot.set(zot.file_names, n, names[n - 1]);
   rig.write_file("TORVAL.ZOT", records(zot, 1));
   rig.write_file("EMP007.ZOT", records(patterned_company(static_cast<std::int16_t>(suppliers)), 1));
   rig.write_file("PRV007.ZOT", supplier_list(suppliers, static_cast<std::int16_t>(suppliers)));

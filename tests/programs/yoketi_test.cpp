@@ -47,7 +47,7 @@ TEST(Yoketi, CreatesTheFilesInTheirEmptyForm) {
   ASSERT_EQ(suppliers.size(), 3u * 384u);
   for (long n = 1; n <= 3; ++n) {
     auto want = rec::SupplierRecord::empty();
-    want.set_name("SUPPLIER " + std::to_string(n));
+    want.set(want.name, "SUPPLIER " + std::to_string(n));
     EXPECT_EQ(record_at<rec::SupplierRecord>(suppliers, n).bytes, want.bytes) << "supplier " << n;
   }
 
@@ -64,13 +64,13 @@ TEST(Yoketi, OverwritesWhatItWritesAndKeepsWhatLiesBeyond) {
   TestRig rig;
   write_start_files(rig, "C:INS007.KLN", 0, 4, 0);
   auto used = rec::PurchaseOrderRecord::empty();
-  used.set_status(0);
-  used.set_subtotal(99.5);
+  used.set(used.status, 0);
+  used.set(used.subtotal, 99.5);
   rig.write_file("AOC007.ZOT", records(used, 12000));
   auto control = rec::TenderControlRecord::at_creation();
-  control.set_max_folios(12000);
-  control.set_last_folio(11999);
-  control.set_tender_supplier(1, 8);
+  control.set(control.max_folios, 12000);
+  control.set(control.last_folio, 11999);
+  control.set(control.tender_supplier, 1, 8);
   rig.write_file("TOC007.ZOT", records(control, 1));
   rig.write_file("IOC007.ZOT", std::string(40, 'x'));
   rig.write_file("COC007.ZOT", records(rec::TenderLineRecord{}, 2));

@@ -55,15 +55,15 @@ TEST(SupplyRecordLayout, FreeSlotKeepsItsCodeAndIsBlankElsewhere) {
 TEST_F(DemoData, FileListsNameCompany001OnDriveC) {
   auto zot = records_of<rec::InventoryFileListRecord>(path("TORVAL.ZOT"));
   ASSERT_EQ(zot.size(), 1u);
-  const std::string base = zot[0].entry(1);
+  const std::string base = zot[0].get(zot[0].file_names, 1);
   EXPECT_EQ(base.substr(0, 2), "C:");
   EXPECT_EQ(base.substr(5, 3), "001");
   auto kln = records_of<rec::SupplyFileListRecord>(path("TORVAL.KLN"));
   ASSERT_EQ(kln.size(), 1u);
-  EXPECT_EQ(kln[0].entry(1), "C:INS001.KLN");
+  EXPECT_EQ(kln[0].get(kln[0].file_names, 1), "C:INS001.KLN");
   // Every file the start-up opens is there, under its name without the drive.
-  for (int n : {4, 6, 7, 8, 9}) EXPECT_TRUE(std::filesystem::exists(path(zot[0].entry(n).substr(2).c_str()))) << n;
-  for (int n : {1, 5}) EXPECT_TRUE(std::filesystem::exists(path(kln[0].entry(n).substr(2).c_str()))) << n;
+  for (int n : {4, 6, 7, 8, 9}) EXPECT_TRUE(std::filesystem::exists(path(zot[0].get(zot[0].file_names, n).substr(2).c_str()))) << n;
+  for (int n : {1, 5}) EXPECT_TRUE(std::filesystem::exists(path(kln[0].get(kln[0].file_names, n).substr(2).c_str()))) << n;
   EXPECT_TRUE(std::filesystem::exists(path("GTE001.ZOT")));
   EXPECT_TRUE(std::filesystem::exists(path("FECHARG.KLN")));
   EXPECT_FALSE(std::filesystem::exists(path("SISTEMA.KLN")));  // a first start is a full start
@@ -73,28 +73,28 @@ TEST_F(DemoData, CompanyAndSupplierListAgree) {
   auto company = records_of<rec::CompanyRecord>(path("CIA001.ZOT"));
   ASSERT_EQ(company.size(), 1u);
   const auto& c = company[0];
-  EXPECT_EQ(c.access_key(), "1234");
-  EXPECT_EQ(c.company_name(), "COMERCIALIZADORA DEMO SA      ");
-  EXPECT_EQ(c.iva_rate(1), 15.0f);
-  EXPECT_EQ(c.iva_rate(2), 10.0f);
-  EXPECT_EQ(c.iva_rate(3), 0.0f);
-  EXPECT_DOUBLE_EQ(c.exchange_rate(), 3.10);
+  EXPECT_EQ(c.get(c.access_key), "1234");
+  EXPECT_EQ(c.get(c.company_name), "COMERCIALIZADORA DEMO SA      ");
+  EXPECT_EQ(c.get(c.iva_rates, 1), 15.0f);
+  EXPECT_EQ(c.get(c.iva_rates, 2), 10.0f);
+  EXPECT_EQ(c.get(c.iva_rates, 3), 0.0f);
+  EXPECT_DOUBLE_EQ(c.get(c.exchange_rate), 3.10);
 
   auto list = records_of<rec::SupplierStatusRecord>(path("PRV001.ZOT"));
-  ASSERT_EQ(static_cast<int>(list.size()), c.max_supplier_number());
-  EXPECT_EQ(list[0].record_count(), c.max_supplier_number());
-  EXPECT_EQ(list[0].short_name(), c.company_name());
+  ASSERT_EQ(static_cast<int>(list.size()), c.get(c.max_supplier_number));
+  EXPECT_EQ(list[0].get(list[0].record_count), c.get(c.max_supplier_number));
+  EXPECT_EQ(list[0].get(list[0].short_name), c.get(c.company_name));
   int in_use = 0;
   for (const auto& r : list) {
-    if (r.status() == 0) {
+    if (r.get(r.status) == 0) {
       ++in_use;
-      EXPECT_NE(r.short_name(), std::string(30, ' '));
+      EXPECT_NE(r.get(r.short_name), std::string(30, ' '));
     } else {
-      EXPECT_EQ(r.status(), 255);
-      EXPECT_EQ(r.short_name(), std::string(30, ' '));
+      EXPECT_EQ(r.get(r.status), 255);
+      EXPECT_EQ(r.get(r.short_name), std::string(30, ' '));
     }
   }
-  EXPECT_EQ(in_use, c.supplier_count());
+  EXPECT_EQ(in_use, c.get(c.supplier_count));
   EXPECT_EQ(in_use, 12);
 }
 
@@ -102,7 +102,7 @@ TEST_F(DemoData, CatalogueHasOneRecordPerSlotCarryingItsOwnCode) {
   auto control = records_of<rec::CatalogueControlRecord>(path("CTL001.KLN"));
   ASSERT_EQ(control.size(), 1u);
   int d[7];
-  for (int n = 1; n <= 6; ++n) d[n] = control[0].dimension(n);
+  for (int n = 1; n <= 6; ++n) d[n] = control[0].get(control[0].dimensions, n);
   const int slots = d[1] * d[2] + d[3] * d[4] + d[5] * d[6];
   ASSERT_EQ(slots, 350);
 
@@ -121,23 +121,23 @@ TEST_F(DemoData, CatalogueHasOneRecordPerSlotCarryingItsOwnCode) {
         char code[32];
         std::snprintf(code, sizeof code, "%d%02d%04d", g, s, i);
         const auto& r = catalogue[slot];
-        ASSERT_EQ(r.supply_code(), code) << "slot " << slot + 1;
+        ASSERT_EQ(r.get(r.supply_code), code) << "slot " << slot + 1;
         if (i == 1) {
           EXPECT_FALSE(r.is_free()) << code;  // every subgroup has a title
           ++titles;
         } else if (!r.is_free()) {
           ++supplies;
-          EXPECT_NE(r.last_purchase_date(), "810101");
-          EXPECT_GT(r.purchase_price(), 0);
-          EXPECT_GT(inventory[slot].last_cost(), 0);
-          EXPECT_EQ(inventory[slot].last_cost_date(), r.last_purchase_date());
-          const std::string desc = r.description();
+          EXPECT_NE(r.get(r.last_purchase_date), "810101");
+          EXPECT_GT(r.get(r.purchase_price), 0);
+          EXPECT_GT(inventory[slot].get(inventory[slot].last_cost), 0);
+          EXPECT_EQ(inventory[slot].get(inventory[slot].last_cost_date), r.get(r.last_purchase_date));
+          const std::string desc = r.get(r.description);
           accents |= desc.find('\x90') != std::string::npos;  // É
           enye |= desc.find('\xA5') != std::string::npos;     // Ñ
         } else {
           EXPECT_EQ(r.bytes, rec::SupplyRecord::free_slot(code).bytes) << code;
         }
-        const std::string iva = inventory[slot].iva_type();
+        const std::string iva = inventory[slot].get(inventory[slot].iva_type);
         EXPECT_TRUE(iva >= "0" && iva <= "3") << code;
       }
   EXPECT_EQ(titles, d[1] + d[3] + d[5]);

@@ -14,13 +14,14 @@ using testing_support::Outcome;
 struct ErrorHandler : ::testing::Test {
   testing_support::TestRig rig;
   common::CommonRoutines c{rig.platform};
-  std::array<std::uint8_t, 8> record{};
+  struct DataRecord : rec::RecordBytes<8> {};
+  DataRecord record;
 
   void SetUp() override {
     rig.write_file("DATOS.DAT", std::string_view("ABCDEFGH"));
     ASSERT_EQ(rig.files.open(5, "DATOS.DAT", 8), 0);
   }
-  std::string record_text() const { return std::string(record.begin(), record.end()); }
+  std::string record_text() const { return std::string(record.bytes.begin(), record.bytes.end()); }
   static std::string fatal_line(int error, int line) {
     std::string s = "Error en los datos ";
     s += common::number_text(error);
@@ -35,7 +36,7 @@ TEST_F(ErrorHandler, RefusedFileIsRetriedShowingPd) {
   c.install_error_handler();
   c.screen().set_color(7, 1);
   rig.files.inject_failure(pc::FileOp::Read, 5, pc::err::permission_denied, 3);
-  const Outcome o = rig.run([&] { c.get_record(5, 1, record.data()); });
+  const Outcome o = rig.run([&] { c.get_record(5, 1, record); });
   EXPECT_EQ(o.kind, Outcome::Kind::Returned);
   EXPECT_EQ(record_text(), "ABCDEFGH");  // the retried read really took place
   EXPECT_EQ(rig.row(23, 1, 5), "pd...");
@@ -109,7 +110,7 @@ TEST_F(ErrorHandler, FatalLineNamesTheFailingStatement) {
   rig.files.inject_failure(pc::FileOp::Write, 5, pc::err::disk_full);
   int line = 0;
   const Outcome o = rig.run([&] {
-    line = __LINE__; c.put_record(5, 1, record.data());
+    line = __LINE__; c.put_record(5, 1, record);
   });
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_EQ(o.message, fatal_line(pc::err::disk_full, line));
@@ -122,7 +123,7 @@ TEST_F(ErrorHandler, WithoutTheHandlerAnyFailureEnds) {
   rig.files.inject_failure(pc::FileOp::Read, 5, pc::err::permission_denied);
   int line = 0;
   Outcome o = rig.run([&] {
-    line = __LINE__; c.get_record(5, 1, record.data());
+    line = __LINE__; c.get_record(5, 1, record);
   });
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_EQ(o.message, fatal_line(70, line));

@@ -64,8 +64,8 @@ TEST(PurchasingRecords, ControlRecordAtCreation) {
   want[15] = 0x46;
   const auto control = rec::TenderControlRecord::at_creation();
   expect_bytes(control.bytes, want);
-  EXPECT_EQ(control.max_folios(), 10000.0f);
-  EXPECT_EQ(control.last_folio(), 0.0f);
+  EXPECT_EQ(control.get(control.max_folios), 10000.0f);
+  EXPECT_EQ(control.get(control.last_folio), 0.0f);
 }
 
 // Element p of a per-position field lies at (p - 1) x its width, and
@@ -77,12 +77,12 @@ TEST(PurchasingRecords, PerPositionElementsLieAtTheirOffsets) {
     std::function<void(rec::TenderLineRecord&)> set;
   };
   const std::vector<Case> cases = {
-      {"quoted_price 4", 21 + 3 * 8, 8, [](auto& r) { r.set_quoted_price(4, 12.5); }},
-      {"quotation_number 2", 61 + 6, 6, [](auto& r) { r.set_quotation_number(2, "Q12345"); }},
-      {"quotation_date 5", 91 + 24, 6, [](auto& r) { r.set_quotation_date(5, "261226"); }},
-      {"delivery_date 1", 121, 6, [](auto& r) { r.set_delivery_date(1, "270115"); }},
-      {"payment_days 3", 151 + 4, 2, [](auto& r) { r.set_payment_days(3, 30); }},
-      {"confirmation 5", 161 + 4, 1, [](auto& r) { r.set_confirmation(5, "2"); }},
+      {"quoted_price 4", 21 + 3 * 8, 8, [](auto& r) { r.set(r.quoted_price, 4, 12.5); }},
+      {"quotation_number 2", 61 + 6, 6, [](auto& r) { r.set(r.line_quotation_number, 2, "Q12345"); }},
+      {"quotation_date 5", 91 + 24, 6, [](auto& r) { r.set(r.line_quotation_date, 5, "261226"); }},
+      {"delivery_date 1", 121, 6, [](auto& r) { r.set(r.line_delivery_date, 1, "270115"); }},
+      {"payment_days 3", 151 + 4, 2, [](auto& r) { r.set(r.line_payment_days, 3, 30); }},
+      {"confirmation 5", 161 + 4, 1, [](auto& r) { r.set(r.line_confirmation, 5, "2"); }},
   };
   for (const auto& c : cases) {
     auto r = rec::TenderLineRecord::empty();
@@ -99,16 +99,16 @@ TEST(PurchasingRecords, PerPositionElementsLieAtTheirOffsets) {
     EXPECT_TRUE(changed) << c.field;
   }
   rec::TenderLineRecord r = rec::TenderLineRecord::empty();
-  r.set_quoted_price(4, 12.5);
-  r.set_payment_days(3, 30);
-  EXPECT_EQ(r.quoted_price(4), 12.5);
-  EXPECT_EQ(r.quoted_price(3), 0.0);
-  EXPECT_EQ(r.payment_days(3), 30);
+  r.set(r.quoted_price, 4, 12.5);
+  r.set(r.line_payment_days, 3, 30);
+  EXPECT_EQ(r.get(r.quoted_price, 4), 12.5);
+  EXPECT_EQ(r.get(r.quoted_price, 3), 0.0);
+  EXPECT_EQ(r.get(r.line_payment_days, 3), 30);
 
   rec::TenderControlRecord control = rec::TenderControlRecord::at_creation();
-  control.set_tender_supplier(5, 17);
+  control.set(control.tender_supplier, 5, 17);
   EXPECT_EQ(control.bytes[8], 17);
-  EXPECT_EQ(control.tender_supplier(4), 0);
+  EXPECT_EQ(control.get(control.tender_supplier, 4), 0);
 }
 
 TEST(PurchasingFileNames, NamesFromTheBaseName) {

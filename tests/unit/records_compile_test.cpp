@@ -10,8 +10,8 @@ TEST(SiblingRecords, SettersTouchOnlyTheirOwnBytes) {
   rec::CompanyRecord c;
   for (std::size_t i = 0; i < c.size; ++i) c.bytes[i] = static_cast<std::uint8_t>(i * 31 + 7);
   const auto before = c.bytes;
-  c.set_exchange_rate(3.10);
-  c.set_supplier_count(12);
+  c.set(c.exchange_rate, 3.10);
+  c.set(c.supplier_count, 12);
   for (std::size_t i = 0; i < c.size; ++i) {
     const bool rate = i >= 419 && i < 427;
     const bool count = i >= 529 && i < 531;
@@ -19,7 +19,7 @@ TEST(SiblingRecords, SettersTouchOnlyTheirOwnBytes) {
       EXPECT_EQ(c.bytes[i], before[i]) << "byte " << i;
     }
   }
-  EXPECT_DOUBLE_EQ(c.exchange_rate(), 3.10);
+  EXPECT_DOUBLE_EQ(c.get(c.exchange_rate), 3.10);
   EXPECT_EQ(c.bytes[529], 12);
   EXPECT_EQ(c.bytes[530], 0);
 }
@@ -33,13 +33,13 @@ TEST(SiblingRecords, EmptySupplierListRecordIsFreeBlankAndZero) {
 
 TEST(StartupRecords, FileListEntriesAreTwelveCharactersApart) {
   rec::InventoryFileListRecord l;
-  l.set_entry(4, "C:EMP001.ZOT");
-  l.set_entry(9, "C:PRV001.ZOT");
+  l.set(l.file_names, 4, "C:EMP001.ZOT");
+  l.set(l.file_names, 9, "C:PRV001.ZOT");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(l.data()) + 36, 12), "C:EMP001.ZOT");
-  EXPECT_EQ(l.entry(9), "C:PRV001.ZOT");
+  EXPECT_EQ(l.get(l.file_names, 9), "C:PRV001.ZOT");
   rec::CatalogueControlRecord cc;
-  cc.set_dimension(1, 5);
-  cc.set_dimension(6, 20);
+  cc.set(cc.dimensions, 1, 5);
+  cc.set(cc.dimensions, 6, 20);
   EXPECT_EQ(cc.bytes[35], 5);
   EXPECT_EQ(cc.bytes[45], 20);
 }

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "common/records/record.hpp"
 #include "common/routines.hpp"
 
 namespace probes {
@@ -41,9 +42,12 @@ inline bool next_hop(common::CommonRoutines& program, const char* target) {
   return false;
 }
 
-inline std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+// The record both probes read and write on channel 4, and the one of a
+// channel that the hand-over must close.
+struct ProbeRecord : rec::RecordBytes<32> {
+  static constexpr rec::Text text{0, 32};
+  static_assert(rec::tiles(size, text));
+};
+struct OtherRecord : rec::RecordBytes<16> {};
 
 }  // namespace probes

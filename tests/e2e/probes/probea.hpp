@@ -26,13 +26,14 @@ class ProbeA : public common::CommonRoutines {
       for (int row = 4; row <= 25; ++row) print_at(row, 1, std::string(row == 25 ? 79 : 80, '\xB1'));
     }
     screen().set_color(7, 0);
-    if (!platform.files.is_open(4)) {
-      open_file(4, "SONDA.DAT", 32);
-      const std::string record = padded("REGISTRO DE LA SONDA A", 32);
-      put_record(4, 1, reinterpret_cast<const std::uint8_t*>(record.data()));
+    if (!is_open(4)) {
+      open_file<ProbeRecord>(4, "SONDA.DAT");
+      ProbeRecord record;
+      record.set(record.text, "REGISTRO DE LA SONDA A");
+      put_record(4, 1, record);
     }
     // Not a kept channel: the hand-over must close it.
-    open_file(7, "OTRO.DAT", 16);
+    open_file<OtherRecord>(7, "OTRO.DAT");
 
     shared.company_name = "COMPAÑIA DE PRUEBA"_cp;
     shared.work_date = "261226";

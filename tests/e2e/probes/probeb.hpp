@@ -25,10 +25,12 @@ class ProbeB : public common::CommonRoutines {
     std::snprintf(attr, sizeof attr, "ATRIBUTO: %02X CURSOR: %d,%d", received.attr_at(2, 5), received.cursor_row,
                   received.cursor_col);
 
-    std::string record(32, ' ');
-    get_record(4, 1, reinterpret_cast<std::uint8_t*>(record.data()));
-    const std::string answer = padded("ESCRITO POR LA SONDA B", 32);
-    put_record(4, 2, reinterpret_cast<const std::uint8_t*>(answer.data()));
+    ProbeRecord read;
+    get_record(4, 1, read);
+    const std::string record = read.get(read.text);
+    ProbeRecord answer;
+    answer.set(answer.text, "ESCRITO POR LA SONDA B");
+    put_record(4, 2, answer);
 
     char dims[64];
     std::snprintf(dims, sizeof dims, "%g/%g", shared.group_dimensions[0], shared.group_dimensions[5]);
