@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "common/records/channels.hpp"
 #include "platform/clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/errors.hpp"
@@ -49,8 +50,8 @@ void give_back_plain_terminal() {
 }
 
 bool is_kept(int channel) {
-  return std::find(std::begin(pc::kept_channels), std::end(pc::kept_channels), channel) !=
-         std::end(pc::kept_channels);
+  return std::find(std::begin(rec::channel::kept_open), std::end(rec::channel::kept_open), channel) !=
+         std::end(rec::channel::kept_open);
 }
 
 // Everything a running program stands on, in the order it is built.
@@ -192,7 +193,8 @@ int run_executable(const ProgramFactory& make, bool needs_state) {
     }
   }
   m.printer = pc::make_printer(m.settings.printer);
-  m.programs = std::make_unique<pc::PosixProgramControl>(m.settings, *m.files, m.terminal.get());
+  m.programs = std::make_unique<pc::PosixProgramControl>(m.settings, *m.files, m.terminal.get(),
+                                                       rec::channel::kept_open);
   m.platform = std::make_unique<pc::Platform>(
       pc::Platform{m.settings, *m.console, *m.files, *m.printer, m.clock, *m.programs});
   return run_program(m, make, block);

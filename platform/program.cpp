@@ -108,10 +108,6 @@ bool is_outside_program(std::string_view dos_path) {
   return std::find(std::begin(names), std::end(names), u) != std::end(names);
 }
 
-bool is_kept_channel(int channel) {
-  return std::find(std::begin(kept_channels), std::end(kept_channels), channel) != std::end(kept_channels);
-}
-
 void set_cloexec(int fd, bool on) {
   const int flags = ::fcntl(fd, F_GETFD);
   if (flags < 0) return;
@@ -283,8 +279,13 @@ std::optional<std::string> system_program_path(const Settings& settings, std::st
   return settings.bin_folder + "/" + host;
 }
 
-PosixProgramControl::PosixProgramControl(const Settings& settings, RecordFiles& files, TerminalBackend* terminal)
-    : settings_(settings), files_(files), terminal_(terminal) {}
+PosixProgramControl::PosixProgramControl(const Settings& settings, RecordFiles& files, TerminalBackend* terminal,
+                                         std::span<const int> kept)
+    : settings_(settings), files_(files), terminal_(terminal), kept_(kept.begin(), kept.end()) {}
+
+bool PosixProgramControl::is_kept(int channel) const {
+  return std::find(kept_.begin(), kept_.end(), channel) != kept_.end();
+}
 
 int PosixProgramControl::can_start(std::string_view dos_path) {
   if (is_outside_program(dos_path))
@@ -324,7 +325,7 @@ int PosixProgramControl::run_child(std::string_view dos_path) {
     ::close(report[0]);
     reset_child_signals();
     for (const auto& c : kept)
-      if (is_kept_channel(c.channel)) set_cloexec(c.fd, false);
+      if (is_kept(c.channel)) set_cloexec(c.fd, false);
     if (outside) {
       ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     } else {
@@ -388,7 +389,7 @@ int PosixProgramControl::exec_outside_program(std::string_view dos_path) {
   if (!is_outside_program(dos_path) || !command) return err::cannot_start;
   if (terminal_) terminal_->restore();
   for (const auto& c : files_.open_channels())
-    if (is_kept_channel(c.channel)) set_cloexec(c.fd, false);
+    if (is_kept(c.channel)) set_cloexec(c.fd, false);
   reset_child_signals();
   ::execl("/bin/sh", "sh", "-c", command->c_str(), static_cast<char*>(nullptr));
   return err::cannot_start;

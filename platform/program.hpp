@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,6 @@ struct ProgramExit {
   std::string target;   // DOS path of the next program, or the outside program
   std::string message;  // fatal: what the user must still read after the terminal is given back
 };
-
-// The channels that stay open across every hand-over.
-inline constexpr int kept_channels[] = {4, 9, 12, 13, 14};
 
 class ProgramControl {
  public:
@@ -60,7 +58,10 @@ std::optional<std::string> system_program_path(const Settings& settings, std::st
 // The real program control, for the executables.
 class PosixProgramControl : public ProgramControl {
  public:
-  PosixProgramControl(const Settings& settings, RecordFiles& files, TerminalBackend* terminal);
+  // kept: the channels that stay open across every hand-over and that a
+  // child or an outside program inherits (the system names them).
+  PosixProgramControl(const Settings& settings, RecordFiles& files, TerminalBackend* terminal,
+                      std::span<const int> kept);
   int can_start(std::string_view dos_path) override;
   int run_child(std::string_view dos_path) override;
 
@@ -74,6 +75,8 @@ class PosixProgramControl : public ProgramControl {
   const Settings& settings_;
   RecordFiles& files_;
   TerminalBackend* terminal_;
+  std::vector<int> kept_;
+  bool is_kept(int channel) const;
 };
 
 }  // namespace pc

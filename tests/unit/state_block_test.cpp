@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/records/channels.hpp"
 #include "platform/errors.hpp"
 #include "platform/program.hpp"
 #include "tests/support/harness.hpp"
@@ -244,7 +245,7 @@ TEST(SystemProgramPath, MapsProgramsOfTheSystemOnly) {
 
 class ProgramControl : public ::testing::Test {
  protected:
-  ProgramControl() : settings(settings_in(dir.path())), files(settings), control(settings, files, nullptr) {
+  ProgramControl() : settings(settings_in(dir.path())), files(settings), control(settings, files, nullptr, rec::channel::kept_open) {
     std::filesystem::create_directories(dir.path() / "bin");
   }
   void make_file(const std::string& name, std::filesystem::perms perms) {
