@@ -1,4 +1,5 @@
 // Field input: the two field editors and the cursor placement.
+#include <algorithm>
 #include <cmath>
 
 #include "common/routines.hpp"
@@ -13,6 +14,24 @@ void CommonRoutines::move_cursor() {
 void CommonRoutines::input_field_auto() { read_field(true); }
 
 void CommonRoutines::input_field() { read_field(false); }
+
+void CommonRoutines::ask_cell(const Cell& cell) {
+  set_color(cell.colour);
+  cursor_row = cell.row;
+  cursor_col = cell.col;
+  field_width = cell.width;
+  field_type = cell.type;
+  input_field_auto();
+}
+
+void CommonRoutines::paint_cell(const Cell& cell) { paint_cell(cell, {}); }
+
+void CommonRoutines::paint_cell(const Cell& cell, std::string_view text) {
+  std::string shown(text.substr(0, static_cast<std::size_t>(std::max(cell.width, 0))));
+  shown.resize(static_cast<std::size_t>(std::max(cell.width, 0)), ' ');
+  set_color(cell.colour);
+  print_at(cell.row, cell.col, shown);
+}
 
 namespace {
 

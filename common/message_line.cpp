@@ -180,12 +180,7 @@ void CommonRoutines::ask_reply(std::string_view prompt, int reply_col) {
   clear_row_23();
   set_color_14_4();
   print_at(23, 2, prompt);
-  set_color_7_0();
-  cursor_row = 23;
-  cursor_col = reply_col;
-  field_width = 1;
-  field_type = 3;
-  input_field_auto();
+  ask_cell({23, reply_col, 1, {7, 0}});
   reply_key = field_key;
 }
 
@@ -225,7 +220,7 @@ void CommonRoutines::wait_enter_with_dots() {
       const bool function_key = f8_f10_assigned_ && key->extended && key->code >= pc::scan::F8 && key->code <= pc::scan::F10;
       poll_key = function_key ? std::string(1, static_cast<char>(key->code - pc::scan::F8 + 1)) : key_text(*key);
     }
-    if (poll_key == "\r") return;
+    if (poll_key == key::enter) return;
     print_at(23, 70, ".");
     print_line_end();
   }

@@ -26,6 +26,8 @@ static_assert(box_top.size() == 61 && box_blank.size() == 61 && box_heading.size
 static_assert(box_cancel.bytes[35] == '\xB1');
 
 constexpr auto pause_prompt = "<CR> para continuar    <C > para cancelar ";
+// The reply stands on the "▒" of the cancel row.
+constexpr Cell box_reply_cell{17, 45, 1, {7, 4}};
 }  // namespace
 
 void CommonRoutines::show_printer_instructions() {
@@ -41,11 +43,7 @@ void CommonRoutines::show_printer_instructions() {
   set_color(15);
   print_at(15, 18, "Para detener la impresión, oprima una <P>."_cp);
   set_color(7);
-  cursor_row = 17;
-  cursor_col = 45;
-  field_width = 1;
-  field_type = 3;
-  input_field_auto();
+  ask_cell(box_reply_cell);
   reply_key = field_text;
   set_color_7_0();
 }
@@ -57,12 +55,8 @@ bool CommonRoutines::pause_asked() {
   return false;
 }
 
-void CommonRoutines::read_pause_reply() {
-  cursor_row = 23;
-  cursor_col = 44;
-  field_width = 1;
-  field_type = 3;
-  input_field_auto();
+void CommonRoutines::read_pause_reply(Colour colour) {
+  ask_cell({23, 44, 1, colour});
   reply_key = field_key;
 }
 
@@ -72,7 +66,7 @@ void CommonRoutines::check_print_pause() {
   clear_row_23();
   print_at(23, 2, pause_prompt);
   print_line_end();
-  read_pause_reply();
+  read_pause_reply({14, 4});
   clear_row_23();
   set_color_7_0();
   if (reply_key == "C") {
@@ -104,8 +98,7 @@ void CommonRoutines::check_print_pause_quiet() {
   clear_row_23();
   set_color_14_1();
   print_at(23, 2, pause_prompt);
-  set_color_7_0();
-  read_pause_reply();
+  read_pause_reply({7, 0});
   set_color(15);
   clear_row_23();
   if (reply_key == "C") {

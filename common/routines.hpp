@@ -16,6 +16,36 @@
 
 namespace common {
 
+// A colour as the Parts write it, foreground,background: {14, 4} is yellow
+// on red; a foreground of 16 to 31 blinks.
+struct Colour {
+  int foreground;
+  int background;
+};
+
+// The field types of the field editor.
+enum FieldType : int { whole_number_field = 1, decimal_field = 2, any_character_field = 3 };
+
+// A prompt cell: where a field stands, its width, the colour it is painted
+// and typed in, and what it takes.
+struct Cell {
+  int row;
+  int col;
+  int width;
+  Colour colour;
+  int type = any_character_field;
+};
+
+// The texts that field_key, reply_key and poll_key hold for the keys that
+// end a field (F8, F9 and F10 once the field editor has assigned them).
+namespace key {
+inline constexpr std::string_view esc{"\x1b", 1};
+inline constexpr std::string_view enter{"\r", 1};
+inline constexpr std::string_view f8{"\x01", 1};
+inline constexpr std::string_view f9{"\x02", 1};
+inline constexpr std::string_view f10{"\x03", 1};
+}  // namespace key
+
 class CommonRoutines {
  public:
   explicit CommonRoutines(pc::Platform& platform);
@@ -55,6 +85,14 @@ class CommonRoutines {
   void input_field_auto();
   void input_field();
 
+  // The calling pattern of every field: the cell's colour, cursor_row,
+  // cursor_col, field_width and field_type set, then input_field_auto.
+  void ask_cell(const Cell& cell);
+  // The cell in its colour: blanks, or a text padded with blanks to the
+  // cell's width and cut to it (a cell never writes outside itself).
+  void paint_cell(const Cell& cell);
+  void paint_cell(const Cell& cell, std::string_view text);
+
   // ---- Colours, frames and the header ----
   std::string screen_title;
   std::string header_left_text;
@@ -81,6 +119,9 @@ class CommonRoutines {
   void set_color_4_1();
   void set_color_4_7();
   void set_color_4_4();
+  // Both numbers, for the pairs that have no routine of their own.
+  void set_color(int foreground, int background);
+  void set_color(Colour colour) { set_color(colour.foreground, colour.background); }
   // Foreground only: the background in force is kept.
   void set_color(int foreground);
   void set_color_1() { set_color(1); } void set_color_2() { set_color(2); } void set_color_3() { set_color(3); }
@@ -111,6 +152,11 @@ class CommonRoutines {
   void draw_solid_outline();
   void fill_screen_solid();
   void draw_lower_half_line();
+  // The screen most programs start from: cleared, the standard frame, the
+  // header with screen_title "SISTEMA ORDENES DE COMPRA" and left_text (the
+  // year as stored with short_year), and the work area shaded, rows 5 to
+  // 21 from column 2, 78 wide.
+  void paint_standard_screen(std::string_view left_text, bool short_year = false);
 
   // ---- Message line ----
   std::string message_text;
@@ -288,7 +334,7 @@ class CommonRoutines {
   // The pause routines: true when "P" was pressed (else print_state = 3);
   // the one-key reply of the pause prompt at 23,44 into reply_key.
   bool pause_asked();
-  void read_pause_reply();
+  void read_pause_reply(Colour colour);
   friend struct CommonRoutinesTestAccess;
 };
 

@@ -36,6 +36,7 @@ void CommonRoutines::set_color_30_0() { screen().set_color(30, 0); }
 void CommonRoutines::set_color_4_1() { screen().set_color(4, 1); }
 void CommonRoutines::set_color_4_7() { screen().set_color(4, 7); }
 void CommonRoutines::set_color_4_4() { screen().set_color(4, 4); }
+void CommonRoutines::set_color(int foreground, int background) { screen().set_color(foreground, background); }
 void CommonRoutines::set_color(int foreground) { screen().set_foreground(foreground); }
 void CommonRoutines::set_bright_text() { set_color_15(); }
 void CommonRoutines::set_normal_text() { set_color_7(); }
@@ -184,6 +185,22 @@ void CommonRoutines::fill_screen_solid() {
   for (loop_index = 1; loop_index <= 23; ++loop_index) print_at(loop_index, 1, row);
   set_color_7_0();
   set_color(15);
+}
+
+void CommonRoutines::paint_standard_screen(std::string_view left_text, bool short_year) {
+  clear_screen();
+  draw_standard_frame();
+  screen_title = "SISTEMA ORDENES DE COMPRA";
+  header_left_text = std::string(left_text);
+  if (short_year)
+    draw_screen_header_short_year();
+  else
+    draw_screen_header();
+  shade_first_row = 5;
+  shade_last_row = 21;
+  shade_col = 2;
+  shade_width = 78;
+  shade_area();
 }
 
 void CommonRoutines::draw_lower_half_line() { print_at(cursor_row, 2, repeat(lower_half, 77)); }

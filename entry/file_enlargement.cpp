@@ -25,8 +25,6 @@ constexpr auto box_line_3 = "│ Se recomienda obtener un respaldo, como segurid
 constexpr auto box_line_4 = "│ Indique el nuevo tamaño del archivo.                      │"_cp;
 constexpr auto box_bottom = "└───────────────────────────────────────────────────────────┘"_cp;
 
-const std::string esc_key(1, '\x1b');
-
 }  // namespace
 
 const FileEnlargement::Table& FileEnlargement::table_of(EnlargedFile which) {
@@ -38,7 +36,10 @@ const FileEnlargement::Table& FileEnlargement::table_of(EnlargedFile which) {
 }
 
 FileEnlargement::FileEnlargement(common::CommonRoutines& routines, EnlargedFile which)
-    : r_(routines), which_(which), table_(table_of(which)) {}
+    : r_(routines),
+      which_(which),
+      table_(table_of(which)),
+      number_cell_{18, 10, table_.input_width, {15, 0}, common::whole_number_field} {}
 
 void FileEnlargement::enlarge_dialog() {
   paint_enlarge_screen();
@@ -51,19 +52,7 @@ void FileEnlargement::enlarge_dialog() {
 }
 
 void FileEnlargement::paint_enlarge_screen() {
-  r_.clear_screen();
-  r_.draw_standard_frame();
-  r_.screen_title = "SISTEMA ORDENES DE COMPRA";
-  r_.header_left_text = std::string(table_.header_left_text);
-  if (table_.short_year_header)
-    r_.draw_screen_header_short_year();
-  else
-    r_.draw_screen_header();
-  r_.shade_first_row = 5;
-  r_.shade_last_row = 21;
-  r_.shade_col = 2;
-  r_.shade_width = 78;
-  r_.shade_area();
+  r_.paint_standard_screen(table_.header_left_text, table_.short_year_header);
   r_.set_normal_text();
 
   r_.set_color_14_4();
@@ -76,9 +65,7 @@ void FileEnlargement::paint_enlarge_screen() {
 
   r_.set_color_1_7();
   r_.print_at(18, 2, "NUMERO ");
-  r_.set_color_7_0();
-  r_.set_bright_text();
-  r_.print_at(18, 10, std::string(static_cast<std::size_t>(table_.input_width), ' '));
+  r_.paint_cell(number_cell_);
 }
 
 void FileEnlargement::read_current_maximum() {
@@ -94,8 +81,7 @@ void FileEnlargement::read_current_maximum() {
 }
 
 void FileEnlargement::show_maximum(long value) {
-  r_.set_bright_text();
-  r_.print_at(18, 10, common::format_mask(table_.mask, static_cast<double>(value)));
+  r_.paint_cell(number_cell_, common::format_mask(table_.mask, static_cast<double>(value)));
 }
 
 // True when the user confirmed a new maximum.
@@ -103,12 +89,8 @@ bool FileEnlargement::ask_new_maximum() {
   for (;;) {
     r_.help_text = std::string(table_.help_text);
     r_.show_help_line();
-    r_.cursor_row = 18;
-    r_.cursor_col = 10;
-    r_.field_width = table_.input_width;
-    r_.field_type = 1;
-    r_.input_field_auto();
-    if (r_.field_key == esc_key || r_.field_text.empty()) return false;
+    r_.ask_cell(number_cell_);
+    if (r_.field_key == common::key::esc || r_.field_text.empty()) return false;
     const double value = common::numeric_value(r_.field_text);
     if (value < static_cast<double>(current_maximum) || value > static_cast<double>(table_.highest_maximum)) {
       r_.show_invalid();
@@ -118,7 +100,7 @@ bool FileEnlargement::ask_new_maximum() {
     new_maximum = static_cast<long>(value);
     show_maximum(new_maximum);
     r_.ask_transmit();
-    if (r_.reply_key == esc_key) continue;
+    if (r_.reply_key == common::key::esc) continue;
     return r_.reply_key == "1";
   }
 }

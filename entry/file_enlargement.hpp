@@ -47,6 +47,8 @@ class FileEnlargement {
   common::CommonRoutines& r_;
   EnlargedFile which_;
   const Table& table_;
+  // The answer cell of the new maximum, at 18,10.
+  const common::Cell number_cell_;
   std::string progress_text_;
 };
 

@@ -39,16 +39,7 @@ void Yoketi::take_header_date() {
 }
 
 void Yoketi::paint_creation_screen() {
-  clear_screen();
-  draw_standard_frame();
-  screen_title = "SISTEMA ORDENES DE COMPRA";
-  header_left_text = "Creación de archivos"_cp;
-  draw_screen_header();
-  shade_first_row = 5;
-  shade_last_row = 21;
-  shade_col = 2;
-  shade_width = 78;
-  shade_area();
+  paint_standard_screen("Creación de archivos"_cp);
   set_normal_text();
 }
 

@@ -216,11 +216,7 @@ void Duvane::ask_work_date() {
   for (;;) {
     help_text = " Si indica Enter, el sistema asume la fecha de la computadora.";
     show_help_line();
-    cursor_row = 4;
-    cursor_col = 24;
-    field_width = 6;
-    field_type = 1;
-    input_field_auto();
+    ask_cell({4, 24, 6, {15, 0}, common::whole_number_field});
     shared.work_date = field_text;
     if (field_text.empty()) {
       shared.work_date = common::aammdd(platform.clock.today());
