@@ -210,6 +210,26 @@ void CommonRoutines::show_help_line() {
   set_bright_text();
 }
 
+bool CommonRoutines::screen_shows(int row, int col, std::string_view text) const {
+  const pc::Console& console = platform.console;
+  if (row < 1 || row > pc::screen_rows || col < 1 || col + static_cast<int>(text.size()) - 1 > pc::screen_cols)
+    return false;
+  const std::uint8_t attr = pc::attribute_of(console.foreground(), console.background());
+  const pc::Screen& shown = console.screen();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int c = col + static_cast<int>(i);
+    if (shown.char_at(row, c) != static_cast<std::uint8_t>(text[i]) || shown.attr_at(row, c) != attr) return false;
+  }
+  return true;
+}
+
+void CommonRoutines::show_progress(int row, int col, std::string_view mask, long done, long total) {
+  const std::string text = format_mask(mask, static_cast<double>(done) * 100 / static_cast<double>(total));
+  if (screen_shows(row, col, text)) return;
+  print_at(row, col, text);
+  screen().flush();
+}
+
 void CommonRoutines::wait_enter_with_dots() {
   for (shade_index = 1; shade_index <= enter_wait_passes; ++shade_index) {
     // Each pass waits at most one poll length, so the wait never spins and

@@ -197,6 +197,13 @@ class CommonRoutines {
   void show_help_line();
   void wait_enter_with_dots();
 
+  // The progress of a long piece of work: `mask` (say "###.#%") with the
+  // value done x 100 / total, at row, col in the colour in force. The text
+  // is written, and the display brought up to date, only when what stands
+  // there changes, so a loop over many records shows every step without
+  // redrawing for each record.
+  void show_progress(int row, int col, std::string_view mask, long done, long total);
+
   // ---- Printer box and print pause ----
   int print_state = 3;
 
@@ -329,6 +336,8 @@ class CommonRoutines {
   void read_field(bool auto_exit);
   // Row 23 from column 2: 78 blanks in the colour in force and a line end.
   void clear_row_23();
+  // True when the screen shows `text` from row, col in the colour in force.
+  bool screen_shows(int row, int col, std::string_view text) const;
   // The one-key prompts: the prompt in 14,4 at 23,2, the reply at 23,reply_col.
   void ask_reply(std::string_view prompt, int reply_col);
   // The pause routines: true when "P" was pressed (else print_state = 3);

@@ -111,24 +111,13 @@ void FileEnlargement::append_records() {
   const auto empty_supplier = rec::SupplierRecord::empty();
   const auto empty_order = rec::PurchaseOrderRecord::empty();
   for (record_number = std::max(current_maximum + 1, 1L); record_number <= new_maximum; ++record_number) {
-    show_progress();
+    r_.show_progress(23, table_.progress_col, table_.progress_mask, record_number, new_maximum);
     if (which_ == EnlargedFile::Suppliers) {
       r_.put_record(rec::channel::supplier_list, record_number, empty_list);
       r_.put_record(rec::channel::suppliers, record_number, empty_supplier);
     } else {
       r_.put_record(rec::channel::orders, record_number, empty_order);
     }
-  }
-}
-
-// The terminal is brought up to date only when the shown text changes.
-void FileEnlargement::show_progress() {
-  const std::string text = common::format_mask(
-      table_.progress_mask, static_cast<double>(record_number) * 100 / static_cast<double>(new_maximum));
-  r_.print_at(23, table_.progress_col, text);
-  if (text != progress_text_) {
-    progress_text_ = text;
-    r_.screen().flush();
   }
 }
 

@@ -41,7 +41,6 @@ class FileEnlargement {
   void show_maximum(long value);
   bool ask_new_maximum();
   void append_records();
-  void show_progress();
   void store_new_maximum();
 
   common::CommonRoutines& r_;
@@ -49,7 +48,6 @@ class FileEnlargement {
   const Table& table_;
   // The answer cell of the new maximum, at 18,10.
   const common::Cell number_cell_;
-  std::string progress_text_;
 };
 
 }  // namespace entry

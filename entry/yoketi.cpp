@@ -73,20 +73,11 @@ void Yoketi::open_inventory_files() {
   open_file<rec::SupplierStatusRecord>(rec::channel::supplier_list, entry(9));
 }
 
-void Yoketi::show_progress(std::string_view mask, long r, long of) {
-  const std::string text = common::format_mask(mask, static_cast<double>(r) * 100 / static_cast<double>(of));
-  print_at(23, 2, text);
-  if (text != progress_text) {
-    progress_text = text;
-    screen().flush();
-  }
-}
-
 void Yoketi::write_order_records() {
   set_color_14_4();
   const auto empty = rec::PurchaseOrderRecord::empty();
   for (long r = 1; r <= order_records; ++r) {
-    show_progress("ORDENES DE COMPRA: ###.#%", r, order_records);
+    show_progress(23, 2, "ORDENES DE COMPRA: ###.#%", r, order_records);
     put_record(rec::channel::orders, r, empty);
   }
 }
@@ -94,7 +85,7 @@ void Yoketi::write_order_records() {
 void Yoketi::write_tender_line_records() {
   const auto empty = rec::TenderLineRecord::empty();
   for (long r = 1; r <= tender_line_records; ++r) {
-    show_progress("COTIZACIONES:      ###.#%", r, tender_line_records);
+    show_progress(23, 2, "COTIZACIONES:      ###.#%", r, tender_line_records);
     put_record(rec::channel::tender_lines, r, empty);
   }
 }
@@ -102,7 +93,7 @@ void Yoketi::write_tender_line_records() {
 void Yoketi::write_supplier_records() {
   for (long r = 1; r <= supplier_records; ++r) {
     get_record(rec::channel::supplier_list, r, supplier_list_record);
-    show_progress("PROVEEDORES:       ###.#%", r, supplier_records);
+    show_progress(23, 2, "PROVEEDORES:       ###.#%", r, supplier_records);
     auto record = rec::SupplierRecord::empty();
     record.set(record.name, supplier_list_record.get(supplier_list_record.short_name));
     put_record(rec::channel::suppliers, r, record);

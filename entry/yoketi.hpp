@@ -23,7 +23,6 @@ class Yoketi : public common::CommonRoutines {
   long order_records = 10000;
   long tender_line_records = 0;
   long supplier_records = 0;
-  std::string progress_text;
 
   void take_header_date();
   void paint_creation_screen();
@@ -34,11 +33,6 @@ class Yoketi : public common::CommonRoutines {
   void write_supplier_records();
   void write_tender_control();
   void finish();
-
- private:
-  // Shows the progress; the terminal is brought up to date only when the
-  // text changes, not for every record.
-  void show_progress(std::string_view mask, long r, long of);
 };
 
 }  // namespace entry
