@@ -12,14 +12,15 @@ constexpr int permission_pause_ms = 100;
 bool printer_error(int e) { return e == pc::err::device_timeout || e == pc::err::device_fault || e == pc::err::out_of_paper; }
 }  // namespace
 
-void CommonRoutines::handle_run_time_error(int error, int line, const std::function<int()>& retry) {
+void CommonRoutines::handle_run_time_error(int error, int line, const std::function<int()>& retry,
+                                           std::source_location where) {
   int e = error;
   int refusals = 0;
   for (;;) {
-    if (!error_handler_installed) fatal_error(e, line);
+    if (!error_handler_installed) fatal_error(e, line, where);
     if (e == pc::err::permission_denied) {
       // A file held by another user: tried again, but not for ever.
-      if (++refusals > permission_retries) fatal_error(e, line);
+      if (++refusals > permission_retries) fatal_error(e, line, where);
       cursor_row = 23;
       cursor_col = 1;
       move_cursor();
@@ -30,15 +31,15 @@ void CommonRoutines::handle_run_time_error(int error, int line, const std::funct
     } else if (printer_error(e)) {
       show_check_printer();
     } else {
-      fatal_error(e, line);
+      fatal_error(e, line, where);
     }
-    if (!retry) fatal_error(e, line);
+    if (!retry) fatal_error(e, line, where);
     e = retry();
     if (e == 0) return;
   }
 }
 
-void CommonRoutines::fatal_error(int error, int line) {
+void CommonRoutines::fatal_error(int error, int line, std::source_location where) {
   cursor_row = 23;
   cursor_col = 1;
   move_cursor();
@@ -49,9 +50,7 @@ void CommonRoutines::fatal_error(int error, int line) {
   text += ". Llame a TORVAL.";
   print_text(text);
   print_line_end();
-  screen().flush();
-  close_all_files();
-  throw pc::ProgramExit{pc::ProgramExit::Kind::Fatal, {}, pc::cp437_to_utf8(text)};
+  fatal_end(text, where);
 }
 
 }  // namespace common

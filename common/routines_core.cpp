@@ -58,7 +58,7 @@ void CommonRoutines::print_line_end() { screen().line_end(); }
 void CommonRoutines::guard(const std::function<int()>& operation, std::source_location where) {
   const int e = operation();
   if (e == 0) return;
-  handle_run_time_error(e, static_cast<int>(where.line()), operation);
+  handle_run_time_error(e, static_cast<int>(where.line()), operation, where);
 }
 
 int CommonRoutines::check_record_length(int channel, std::size_t length) const {
@@ -110,24 +110,33 @@ void CommonRoutines::lprint(std::string_view bytes, std::source_location where) 
 
 int CommonRoutines::hand_over(std::string_view dos_path) {
   if (const int e = platform.programs.can_start(dos_path)) return e;
-  throw pc::ProgramExit{pc::ProgramExit::Kind::HandOver, std::string(dos_path), {}};
+  throw pc::ProgramExit{pc::ProgramExit::Kind::HandOver, std::string(dos_path), {}, {}};
 }
 
 int CommonRoutines::run_child(std::string_view dos_path) { return platform.programs.run_child(dos_path); }
 
 int CommonRoutines::replace_with(std::string_view outside_program) {
   if (const int e = platform.programs.can_start(outside_program)) return e;
-  throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}};
+  throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}, {}};
 }
 
 void CommonRoutines::end_to_os() {
   close_all_files();
-  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, {}};
+  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, {}, {}};
 }
 
 void CommonRoutines::end_to_os(std::string_view last_words) {
   close_all_files();
-  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, pc::cp437_to_utf8(last_words)};
+  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, pc::cp437_to_utf8(last_words), {}};
+}
+
+void CommonRoutines::fatal_end(std::string_view text, std::source_location where) {
+  screen().flush();
+  close_all_files();
+  const std::string_view file = where.file_name();
+  const auto slash = file.rfind('/');
+  throw pc::ProgramExit{pc::ProgramExit::Kind::Fatal, {}, pc::cp437_to_utf8(text),
+                        std::string(slash == std::string_view::npos ? file : file.substr(slash + 1))};
 }
 
 }  // namespace common

@@ -137,7 +137,7 @@ int run_program(Machine& m, const ProgramFactory& make, const std::optional<pc::
         return 0;
       case pc::ProgramExit::Kind::Fatal:
         m.close_down();
-        if (!e.message.empty()) tell(e.message);
+        if (!e.message.empty()) tell(e.source.empty() ? e.message : e.message + " (" + e.source + ")");
         return 1;
     }
     m.close_down();

@@ -3,7 +3,6 @@
 #include "common/records/purchasing.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "platform/program.hpp"
 
 namespace entry {
 
@@ -66,7 +65,7 @@ std::string PurchasingFiles::index_file_name(std::string_view base, std::string_
   return name;
 }
 
-void PurchasingFiles::check_base_name(std::string_view base, std::string_view source) {
+void PurchasingFiles::check_base_name(std::string_view base, std::string_view source, std::source_location where) {
   if (plain_base_name(base)) return;
   auto& r = routines_;
   std::string text = "Nombre de archivo invalido en "_cp;
@@ -77,9 +76,7 @@ void PurchasingFiles::check_base_name(std::string_view base, std::string_view so
   r.set_color_30_4();
   r.print_at(23, 2, text);
   r.set_color_7_0();
-  r.screen().flush();
-  r.close_all_files();
-  throw pc::ProgramExit{pc::ProgramExit::Kind::Fatal, {}, pc::cp437_to_utf8(text)};
+  r.fatal_end(text, where);
 }
 
 const std::string& PurchasingFiles::checked_base_name() {

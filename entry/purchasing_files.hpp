@@ -25,9 +25,10 @@ class PurchasingFiles {
   // tag: "102", "085", "090" or "084".
   static std::string index_file_name(std::string_view base_file_name, std::string_view tag);
 
-  // Refuses a base name that is not plain: a message on row 23, every file
-  // closed, end to the operating system. source names the file it came from.
-  void check_base_name(std::string_view base_file_name, std::string_view source);
+  // Refuses a base name that is not plain: a message on row 23 and the
+  // fatal end. source names the file it came from.
+  void check_base_name(std::string_view base_file_name, std::string_view source,
+                       std::source_location where = std::source_location::current());
 
   // The names of the five files, in the order AOC, COC, POC, IOC, TOC.
   std::string order_file_name;
