@@ -53,9 +53,6 @@ class CommonRoutines {
   CommonRoutines(const CommonRoutines&) = delete;
   CommonRoutines& operator=(const CommonRoutines&) = delete;
 
-  pc::Platform& platform;
-  pc::Console& screen() { return platform.console; }
-
   // A program's entry routine: from its start to its hand-over or end.
   virtual void run() {}
 
@@ -67,6 +64,9 @@ class CommonRoutines {
   std::string wait_key_text();
   std::string inkey();  // no wait; empty when no key was pressed
   static std::string key_text(const pc::Key& key);
+  // The key as the keyboard gives it, F8 to F10 with their own scan codes
+  // (the one-line field editor reads them so).
+  pc::Key wait_raw_key();
 
   // ---- The run's shared state (handed from program to program) ----
   rec::SharedState shared;
@@ -264,6 +264,16 @@ class CommonRoutines {
   void print_at(double row, double col, std::string_view text);
   void print_text(std::string_view text);  // at the cursor
   void print_line_end();
+  // The cursor alone: placed (the shared cursor variables are left as they
+  // are), shown or hidden, and its shape.
+  void locate(int row, int col);
+  void show_cursor(bool visible);
+  void set_cursor_shape(pc::CursorShape shape);
+  // Brings the display up to date now (a key wait does it by itself).
+  void refresh_screen();
+
+  // ---- The computer ----
+  pc::Date today() const;
 
   // ---- The run-time error policy ----
   // Installs handle_run_time_error for the rest of the run.
@@ -333,6 +343,9 @@ class CommonRoutines {
   [[noreturn]] void end_to_os(std::string_view last_words);
 
  private:
+  // The PC: reached only through the routines of this class.
+  pc::Platform& platform;
+  pc::Console& screen() { return platform.console; }
   bool f8_f10_assigned_ = false;
   void open_channel(int channel, std::string_view dos_name, std::size_t length, std::source_location where);
   void read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length, std::source_location where);

@@ -37,6 +37,8 @@ std::string CommonRoutines::key_text(const pc::Key& key) {
 
 std::string CommonRoutines::wait_key_text() { return key_text(wait_pc_key()); }
 
+pc::Key CommonRoutines::wait_raw_key() { return screen().wait_key(); }
+
 std::string CommonRoutines::inkey() {
   auto k = poll_pc_key();
   return k ? key_text(*k) : std::string{};
@@ -52,6 +54,13 @@ void CommonRoutines::print_at(double row, double col, std::string_view text) {
 void CommonRoutines::print_text(std::string_view text) { screen().write(text); }
 
 void CommonRoutines::print_line_end() { screen().line_end(); }
+
+void CommonRoutines::locate(int row, int col) { screen().locate(row, col); }
+void CommonRoutines::show_cursor(bool visible) { screen().show_cursor(visible); }
+void CommonRoutines::set_cursor_shape(pc::CursorShape shape) { screen().set_cursor_shape(shape); }
+void CommonRoutines::refresh_screen() { screen().flush(); }
+
+pc::Date CommonRoutines::today() const { return platform.clock.today(); }
 
 // ---- Error policy ----
 
@@ -121,11 +130,13 @@ int CommonRoutines::replace_with(std::string_view outside_program) {
 }
 
 void CommonRoutines::end_to_os() {
+  screen().flush();
   close_all_files();
   throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, {}, {}};
 }
 
 void CommonRoutines::end_to_os(std::string_view last_words) {
+  screen().flush();
   close_all_files();
   throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, pc::cp437_to_utf8(last_words), {}};
 }

@@ -1,8 +1,5 @@
 #include "common/runner.hpp"
 
-#include <termios.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -30,23 +27,6 @@ void tell(const std::string& text) {
   std::fputs(text.c_str(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
-}
-
-// The program before us left the terminal in program mode, but its mode of
-// origin is lost with the block: give the user a usable line mode back.
-void give_back_plain_terminal() {
-  if (!::isatty(STDIN_FILENO)) return;
-  termios t;
-  if (::tcgetattr(STDIN_FILENO, &t) == 0) {
-    t.c_lflag |= ICANON | ECHO | ECHOE | ECHOK | ISIG | IEXTEN;
-    t.c_iflag |= ICRNL | IXON;
-    t.c_oflag |= OPOST | ONLCR;
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &t);
-  }
-  if (::isatty(STDOUT_FILENO)) {
-    static const char reset[] = "\033[0m\033[?25h\033[?1049l\r\n";
-    (void)!::write(STDOUT_FILENO, reset, sizeof reset - 1);
-  }
 }
 
 bool is_kept(int channel) {
@@ -163,7 +143,7 @@ int run_executable(const ProgramFactory& make, bool needs_state) {
 
   std::optional<pc::StateBlock> block;
   if (pc::receive_state_block(block) != 0) {
-    give_back_plain_terminal();
+    pc::give_back_plain_terminal();
     tell(bad_block_text);
     return 1;
   }
@@ -174,7 +154,7 @@ int run_executable(const ProgramFactory& make, bool needs_state) {
 
   m.terminal = pc::TerminalBackend::start(block ? block->terminal_mode : std::nullopt);
   if (!m.terminal) {
-    if (block) give_back_plain_terminal();
+    if (block) pc::give_back_plain_terminal();
     tell(no_terminal_text);
     return 1;
   }

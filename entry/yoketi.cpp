@@ -29,7 +29,7 @@ void Yoketi::run() {
 }
 
 void Yoketi::take_header_date() {
-  date_text = common::aammdd(platform.clock.today());
+  date_text = common::aammdd(today());
   validate_date();
   if (entry_error != 0) return;
   month_name_of_date();
@@ -113,7 +113,6 @@ void Yoketi::finish() {
   print_at(23, 2, "FIN DE PROCESO...");
   set_color_7_0();
   set_color(15);
-  screen().flush();
   close_all_files();
   end_to_os("FIN DE PROCESO...");
 }

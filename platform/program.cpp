@@ -101,13 +101,6 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-bool is_outside_program(std::string_view dos_path) {
-  static constexpr std::string_view names[] = {"\\KALUNE4\\GOMEXI", "\\KALUNE\\GOMEXI", "\\DUVANE\\PIRUTE", "VELMO",
-                                               "VELMO2"};
-  const std::string u = upper(dos_path);
-  return std::find(std::begin(names), std::end(names), u) != std::end(names);
-}
-
 void set_cloexec(int fd, bool on) {
   const int flags = ::fcntl(fd, F_GETFD);
   if (flags < 0) return;

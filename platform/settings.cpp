@@ -13,10 +13,21 @@ std::string Settings::drive_folder(char letter) const {
   return it == drive_folders.end() ? data_folder : it->second;
 }
 
+static std::string upper(std::string_view s) {
+  std::string out;
+  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool is_outside_program(std::string_view dos_path) {
+  const std::string u = upper(dos_path);
+  for (const auto& p : outside_program_table)
+    if (p.dos_path == u) return true;
+  return false;
+}
+
 std::optional<std::string> Settings::outside_program(const std::string& dos_path) const {
-  std::string key;
-  for (char c : dos_path) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  auto it = outside_programs.find(key);
+  auto it = outside_programs.find(upper(dos_path));
   if (it == outside_programs.end() || it->second.empty()) return std::nullopt;
   return it->second;
 }
@@ -55,13 +66,8 @@ Settings Settings::load(const Lookup& lookup) {
     else s.printer = {PrinterSetting::Kind::File, p};
   }
   s.bin_folder = get("COMPRAS_BIN").value_or(executable_folder());
-  const std::pair<const char*, const char*> outside[] = {
-      {"COMPRAS_GOMEXI4", "\\KALUNE4\\GOMEXI"}, {"COMPRAS_GOMEXI", "\\KALUNE\\GOMEXI"},
-      {"COMPRAS_PIRUTE", "\\DUVANE\\PIRUTE"},   {"COMPRAS_VELMO", "VELMO"},
-      {"COMPRAS_VELMO2", "VELMO2"},
-  };
-  for (auto [var, dos] : outside)
-    if (auto v = get(var)) s.outside_programs[dos] = *v;
+  for (const auto& p : outside_program_table)
+    if (auto v = get(p.variable)) s.outside_programs[std::string(p.dos_path)] = *v;
   if (auto v = get("COMPRAS_POLL_MS")) {
     char* end = nullptr;
     const long ms = std::strtol(v->c_str(), &end, 10);

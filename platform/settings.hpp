@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pc {
 
@@ -29,6 +30,21 @@ struct PrinterSetting {
   // with device_timeout.
   int timeout_ms = 10000;
 };
+
+// The outside programs of the suite by their DOS names, and the variable
+// that holds the command of each: the one list the settings and the program
+// control go by.
+struct OutsideProgram {
+  std::string_view dos_path;
+  const char* variable;
+};
+inline constexpr OutsideProgram outside_program_table[] = {
+    {"\\KALUNE4\\GOMEXI", "COMPRAS_GOMEXI4"}, {"\\KALUNE\\GOMEXI", "COMPRAS_GOMEXI"},
+    {"\\DUVANE\\PIRUTE", "COMPRAS_PIRUTE"},   {"VELMO", "COMPRAS_VELMO"},
+    {"VELMO2", "COMPRAS_VELMO2"},
+};
+// True when dos_path, in any case, names one of them.
+bool is_outside_program(std::string_view dos_path);
 
 struct Settings {
   std::string data_folder;

@@ -45,6 +45,11 @@ class KeyDecoder {
   std::deque<Key> ready_;  // keys settled by expire()
 };
 
+// For a program that ends before it has a back end of its own while the
+// program before it left the terminal in program mode, with the mode of
+// origin lost: a usable line mode, the cursor and the main screen back.
+void give_back_plain_terminal();
+
 class TerminalBackend : public ConsoleBackend {
  public:
   // Takes over the terminal on standard input/output. `original` is the mode

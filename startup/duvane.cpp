@@ -85,7 +85,7 @@ void Duvane::read_start_flag() {
 void Duvane::show_logo() {
   clear_screen();
   fill_screen_solid();
-  screen().set_color(7, 1);
+  set_color(7, 1);
   for (int i = 0; i < 11; ++i) print_at(5 + i, 3, logo_rows[i]);
   set_color_7_0();
   set_color(15);
@@ -219,7 +219,7 @@ void Duvane::ask_work_date() {
     ask_cell({4, 24, 6, {15, 0}, common::whole_number_field});
     shared.work_date = field_text;
     if (field_text.empty()) {
-      shared.work_date = common::aammdd(platform.clock.today());
+      shared.work_date = common::aammdd(today());
     }
     date_text = shared.work_date;
     validate_date();

@@ -5,13 +5,12 @@
 namespace startup {
 
 void LineEdit::show_field(int col, int row, int width, const std::string& text) {
-  auto& con = r_.screen();
-  con.show_cursor(false);
-  con.locate(row, col);
-  con.write(text);
+  r_.show_cursor(false);
+  r_.locate(row, col);
+  r_.print_text(text);
   // A text longer than its field is shown whole, with no padding after it.
   const int pad = width - static_cast<int>(text.size());
-  if (pad > 0) con.write(std::string(static_cast<std::size_t>(pad), ' '));
+  if (pad > 0) r_.print_text(std::string(static_cast<std::size_t>(pad), ' '));
 }
 
 void LineEdit::take_extended_key(int scan, std::string& text) {
@@ -54,21 +53,20 @@ void LineEdit::take_character(int code, int width, std::string& text) {
 }
 
 void LineEdit::line_edit(int col, int row, int width, std::string& text, int& exit_code) {
-  auto& con = r_.screen();
   edit_state = 0;
   if (edit_field_type != 3 && !text.empty() && text.front() == ' ') text.erase(0, 1);
   text.erase(text.find_last_not_of(' ') + 1);
   edit_key = 0;
   insert_ = true;
-  con.set_color(0, 7);
+  r_.set_color_0_7();
   pos_ = 0;
   while (edit_key == 0) {
     show_field(col, row, width, text);
-    con.locate(row, col + pos_);
-    con.set_cursor_shape(insert_ ? pc::CursorShape::Underline : pc::CursorShape::Block);
-    con.show_cursor(true);
+    r_.locate(row, col + pos_);
+    r_.set_cursor_shape(insert_ ? pc::CursorShape::Underline : pc::CursorShape::Block);
+    r_.show_cursor(true);
     // The raw keyboard: F8-F10 keep their own codes here.
-    const pc::Key k = con.wait_key();
+    const pc::Key k = r_.wait_raw_key();
     if (k.extended) {
       take_extended_key(k.code, text);
     } else if (k.code == pc::ascii::Esc) {
@@ -88,7 +86,7 @@ void LineEdit::line_edit(int col, int row, int width, std::string& text, int& ex
     }
     if (edit_key == 0 && pos_ == auto_exit_pos) edit_key = 13;
   }
-  con.set_color(15, 0);
+  r_.set_color(15, 0);
   show_field(col, row, width, text);
   exit_code = edit_key;
 }

@@ -67,14 +67,14 @@ void MenuDrawing::draw_menu_items(int top, int left, int count) {
 }
 
 void MenuDrawing::print_in_menu_colour(int row, int col, std::string_view text, int mode) {
-  if (mode == 1) r_.screen().set_color(14, 0);
-  if (mode == 2) r_.screen().set_color(14, 4);
+  if (mode == 1) r_.set_color_14_0();
+  if (mode == 2) r_.set_color_14_4();
   r_.print_at(row, col, text);
-  r_.screen().set_color(7, 0);
+  r_.set_color_7_0();
 }
 
 void MenuDrawing::menu_highlight_down(int& row, int left, int first_row, int count, int& selection) {
-  r_.screen().set_color(7, 0);
+  r_.set_color_7_0();
   print_entry(row + 1, left, selection);
   row += 1;
   selection += 1;
@@ -82,13 +82,13 @@ void MenuDrawing::menu_highlight_down(int& row, int left, int first_row, int cou
     selection = 1;
     row = first_row;
   }
-  r_.screen().set_color(0, 7);
+  r_.set_color_0_7();
   print_entry(row + 1, left, selection);
-  r_.screen().set_color(7, 0);
+  r_.set_color_7_0();
 }
 
 void MenuDrawing::menu_highlight_up(int& row, int left, int first_row, int count, int& selection) {
-  r_.screen().set_color(7, 0);
+  r_.set_color_7_0();
   print_entry(row + 1, left, selection);
   row -= 1;
   selection -= 1;
@@ -96,9 +96,9 @@ void MenuDrawing::menu_highlight_up(int& row, int left, int first_row, int count
     selection = count;
     row = first_row + count - 1;
   }
-  r_.screen().set_color(0, 7);
+  r_.set_color_0_7();
   print_entry(row + 1, left, selection);
-  r_.screen().set_color(7, 0);
+  r_.set_color_7_0();
 }
 
 void MenuDrawing::print_label_line(int row, int first_col, std::string_view text) {
@@ -130,13 +130,12 @@ void MenuDrawing::draw_function_key_bar(int row, std::string_view label1, std::s
     key_name += static_cast<char>('0' + i);
     print_in_menu_colour(row, c + 3, key_name, 1);
   }
-  r_.screen().set_color(7, 0);
+  r_.set_color_7_0();
 }
 
 void MenuDrawing::run_pulldown(int top, int left, int bottom, int right, int count, int style,
                                int& pulldown_selection, int& pulldown_drawn, int& key) {
-  auto& con = r_.screen();
-  con.locate(25, 79);
+  r_.locate(25, 79);
   key = 0;
   if (static_cast<int>(menu_items.size()) <= count) menu_items.resize(static_cast<std::size_t>(count) + 1);
   const std::size_t inner = static_cast<std::size_t>(std::max(right - left - 1, 0));
@@ -149,24 +148,24 @@ void MenuDrawing::run_pulldown(int top, int left, int bottom, int right, int cou
     draw_menu_box(top, left, bottom, right, style);
     draw_menu_items(top, left, count);
   }
-  con.set_color(0, 7);
+  r_.set_color_0_7();
   print_entry(top + pulldown_selection, left, pulldown_selection);
-  con.set_color(7, 0);
+  r_.set_color_7_0();
   int row = top + pulldown_selection - 1;
   const int first_row = top;
 
   auto move_highlight_to = [&](int selection) {
-    con.set_color(7, 0);
+    r_.set_color_7_0();
     print_entry(top + pulldown_selection, left, pulldown_selection);
     pulldown_selection = selection;
-    con.set_color(0, 7);
+    r_.set_color_0_7();
     print_entry(top + pulldown_selection, left, pulldown_selection);
-    con.set_color(7, 0);
+    r_.set_color_7_0();
     row = top + pulldown_selection - 1;
   };
 
   for (;;) {
-    con.locate(25, 79);
+    r_.locate(25, 79);
     const pc::Key k = r_.wait_pc_key();
     if (k.extended) {
       if (k.code == pc::scan::Up) {

@@ -34,14 +34,14 @@ struct ErrorHandler : ::testing::Test {
 
 TEST_F(ErrorHandler, RefusedFileIsRetriedShowingPd) {
   c.install_error_handler();
-  c.screen().set_color(7, 1);
+  rig.console.set_color(7, 1);
   rig.files.inject_failure(pc::FileOp::Read, 5, pc::err::permission_denied, 3);
   const Outcome o = rig.run([&] { c.get_record(5, 1, record); });
   EXPECT_EQ(o.kind, Outcome::Kind::Returned);
   EXPECT_EQ(record_text(), "ABCDEFGH");  // the retried read really took place
   EXPECT_EQ(rig.row(23, 1, 5), "pd...");
   EXPECT_EQ(rig.attr(23, 1), pc::attribute_of(30, 1));  // blinking yellow, background kept
-  EXPECT_EQ(c.screen().row(), 24);                        // the line end
+  EXPECT_EQ(rig.console.row(), 24);                        // the line end
   EXPECT_GT(rig.keys.slept_ms(), 0);                      // pauses between tries, never spins
   EXPECT_TRUE(rig.files.is_open(5));
 }
@@ -94,14 +94,14 @@ TEST_F(ErrorHandler, OtherErrorsShowTheLineCloseEverythingAndEnd) {
   ASSERT_EQ(rig.files.open(4, "SIBLING.DAT", 10), 0);
   ASSERT_EQ(rig.files.open(9, "OTHER.DAT", 10), 0);
   c.install_error_handler();
-  c.screen().set_color(14, 1);
+  rig.console.set_color(14, 1);
   const Outcome o = rig.run([&] { c.handle_run_time_error(53, 120, [] { return 0; }); });
   const std::string expected = "Error en los datos  53  Linea  120 . Llame a TORVAL.";
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_EQ(o.message, expected);
   EXPECT_EQ(rig.row(23, 1, static_cast<int>(expected.size())), expected);
   EXPECT_EQ(rig.attr(23, 1), pc::attribute_of(14, 1));  // the colour in force
-  EXPECT_EQ(c.screen().row(), 24);
+  EXPECT_EQ(rig.console.row(), 24);
   EXPECT_TRUE(rig.files.open_channels().empty());
 }
 

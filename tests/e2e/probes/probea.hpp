@@ -14,18 +14,18 @@ class ProbeA : public common::CommonRoutines {
 
   void run() override {
     using namespace pc::literals;
-    screen().set_color(7, 0);
-    screen().clear();
-    screen().set_color(14, 4);
+    set_color_7_0();
+    clear_screen();
+    set_color(14, 4);
     print_at(2, 5, "SONDA A: pantalla de origen"_cp);
-    screen().set_color(30, 1);
+    set_color(30, 1);
     print_at(3, 5, "Año niño acción ░▒▓ ╔═╗"_cp);
     if (hops_left() >= 0) {
       // A screen as full as the menu's, so the benchmark paints every cell.
-      screen().set_color(1, 7);
+      set_color(1, 7);
       for (int row = 4; row <= 25; ++row) print_at(row, 1, std::string(row == 25 ? 79 : 80, '\xB1'));
     }
-    screen().set_color(7, 0);
+    set_color(7, 0);
     if (!is_open(4)) {
       open_file<ProbeRecord>(4, "SONDA.DAT");
       ProbeRecord record;
@@ -39,8 +39,8 @@ class ProbeA : public common::CommonRoutines {
     shared.work_date = "261226";
     shared.header_year = "2026";
     shared.group_dimensions = {12, 5, 4, 3, 2, 6};
-    screen().locate(20, 40);
-    screen().flush();
+    locate(20, 40);
+    refresh_screen();
     stamp("painted");
 
     if (hops_left() >= 0) {

@@ -16,11 +16,12 @@ namespace probes {
 
 class ProbeB : public common::CommonRoutines {
  public:
-  using CommonRoutines::CommonRoutines;
+  // A probe looks at the machine itself, to report what the hand-over brought.
+  explicit ProbeB(pc::Platform& platform) : CommonRoutines(platform), machine_(platform) {}
 
   void run() override {
     using namespace pc::literals;
-    const pc::Screen& received = screen().screen();
+    const pc::Screen& received = machine_.console.screen();
     char attr[32];
     std::snprintf(attr, sizeof attr, "ATRIBUTO: %02X CURSOR: %d,%d", received.attr_at(2, 5), received.cursor_row,
                   received.cursor_col);
@@ -34,12 +35,12 @@ class ProbeB : public common::CommonRoutines {
 
     char dims[64];
     std::snprintf(dims, sizeof dims, "%g/%g", shared.group_dimensions[0], shared.group_dimensions[5]);
-    screen().set_color(15, 1);
+    set_color(15, 1);
     print_at(12, 5, "ESTADO: " + shared.company_name + "|" + shared.work_date + "|" + shared.header_year + "|" + dims);
     print_at(13, 5, "REGISTRO: " + record);
     print_at(14, 5, attr);
     print_at(15, 5, "ABIERTOS: " + open_data_files());
-    screen().flush();
+    refresh_screen();
     stamp("painted");
 
     if (hops_left() >= 0) {
@@ -52,12 +53,13 @@ class ProbeB : public common::CommonRoutines {
   }
 
  private:
+  pc::Platform& machine_;
   // Names of the data files and state blocks among this process's open
   // descriptors: only what was meant to travel may have come along.
   std::string open_data_files() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path data = fs::weakly_canonical(platform.settings.data_folder, ec);
+    const fs::path data = fs::weakly_canonical(machine_.settings.data_folder, ec);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd", ec)) {
       std::error_code lec;
