@@ -271,6 +271,11 @@ class CommonRoutines {
   void set_cursor_shape(pc::CursorShape shape);
   // Brings the display up to date now (a key wait does it by itself).
   void refresh_screen();
+  // A text window over rows top to bottom (the query lists use 6 to 21): a
+  // line end on its bottom row scrolls only the window. Without one the
+  // screen never scrolls.
+  void set_text_window(int top, int bottom);
+  void reset_text_window();
 
   // ---- The computer ----
   pc::Date today() const;

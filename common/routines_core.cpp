@@ -59,6 +59,8 @@ void CommonRoutines::locate(int row, int col) { screen().locate(row, col); }
 void CommonRoutines::show_cursor(bool visible) { screen().show_cursor(visible); }
 void CommonRoutines::set_cursor_shape(pc::CursorShape shape) { screen().set_cursor_shape(shape); }
 void CommonRoutines::refresh_screen() { screen().flush(); }
+void CommonRoutines::set_text_window(int top, int bottom) { screen().set_text_window(top, bottom); }
+void CommonRoutines::reset_text_window() { screen().reset_text_window(); }
 
 pc::Date CommonRoutines::today() const { return platform.clock.today(); }
 

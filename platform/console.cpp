@@ -31,8 +31,40 @@ void Console::advance() {
     ++screen_.cursor_col;
   } else {
     screen_.cursor_col = 1;
-    if (screen_.cursor_row < screen_rows) ++screen_.cursor_row;
+    next_row();
   }
+}
+
+void Console::next_row() {
+  if (window_top_ > 0 && screen_.cursor_row == window_bottom_) {
+    scroll_window();
+    return;
+  }
+  if (screen_.cursor_row < screen_rows) ++screen_.cursor_row;
+}
+
+void Console::scroll_window() {
+  const std::size_t row_bytes = screen_cols * 2;
+  const auto first = Screen::index(window_top_, 1);
+  const auto last = Screen::index(window_bottom_, 1);
+  std::copy(screen_.cells.begin() + static_cast<long>(first + row_bytes),
+            screen_.cells.begin() + static_cast<long>(last + row_bytes), screen_.cells.begin() + static_cast<long>(first));
+  const auto attr = attribute_of(fg_, bg_);
+  for (std::size_t i = last; i < last + row_bytes; i += 2) {
+    screen_.cells[i] = ' ';
+    screen_.cells[i + 1] = attr;
+  }
+}
+
+void Console::set_text_window(int top, int bottom) {
+  if (top < 1 || bottom < top || bottom > screen_rows) return;
+  window_top_ = top;
+  window_bottom_ = bottom;
+}
+
+void Console::reset_text_window() {
+  window_top_ = 0;
+  window_bottom_ = 0;
 }
 
 void Console::write_char(std::uint8_t byte) {
@@ -53,7 +85,7 @@ void Console::write(std::string_view bytes) {
 
 void Console::line_end() {
   screen_.cursor_col = 1;
-  if (screen_.cursor_row < screen_rows) ++screen_.cursor_row;
+  next_row();
 }
 
 void Console::clear() {

@@ -74,11 +74,19 @@ class Console {
 
   // Writes CP437 bytes at the cursor in the colour in force. The cursor
   // advances and wraps to the next row after column 80; the screen never
-  // scrolls. Byte 7 rings the bell and is not stored.
+  // scrolls but inside a text window. Byte 7 rings the bell and is not stored.
   void write(std::string_view bytes);
   void write_char(std::uint8_t byte);
   // The line end: column 1 of the next row (the last row stays the last).
   void line_end();
+  // A text window over rows top to bottom: from then on a line end, or a
+  // wrap after column 80, on the window's bottom row scrolls the window's
+  // rows up by one and blanks its bottom row in the colour in force; the
+  // rows outside it never move. A range outside 1 <= top <= bottom <= 25
+  // leaves the window as it was. Without a window (the start) the screen
+  // never scrolls.
+  void set_text_window(int top, int bottom);
+  void reset_text_window();
   // Every cell blank in the colour in force (background), cursor to 1,1.
   void clear();
 
@@ -100,7 +108,11 @@ class Console {
 
  private:
   void advance();
+  void next_row();
+  void scroll_window();
   ConsoleBackend& backend_;
+  int window_top_ = 0;  // 0: no window
+  int window_bottom_ = 0;
   Screen screen_;
   int fg_ = 7;
   int bg_ = 0;

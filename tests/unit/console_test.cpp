@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/cp437.hpp"
 #include "platform/headless.hpp"
 
@@ -28,6 +32,97 @@ TEST_F(ConsoleFixture, WriteWrapsAfterColumn80AndNeverScrolls) {
   console.line_end();
   EXPECT_EQ(console.row(), 25);
   EXPECT_EQ(console.col(), 1);
+}
+
+// Rows 1 to 25 marked A to Y in column 1 and 80; after the steps of a case
+// the marks of the 25 rows read top to bottom, "." for a blank row.
+TEST(ConsoleTextWindow, LineEndOnTheBottomRowScrollsOnlyTheWindow) {
+  struct Case {
+    const char* name;
+    std::function<void(pc::Console&)> steps;
+    const char* marks;
+    int row, col;  // the cursor afterwards
+  };
+  const std::vector<Case> cases = {
+      {"no window: row 25 stays", [](pc::Console& c) { c.locate(25, 3); c.line_end(); },
+       "ABCDEFGHIJKLMNOPQRSTUVWXY", 25, 1},
+      {"window 6-21, bottom row", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(21, 5); c.line_end(); },
+       "ABCDEGHIJKLMNOPQRSTU.VWXY", 21, 1},
+      {"window 6-21, twice", [](pc::Console& c) {
+         c.set_text_window(6, 21);
+         c.locate(21, 5);
+         c.line_end();
+         c.line_end();
+       },
+       "ABCDEHIJKLMNOPQRSTU..VWXY", 21, 1},
+      {"window 6-21, a row above the bottom", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(10, 5); c.line_end(); },
+       "ABCDEFGHIJKLMNOPQRSTUVWXY", 11, 1},
+      {"window 6-21, below it", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(22, 5); c.line_end(); },
+       "ABCDEFGHIJKLMNOPQRSTUVWXY", 23, 1},
+      {"window 6-21, wrap after column 80", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(21, 80); c.write("+y"); },
+       "ABCDEGHIJKLMNOPQRSTU" "y" "VWXY", 21, 2},
+      {"one-row window", [](pc::Console& c) { c.set_text_window(3, 3); c.locate(3, 1); c.line_end(); },
+       "AB.DEFGHIJKLMNOPQRSTUVWXY", 3, 1},
+      {"reset: no scroll", [](pc::Console& c) {
+         c.set_text_window(6, 21);
+         c.reset_text_window();
+         c.locate(21, 1);
+         c.line_end();
+       },
+       "ABCDEFGHIJKLMNOPQRSTUVWXY", 22, 1},
+      {"a bad range keeps the window", [](pc::Console& c) {
+         c.set_text_window(6, 21);
+         c.set_text_window(22, 21);
+         c.set_text_window(0, 5);
+         c.set_text_window(20, 26);
+         c.locate(21, 1);
+         c.line_end();
+       },
+       "ABCDEGHIJKLMNOPQRSTU.VWXY", 21, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    pc::HeadlessBackend backend;
+    pc::Console console{backend};
+    console.set_color(7, 0);
+    for (int r = 1; r <= 25; ++r) {
+      console.locate(r, 1);
+      console.write_char(static_cast<std::uint8_t>('A' + r - 1));
+      console.locate(r, 80);
+      if (r < 25) console.write_char(static_cast<std::uint8_t>('A' + r - 1));
+    }
+    console.set_color(14, 4);
+    k.steps(console);
+    std::string marks;
+    for (int r = 1; r <= 25; ++r) {
+      const auto ch = console.screen().char_at(r, 1);
+      marks += ch == ' ' ? '.' : static_cast<char>(ch);
+    }
+    EXPECT_EQ(marks, k.marks);
+    EXPECT_EQ(console.row(), k.row);
+    EXPECT_EQ(console.col(), k.col);
+  }
+}
+
+// The row scrolled in is blank in the colour in force; the rows moved keep
+// their characters and colours whole, the last column too.
+TEST(ConsoleTextWindow, ScrolledRowsKeepTheirCellsAndTheNewRowIsBlank) {
+  pc::HeadlessBackend backend;
+  pc::Console console{backend};
+  console.set_color(15, 1);
+  console.locate(7, 1);
+  console.write(std::string(80, 'z'));
+  console.set_text_window(6, 21);
+  console.set_color(14, 4);
+  console.locate(21, 1);
+  console.line_end();
+  EXPECT_EQ(pc::row_text(console.screen(), 6), std::string(80, 'z'));
+  EXPECT_EQ(console.screen().attr_at(6, 80), pc::attribute_of(15, 1));
+  EXPECT_EQ(pc::row_text(console.screen(), 7), std::string(80, ' '));
+  EXPECT_EQ(pc::row_text(console.screen(), 21), std::string(80, ' '));
+  EXPECT_EQ(console.screen().attr_at(21, 1), pc::attribute_of(14, 4));
+  EXPECT_EQ(console.screen().attr_at(21, 80), pc::attribute_of(14, 4));
+  EXPECT_EQ(console.screen().attr_at(22, 1), pc::attribute_of(7, 0));  // below the window, untouched
 }
 
 TEST_F(ConsoleFixture, BellIsCountedAndNotStored) {
