@@ -1,0 +1,78 @@
+// The print line and its column counter: each case builds one line and
+// checks the bytes the printer receives, whole, and where the counter stood
+// before the line end.
+#include "common/print_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+using namespace pc::literals;
+using common::PrintLine;
+namespace mode = common::print_mode;
+
+TEST(PrintLine, ColumnCounterTable) {
+  struct Case {
+    const char* name;
+    std::function<void(PrintLine&)> build;
+    std::string bytes;  // sent before the line end
+    int column;         // the counter before the line end
+  };
+  const std::vector<Case> cases = {
+      {"empty line", [](PrintLine&) {}, "", 1},
+      {"text from column 2", [](PrintLine& l) { l.text_at(2, "FECHA: "); }, " FECHA: ", 9},
+      {"text at column 1 adds no blank", [](PrintLine& l) { l.text_at(1, "A"); }, "A", 2},
+      {"the ! of a mode code counts, the mode byte 8 does not",
+       [](PrintLine& l) { l.mode(mode::emphasized).text(" "); }, "\x1b!\x08 ", 3},
+      {"the ( of ESC ! 40 counts too", [](PrintLine& l) { l.mode(mode::double_width_emphasized).text_at(11, "T"); },
+       "\x1b!(" + std::string(8, ' ') + "T", 12},
+      {"a code after a text", [](PrintLine& l) { l.text("A").mode(mode::condensed).text_at(5, "B"); },
+       "A\x1b!\x04  B", 6},
+      {"condensed double-strike", [](PrintLine& l) { l.mode(mode::condensed_double_strike).text_at(3, "X"); },
+       "\x1b!\x14 X", 4},
+      {"counter at the column adds no blank", [](PrintLine& l) { l.text_at(3, "AB").text_at(5, "C"); }, "  ABC", 6},
+      {"counter past the column adds none, the text follows",
+       [](PrintLine& l) { l.text_at(5, "ABCDEF").text_at(8, "X"); }, "    ABCDEFX", 12},
+      {"masked number at a column", [](PrintLine& l) { l.text_at(69, "HOJA: ").number("###", 7); },
+       std::string(68, ' ') + "HOJA:   7", 78},
+      {"masked number with its literal text", [](PrintLine& l) { l.number_at(4, "TOTAL: #### INSUMOS", 12); },
+       "   TOTAL:   12 INSUMOS", 23},
+      {"CP437 letters count one column each", [](PrintLine& l) { l.text("AÑO"_cp).text_at(6, "|"); },
+       "A\xA5O  |", 7},
+      {"a control byte does not count", [](PrintLine& l) { l.text("\x0e" "A").text_at(3, "B"); }, "\x0e" "A B", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestRig rig;
+    common::CommonRoutines r{rig.platform};
+    PrintLine line{r};
+    c.build(line);
+    EXPECT_EQ(line.bytes(), c.bytes);
+    EXPECT_EQ(line.column(), c.column);
+    EXPECT_EQ(rig.printer.bytes(), "");  // nothing goes before the line end
+    line.end();
+    EXPECT_EQ(rig.printer.bytes(), c.bytes + "\r\n");
+    EXPECT_EQ(line.column(), 1);
+    EXPECT_EQ(line.bytes(), "");
+  }
+}
+
+// Lines follow one another, each with one line end and its own counter.
+TEST(PrintLine, EachLineStartsAtColumnOne) {
+  testing_support::TestRig rig;
+  common::CommonRoutines r{rig.platform};
+  PrintLine line{r};
+  line.mode(mode::emphasized).text(" ").end();
+  line.text_at(3, "X").end();
+  line.end();
+  EXPECT_EQ(rig.printer.bytes(), "\x1b!\x08 \r\n  X\r\n\r\n");
+}
+
+}  // namespace
