@@ -10,42 +10,19 @@
 #include <optional>
 #include <vector>
 
-#include "common/records/sibling.hpp"
-#include "common/records/startup_files.hpp"
 #include "entry/viruke.hpp"
 #include "entry/yoketi.hpp"
-#include "platform/errors.hpp"
-#include "platform/headless.hpp"
-#include "platform/platform.hpp"
-#include "platform/printer.hpp"
 #include "tools/demo_data.hpp"
+#include "tools/fixture_builder.hpp"
+#include "tools/headless_platform.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class MenuOnly : public pc::ProgramControl {
- public:
-  int can_start(std::string_view) override { return 0; }
-  int run_child(std::string_view) override { return pc::err::cannot_start; }
-};
-
-struct Bench {
-  explicit Bench(const fs::path& folder)
-      : settings(pc::Settings::load([](const char*) { return std::optional<std::string>{}; })) {
-    settings.data_folder = folder.string();
-    settings.drive_folders.clear();
-    settings.printer = {pc::PrinterSetting::Kind::File, (folder / "LPT1.PRN").string()};
-  }
-  pc::Settings settings;
-  pc::HeadlessBackend keys;
-  pc::Console console{keys};
-  pc::RecordFiles files{settings};
-  pc::CapturePrinter printer;
-  pc::Clock clock;
-  MenuOnly programs;
-  pc::Platform platform{settings, console, files, printer, clock, programs};
+struct Bench : fixture::HeadlessPlatform {
+  using HeadlessPlatform::HeadlessPlatform;
 
   // Runs a program to its end; the ending is not of interest here.
   double run_ms(common::CommonRoutines& program) {
@@ -109,14 +86,10 @@ int main() {
       fs::resize_file(folder / "AOC001.ZOT", 10000 * 128);
     }
     Bench b(folder);
-    rec::InventoryFileListRecord list;
-    b.files.open(6, "TORVAL.ZOT", rec::InventoryFileListRecord::size);
-    b.files.read(6, 1, list.data());
-    b.files.close(6);
-    b.files.open(rec::channel::company, list.get(list.file_names, 4), rec::CompanyRecord::size);
-    b.files.open(rec::channel::supplier_list, list.get(list.file_names, 9), rec::SupplierStatusRecord::size);
+    const auto names = fixture::company_file_names("C:", "001");
+    fixture::open_kept_files(b.files, names);
     entry::Viruke viruke(b.platform);
-    viruke.shared.base_file_name = list.get(list.file_names, 1);
+    viruke.shared.base_file_name = names.base_file_name();
     viruke.shared.header_day = "26";
     viruke.shared.header_month = "Dic";
     viruke.shared.header_year = "26";

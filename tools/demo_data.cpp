@@ -2,53 +2,20 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "common/records/sibling.hpp"
-#include "common/records/startup_files.hpp"
 #include "common/records/supply.hpp"
 #include "platform/cp437.hpp"
-#include "platform/errors.hpp"
-#include "platform/files.hpp"
-#include "platform/settings.hpp"
-
-#include "entry/yoketi.hpp"
-#include "platform/clock.hpp"
-#include "platform/console.hpp"
-#include "platform/headless.hpp"
-#include "platform/platform.hpp"
-#include "platform/printer.hpp"
-#include "platform/program.hpp"
+#include "tools/fixture_builder.hpp"
 
 namespace demo {
 
 using namespace pc::literals;
 
 namespace {
-
-// ---- The names of the set ----
-
-// TORVAL.ZOT: drive C:, company 001.
-const char* const inventory_names[9] = {
-    "C:INV001.ZOT",  // base name; the file creation's channel 1
-    "C:LIN001.ZOT",  // channel 2 of the file creation
-    "C:MOV001.ZOT",  // channel 3 of the file creation
-    "C:CIA001.ZOT",  // company file
-    "C:CLI001.ZOT",  // channel 5 of the file creation
-    "C:EXI001.ZOT",  // inventory file
-    "C:KAR001.ZOT",  // further file, channel 12
-    "C:ENT001.ZOT",  // further file, channel 13
-    "C:PRV001.ZOT",  // supplier list
-};
-
-// TORVAL.KLN: entry 1 the catalogue, entry 5 its control file.
-const char* const catalogue_names[6] = {
-    "C:INS001.KLN", "C:UNI001.KLN", "C:FAM001.KLN", "C:MOV001.KLN", "C:CTL001.KLN", "C:HIS001.KLN",
-};
 
 // ---- The catalogue ----
 
@@ -162,72 +129,15 @@ std::string code_of(int group, int subgroup, int item) {
 
 double cents(double v) { return std::round(v * 100.0) / 100.0; }
 
-// ---- Writing through the record files, as the programs do ----
-
-class Writer {
- public:
-  explicit Writer(const pc::Settings& settings) : files_(settings) {}
-
-  // Replaces the file: removed first, so no record of an older set is left.
-  void create(int channel, const std::string& dos_name, int record_length) {
-    check(files_.remove(dos_name), "delete", dos_name);
-    check(files_.open(channel, dos_name, record_length), "open", dos_name);
-    names_[channel] = dos_name;
-  }
-  void put(int channel, long record, const std::uint8_t* bytes) {
-    check(files_.write(channel, record, bytes), "write", names_[channel]);
-  }
-  void close(int channel) { check(files_.close(channel), "close", names_[channel]); }
-  void remove(const std::string& dos_name) { check(files_.remove(dos_name), "delete", dos_name); }
-
-  template <typename Record>
-  void write_single(int channel, const std::string& dos_name, const Record& r) {
-    create(channel, dos_name, static_cast<int>(r.size));
-    put(channel, 1, r.data());
-    close(channel);
-  }
-
- private:
-  static void check(int error, const char* what, const std::string& name) {
-    if (error == 0) return;
-    std::string text = "demo data: cannot ";
-    text += what;
-    text += " ";
-    text += name;
-    text += ": ";
-    text += pc::error_name(error);
-    throw std::runtime_error(text);
-  }
-  pc::RecordFiles files_;
-  std::map<int, std::string> names_;
-};
-
 // A text that must fit its field whole.
 std::string fit(std::string_view text, std::size_t width) {
   if (text.size() > width) throw std::logic_error("demo data: text too long for its field: " + std::string(text));
   return std::string(text);
 }
 
-void write_file_lists(Writer& w) {
-  rec::InventoryFileListRecord zot;
-  for (int n = 1; n <= 9; ++n) zot.set(zot.file_names, n, fit(inventory_names[n - 1], 12));
-  w.write_single(6, "TORVAL.ZOT", zot);
-  rec::SupplyFileListRecord kln;
-  for (int n = 1; n <= 6; ++n) kln.set(kln.file_names, n, fit(catalogue_names[n - 1], 12));
-  w.write_single(6, "TORVAL.KLN", kln);
-}
-
-void write_catalogue_control(Writer& w) {
-  rec::CatalogueControlRecord control;
-  for (auto& b : control.bytes) b = ' ';
-  control.set(rec::CatalogueControlRecord::catalogue_title, "CATALOGO DE INSUMOS");
-  for (int n = 1; n <= 12; ++n) control.set(control.dimensions, n, static_cast<std::int16_t>(n <= 6 ? group_dimensions[n - 1] : 0));
-  w.write_single(2, catalogue_names[4], control);
-}
-
-void write_company(Writer& w, const Options& o) {
+rec::CompanyRecord demo_company(const Options& o) {
   rec::CompanyRecord c;
-  c.set(rec::CompanyRecord::reserved_e, "");
+  c.set(c.reserved_e, "");
   c.set(c.access_key, fit(o.access_key, 4));
   c.set(c.company_name, fit(o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name, 30));
   c.set(c.iva_rates, 1, 15.0f);
@@ -236,11 +146,11 @@ void write_company(Writer& w, const Options& o) {
   c.set(c.exchange_rate, 3.10);
   c.set(c.supplier_count, suppliers_in_use);
   c.set(c.max_supplier_number, max_supplier_number);
-  w.write_single(4, inventory_names[3], c);
+  return c;
 }
 
-void write_supplier_list(Writer& w, const Options& o) {
-  w.create(14, inventory_names[8], 135);
+std::vector<rec::SupplierStatusRecord> demo_supplier_list(const Options& o) {
+  std::vector<rec::SupplierStatusRecord> list;
   for (int n = 1; n <= max_supplier_number; ++n) {
     rec::SupplierStatusRecord r = rec::SupplierStatusRecord::empty();
     if (n <= suppliers_in_use) {
@@ -251,9 +161,9 @@ void write_supplier_list(Writer& w, const Options& o) {
         r.set(r.short_name, fit(supplier_names[n - 2], 30));
     }
     if (n == 1) r.set(r.record_count, max_supplier_number);
-    w.put(14, n, r.data());
+    list.push_back(r);
   }
-  w.close(14);
+  return list;
 }
 
 int slot_of(int group, int subgroup, int item) {
@@ -263,7 +173,7 @@ int slot_of(int group, int subgroup, int item) {
 }
 
 // The catalogue and the inventory file, one record per slot each.
-void write_catalogue_and_inventory(Writer& w) {
+void write_catalogue_and_inventory(fixture::DataFolder& data) {
   std::vector<rec::SupplyRecord> catalogue(catalogue_slots);
   std::vector<rec::InventoryRecord> inventory(catalogue_slots);
   for (int g = 1; g <= 3; ++g)
@@ -306,98 +216,30 @@ void write_catalogue_and_inventory(Writer& w) {
     }
   }
 
-  w.create(7, catalogue_names[0], 123);
-  for (int n = 1; n <= catalogue_slots; ++n) w.put(7, n, catalogue[static_cast<std::size_t>(n - 1)].data());
-  w.close(7);
-  w.create(9, inventory_names[5], 2941);
-  for (int n = 1; n <= catalogue_slots; ++n) w.put(9, n, inventory[static_cast<std::size_t>(n - 1)].data());
-  w.close(9);
-}
-
-void write_further_files(Writer& w) {
-  w.write_single(12, inventory_names[6], rec::SiblingFile7Record{});
-  w.write_single(13, inventory_names[7], rec::SiblingFile8Record{});
-  // The files only the file creation opens: created empty, as its opening would.
-  const int lengths[] = {143, 114, 228, 0, 338};
-  for (int n : {1, 2, 3, 5}) {
-    w.create(n, inventory_names[n - 1], lengths[n - 1]);
-    w.close(n);
-  }
-}
-
-void write_small_files(Writer& w, const Options& o) {
-  rec::GteRecord gte;
-  gte.set(rec::GteRecord::gte_text, "0001");
-  w.write_single(11, "C:GTE001.ZOT", gte);
-
-  rec::ScreenStyleRecord style;
-  style.set(rec::ScreenStyleRecord::style_code, o.style_code);
-  style.set(rec::ScreenStyleRecord::flag_slots, std::string(102, '0'));
-  w.write_single(11, "TOVCRT.GRL", style);
-
-  rec::SavedDateRecord saved;
-  saved.set(rec::SavedDateRecord::saved_date, o.saved_date);
-  saved.set(rec::SavedDateRecord::saved_day, o.saved_day);
-  saved.set(rec::SavedDateRecord::saved_month, o.saved_month);
-  saved.set(rec::SavedDateRecord::saved_year, o.saved_year);
-  w.write_single(11, "FECHARG.KLN", saved);
-
-  // A fresh set is a first start, which is a full start.
-  w.remove("SISTEMA.KLN");
-}
-
-// The file creation program asks nothing and starts no other program.
-class NoPrograms : public pc::ProgramControl {
- public:
-  int can_start(std::string_view) override { return pc::err::cannot_start; }
-  int run_child(std::string_view) override { return pc::err::cannot_start; }
-};
-
-// The purchasing files come from the file creation program itself, run on a
-// headless console over the folder just written.
-void create_purchasing_files(const pc::Settings& settings) {
-  pc::HeadlessBackend backend;
-  pc::Console console{backend};
-  pc::RecordFiles files{settings};
-  pc::CapturePrinter printer;
-  pc::Clock clock;
-  NoPrograms programs;
-  pc::Platform platform{settings, console, files, printer, clock, programs};
-  entry::Yoketi yoketi{platform};
-  try {
-    yoketi.run();
-  } catch (const pc::ProgramExit& e) {
-    if (e.kind == pc::ProgramExit::Kind::Fatal) throw std::runtime_error("demo data: file creation failed: " + e.message);
-    return;
-  } catch (const pc::KeyScriptExhausted&) {
-    throw std::runtime_error("demo data: the file creation asked for a key");
-  }
+  data.catalogue(catalogue).inventory(inventory);
 }
 
 }  // namespace
 
 void build_demo_data(const std::filesystem::path& folder, const Options& options) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) throw std::runtime_error("demo data: cannot create folder " + folder.string() + ": " + ec.message());
-
   // Drive C: is the data folder itself.
-  pc::Settings settings = pc::Settings::load([](const char*) { return std::optional<std::string>{}; });
-  settings.data_folder = folder.string();
-  settings.drive_folders.clear();
-  settings.printer = {pc::PrinterSetting::Kind::File, (folder / "LPT1.PRN").string()};
-
-  {
-    Writer w(settings);
-    write_file_lists(w);
-    write_catalogue_control(w);
-    write_company(w, options);
-    write_supplier_list(w, options);
-    write_catalogue_and_inventory(w);
-    write_further_files(w);
-    write_small_files(w, options);
-  }
-  if (options.create_purchasing_files) create_purchasing_files(settings);
+  fixture::DataFolder data{folder, fixture::company_file_names("C:", "001")};
+  data.file_lists()
+      .catalogue_control({group_dimensions[0], group_dimensions[1], group_dimensions[2], group_dimensions[3],
+                          group_dimensions[4], group_dimensions[5], 0, 0, 0, 0, 0, 0},
+                         "CATALOGO DE INSUMOS")
+      .company(demo_company(options))
+      .supplier_list(demo_supplier_list(options));
+  write_catalogue_and_inventory(data);
+  fixture::SmallFiles small;
+  small.style_code = options.style_code;
+  small.saved_date = options.saved_date;
+  small.saved_day = options.saved_day;
+  small.saved_month = options.saved_month;
+  small.saved_year = options.saved_year;
+  data.further_files().small_files(small);
+  // The purchasing files come from the file creation program itself.
+  if (options.create_purchasing_files) data.created_purchasing_files();
 }
 
 }  // namespace demo

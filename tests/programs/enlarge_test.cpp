@@ -23,25 +23,25 @@ struct EnlargeFixture {
   rec::SupplierRecord supplier;
 
   EnlargeFixture() {
-    rig.write_file("EMP007.ZOT", records(patterned_company(start_maximum), 1));
-    rig.write_file("PRV007.ZOT", supplier_list(start_maximum, 77));
     supplier = rec::SupplierRecord::empty();
     supplier.set(supplier.status, 0);
     supplier.set(supplier.name, "FERRETERIA");
-    rig.write_file("POC007.ZOT", records(supplier, start_maximum));
     used_order = rec::PurchaseOrderRecord::empty();
     used_order.set(used_order.status, 0);
     used_order.set(used_order.subtotal, 1500.25);
-    rig.write_file("AOC007.ZOT", records(used_order, start_maximum));
     control = rec::TenderControlRecord::at_creation();
     control.set(control.max_folios, start_maximum);
     control.set(control.last_folio, 42);
     control.set(control.tender_number, "T00031");
     for (std::size_t i = 36; i < 256; ++i) control.bytes[i] = static_cast<std::uint8_t>('A' + i % 26);
-    rig.write_file("TOC007.ZOT", records(control, 1));
-    rig.write_file("IOC007.ZOT", std::string{});
-    EXPECT_EQ(rig.files.open(rec::channel::company, "C:EMP007.ZOT", 535), 0);
-    EXPECT_EQ(rig.files.open(rec::channel::supplier_list, "C:PRV007.ZOT", 135), 0);
+    fixture::DataFolder data{rig.dir.path(), names_007()};
+    data.company(patterned_company(start_maximum))
+        .supplier_list(supplier_list(start_maximum, 77))
+        .suppliers(std::vector<rec::SupplierRecord>(start_maximum, supplier))
+        .orders(std::vector<rec::PurchaseOrderRecord>(start_maximum, used_order))
+        .tender_control(control)
+        .ioc();
+    EXPECT_EQ(fixture::open_kept_files(rig.files, data.names()), 0);
   }
 
   template <typename Program>

@@ -1,5 +1,6 @@
 // Small fixtures of the start-up and sibling files for the file creation and
-// the enlargement tests, written record by record.
+// the enlargement tests, built with the fixture builder, and the byte images
+// the tests compare files with.
 #pragma once
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include "common/records/sibling.hpp"
 #include "common/records/startup_files.hpp"
 #include "tests/support/harness.hpp"
+#include "tools/fixture_builder.hpp"
 
 namespace purchasing_fixture {
 
@@ -45,40 +47,37 @@ inline rec::CompanyRecord patterned_company(std::int16_t max_suppliers) {
 }
 
 // The supplier list: record 1 carries the count; short names SUPPLIER n.
-inline std::vector<std::uint8_t> supplier_list(int count, std::int16_t record_count) {
-  std::vector<std::uint8_t> out;
+inline std::vector<rec::SupplierStatusRecord> supplier_list(int count, std::int16_t record_count) {
+  std::vector<rec::SupplierStatusRecord> out;
   for (int n = 1; n <= count; ++n) {
     rec::SupplierStatusRecord r = rec::SupplierStatusRecord::empty();
     r.set(r.status, n == 2 ? 255 : 0);  // a free record still lends its name
     r.set(r.short_name, "SUPPLIER " + std::to_string(n));
     if (n == 1) r.set(r.record_count, record_count);
-    append(out, r);
+    out.push_back(r);
   }
   return out;
 }
 
-// TORVAL.KLN, the catalogue control file and TORVAL.ZOT with its nine
-// files, for company 007 on drive C:.
+// The files of company 007 on drive C:, with entry 1 of TORVAL.KLN as given
+// and entry 5 the catalogue control file CAT007.KLN.
+inline fixture::FileNames names_007(const std::string& kln_entry_1 = "C:INS007.KLN") {
+  fixture::FileNames f;
+  f.inventory = {"C:BAS007.ZOT", "C:SB2007.ZOT", "C:SB3007.ZOT", "C:EMP007.ZOT", "C:SB5007.ZOT",
+                 "C:INV007.ZOT", "C:SB7007.ZOT", "C:SB8007.ZOT", "C:PRV007.ZOT"};
+  f.catalogue = {kln_entry_1, "", "", "", "C:CAT007.KLN", ""};
+  return f;
+}
+
+// TORVAL.KLN, the catalogue control file and TORVAL.ZOT with the company
+// file and the supplier list, for company 007 on drive C:.
 inline void write_start_files(testing_support::TestRig& rig, const std::string& kln_entry_1 = "C:INS007.KLN",
                               std::int16_t c1 = 3, std::int16_t c2 = 4, int suppliers = 3) {
-  rec::SupplyFileListRecord kln;
-  kln.set(kln.file_names, 1, kln_entry_1);
-  kln.set(kln.file_names, 5, "C:CAT007.KLN");
-  rig.write_file("TORVAL.KLN", records(kln, 1));
-
-  rec::CatalogueControlRecord cat;
-  cat.set(cat.dimensions, 1, c1);
-  cat.set(cat.dimensions, 2, c2);
-  cat.set(cat.dimensions, 3, 7);
-  rig.write_file("CAT007.KLN", records(cat, 1));
-
-  rec::InventoryFileListRecord zot;
-  const char* names[9] = {"C:BAS007.ZOT", "C:SB2007.ZOT", "C:SB3007.ZOT", "C:EMP007.ZOT", "C:SB5007.ZOT",
-                          "C:INV007.ZOT", "C:SB7007.ZOT", "C:SB8007.ZOT", "C:PRV007.ZOT"};
-  for (int n = 1; n <= 9; ++n) zot.set(zot.file_names, n, names[n - 1]);
-  rig.write_file("TORVAL.ZOT", records(zot, 1));
-  rig.write_file("EMP007.ZOT", records(patterned_company(static_cast<std::int16_t>(suppliers)), 1));
-  rig.write_file("PRV007.ZOT", supplier_list(suppliers, static_cast<std::int16_t>(suppliers)));
+  fixture::DataFolder data{rig.dir.path(), names_007(kln_entry_1)};
+  data.file_lists()
+      .catalogue_control({c1, c2, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+      .company(patterned_company(static_cast<std::int16_t>(suppliers)))
+      .supplier_list(supplier_list(suppliers, static_cast<std::int16_t>(suppliers)));
 }
 
 inline std::set<std::string> folder_listing(const testing_support::TestRig& rig) {

@@ -66,14 +66,15 @@ TEST(Yoketi, OverwritesWhatItWritesAndKeepsWhatLiesBeyond) {
   auto used = rec::PurchaseOrderRecord::empty();
   used.set(used.status, 0);
   used.set(used.subtotal, 99.5);
-  rig.write_file("AOC007.ZOT", records(used, 12000));
   auto control = rec::TenderControlRecord::at_creation();
   control.set(control.max_folios, 12000);
   control.set(control.last_folio, 11999);
   control.set(control.tender_supplier, 1, 8);
-  rig.write_file("TOC007.ZOT", records(control, 1));
-  rig.write_file("IOC007.ZOT", std::string(40, 'x'));
-  rig.write_file("COC007.ZOT", records(rec::TenderLineRecord{}, 2));
+  fixture::DataFolder data{rig.dir.path(), names_007()};
+  data.orders(std::vector<rec::PurchaseOrderRecord>(12000, used))
+      .tender_control(control)
+      .tender_lines(std::vector<rec::TenderLineRecord>(2))
+      .record(data.names().purchasing_file("IOC"), rec::IocRecord{}, 2);
 
   entry::Yoketi program(rig.platform);
   EXPECT_EQ(rig.run(program).kind, Outcome::Kind::EndToOs);

@@ -3,12 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cctype>
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-
-#include "platform/errors.hpp"
 
 namespace testing_support {
 
@@ -31,23 +27,6 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-static std::string upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-int RecordingProgramControl::can_start(std::string_view dos_path) {
-  return missing.count(upper(dos_path)) ? pc::err::cannot_start : 0;
-}
-
-int RecordingProgramControl::run_child(std::string_view dos_path) {
-  if (can_start(dos_path) != 0) return pc::err::cannot_start;
-  children.push_back(upper(dos_path));
-  if (on_child) on_child(children.back());
-  return 0;
-}
-
 std::string to_string(Outcome::Kind k) {
   switch (k) {
     case Outcome::Kind::Returned: return "Returned";
@@ -60,20 +39,7 @@ std::string to_string(Outcome::Kind k) {
   return "?";
 }
 
-static pc::Settings rig_settings(const std::filesystem::path& dir) {
-  pc::Settings s = pc::Settings::load([](const char*) { return std::optional<std::string>{}; });
-  s.data_folder = dir.string();
-  s.poll_ms = 0;
-  s.printer = {pc::PrinterSetting::Kind::File, (dir / "LPT1.PRN").string()};
-  return s;
-}
-
-TestRig::TestRig()
-    : settings(rig_settings(dir.path())),
-      files(settings),
-      platform{settings, console, files, printer, clock, programs} {
-  clock.fix(pc::Date{2026, 12, 26});
-}
+TestRig::TestRig() { clock.fix(pc::Date{2026, 12, 26}); }
 
 TestRig::~TestRig() { files.close_all(); }
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "common/routines.hpp"
 #include "platform/headless.hpp"
 #include "platform/platform.hpp"
+#include "tools/headless_platform.hpp"
 
 namespace testing_support {
 
@@ -29,16 +29,7 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// Program control of the tests: records what the program asked for.
-class RecordingProgramControl : public pc::ProgramControl {
- public:
-  int can_start(std::string_view dos_path) override;
-  int run_child(std::string_view dos_path) override;
-
-  std::set<std::string> missing;      // DOS paths (upper case) that cannot be started
-  std::vector<std::string> children;  // child programs run, in order
-  std::function<void(const std::string&)> on_child;  // what a child does (writes files, ...)
-};
+using fixture::RecordingProgramControl;
 
 struct Outcome {
   enum class Kind { Returned, HandOver, EndToOs, Fatal, Replace, KeysExhausted };
@@ -55,14 +46,16 @@ class TestRig {
   ~TestRig();
 
   TempDir dir;
-  pc::Settings settings;
-  pc::HeadlessBackend keys;
-  pc::Console console{keys};
-  pc::RecordFiles files;
-  pc::CapturePrinter printer;
-  pc::Clock clock;
-  RecordingProgramControl programs;
-  pc::Platform platform;
+  // The headless platform over the folder, and its parts by name.
+  fixture::HeadlessPlatform machine{dir.path()};
+  pc::Settings& settings = machine.settings;
+  pc::HeadlessBackend& keys = machine.keys;
+  pc::Console& console = machine.console;
+  pc::RecordFiles& files = machine.files;
+  pc::CapturePrinter& printer = machine.printer;
+  pc::Clock& clock = machine.clock;
+  RecordingProgramControl& programs = machine.programs;
+  pc::Platform& platform = machine.platform;
 
   // Queues keys (notation of pc::parse_key_script) and runs program.run().
   Outcome run(common::CommonRoutines& program, std::string_view script = {});
