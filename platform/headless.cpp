@@ -63,7 +63,10 @@ void HeadlessBackend::type(std::string_view script) {
   for (auto& item : parse_key_script(script)) script_.push_back(item);
 }
 
-void HeadlessBackend::present(const Screen&) { ++presents_; }
+void HeadlessBackend::present(const Screen& screen) {
+  ++presents_;
+  if (on_present) on_present(screen);
+}
 
 std::optional<Key> HeadlessBackend::read_key(int timeout_ms) {
   if (script_.empty()) {

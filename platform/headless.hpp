@@ -2,6 +2,7 @@
 // read back as text and attributes, and bells are counted.
 #pragma once
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ class HeadlessBackend : public ConsoleBackend {
   std::optional<Key> read_key(int timeout_ms) override;
   void bell() override { ++bells_; }
   void sleep_ms(int ms) override { slept_ms_ += ms; }
+
+  // Called with every screen brought to the display, to see what a user
+  // saw in passing.
+  std::function<void(const Screen&)> on_present;
 
   int bells() const { return bells_; }
   long slept_ms() const { return slept_ms_; }
