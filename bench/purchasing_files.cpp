@@ -83,7 +83,7 @@ int main() {
       Bench b(folder);
       entry::Yoketi yoketi(b.platform);
       b.run_ms(yoketi);  // back to 10,000 folios
-      fs::resize_file(folder / "AOC001.ZOT", 10000 * 128);
+      fs::resize_file(folder / "AOC001.ZOT", 10000 * rec::PurchaseOrderRecord::size);
     }
     Bench b(folder);
     const auto names = fixture::company_file_names("C:", "001");

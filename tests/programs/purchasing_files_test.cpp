@@ -6,6 +6,7 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
+#include "common/records/supply.hpp"
 #include "tests/support/harness.hpp"
 
 namespace {
@@ -39,8 +40,8 @@ TEST(PurchasingFiles, OpensTheFiveFilesOnTheBaseNamesDriveAndEndsAtTheMenu) {
     EXPECT_EQ(f.rig.files.info(ch)->record_length, length) << ch;
   }
 
-  ASSERT_EQ(f.rig.files.open(rec::channel::company, "D:EMP042.ZOT", 535), 0);
-  ASSERT_EQ(f.rig.files.open(rec::channel::catalogue, f.files.supplies_file_name(), 123), 0);
+  ASSERT_EQ(f.rig.files.open(rec::channel::company, "D:EMP042.ZOT", rec::CompanyRecord::size), 0);
+  ASSERT_EQ(f.rig.files.open(rec::channel::catalogue, f.files.supplies_file_name(), rec::SupplyRecord::size), 0);
   ASSERT_EQ(f.rig.files.open(rec::channel::index, f.files.index_file_name("102"), 54), 0);
   const Outcome out = f.rig.run([&] { f.files.end_program(); });
   EXPECT_EQ(out.kind, Outcome::Kind::HandOver);
