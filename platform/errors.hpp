@@ -13,7 +13,8 @@
 //     55    file already open: the channel is in use, or the file to delete
 //           is open on a channel
 //     57    device I/O error: any other read or write failure
-//     59    bad record length: below 1 or above 32767
+//     59    bad record length: below 1 or above 32767, or a record of
+//           another length than its channel's
 //     61    disk full: no room left on the disk (or the quota, or the
 //           largest file size)
 //     63    bad record number: below 1 or too large
