@@ -198,7 +198,8 @@ class CommonRoutines {
   void wait_enter_with_dots();
 
   // The progress of a long piece of work: `mask` (say "###.#%") with the
-  // value done x 100 / total, at row, col in the colour in force. The text
+  // value done x 100 / total (total above 0), at row, col in the colour in
+  // force. The text
   // is written, and the display brought up to date, only when what stands
   // there changes, so a loop over many records shows every step without
   // redrawing for each record.
