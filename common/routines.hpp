@@ -33,7 +33,7 @@ struct Cell {
   int col;
   int width;
   Colour colour;
-  int type = any_character_field;
+  FieldType type = any_character_field;
 };
 
 // The texts that field_key, reply_key and poll_key hold for the keys that
@@ -199,10 +199,9 @@ class CommonRoutines {
 
   // The progress of a long piece of work: `mask` (say "###.#%") with the
   // value done x 100 / total (total above 0), at row, col in the colour in
-  // force. The text
-  // is written, and the display brought up to date, only when what stands
-  // there changes, so a loop over many records shows every step without
-  // redrawing for each record.
+  // force. The text is written, and the display brought up to date, only
+  // when what stands there changes, so a loop over many records shows every
+  // step without redrawing for each record.
   void show_progress(int row, int col, std::string_view mask, long done, long total);
 
   // ---- Printer box and print pause ----

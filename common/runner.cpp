@@ -1,6 +1,5 @@
 #include "common/runner.hpp"
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -29,11 +28,6 @@ void tell(const std::string& text) {
   std::fflush(stderr);
 }
 
-bool is_kept(int channel) {
-  return std::find(std::begin(rec::channel::kept_open), std::end(rec::channel::kept_open), channel) !=
-         std::end(rec::channel::kept_open);
-}
-
 // Everything a running program stands on, in the order it is built.
 struct Machine {
   pc::Settings settings;
@@ -60,7 +54,7 @@ int hand_over(Machine& m, CommonRoutines& program, const std::string& target) {
   block.foreground = m.console->foreground();
   block.background = m.console->background();
   for (const auto& c : m.files->open_channels()) {
-    if (is_kept(c.channel)) block.channels.push_back(c);
+    if (m.programs->is_kept(c.channel)) block.channels.push_back(c);
     else (void)m.files->close(c.channel);
   }
   block.terminal_mode = m.terminal->original_mode();
@@ -85,7 +79,7 @@ int hand_over(Machine& m, CommonRoutines& program, const std::string& target) {
 
 int replace(Machine& m, const std::string& target) {
   for (const auto& c : m.files->open_channels())
-    if (!is_kept(c.channel)) (void)m.files->close(c.channel);
+    if (!m.programs->is_kept(c.channel)) (void)m.files->close(c.channel);
   m.printer->end_job();
   (void)m.programs->exec_outside_program(target);
   // It could not be started: an ordinary end to the operating system.

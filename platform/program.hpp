@@ -71,13 +71,14 @@ class PosixProgramControl : public ProgramControl {
   int exec_system_program(std::string_view dos_path, const StateBlock& block);
   // Replaces the process by an outside program; returns only on failure.
   int exec_outside_program(std::string_view dos_path);
+  // True for a channel that stays open across a hand-over.
+  bool is_kept(int channel) const;
 
  private:
   const Settings& settings_;
   RecordFiles& files_;
   TerminalBackend* terminal_;
   std::vector<int> kept_;
-  bool is_kept(int channel) const;
 };
 
 }  // namespace pc
