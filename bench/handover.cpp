@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   const int hops = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
   std::error_code ec;
-  const fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "bin";
+  const fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "tests" / "probes";
   const fs::path probe = bin / "probea";
   if (!fs::exists(probe)) {
     std::printf("handover: %s not built; build the probea and probeb targets\n", probe.c_str());

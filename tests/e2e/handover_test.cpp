@@ -40,7 +40,7 @@ class HandOver : public ::testing::Test {
   void SetUp() override {
     if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
   }
-  TmuxSession::Env env() const { return {{"COMPRAS_DATA", dir.path().string()}, {"COMPRAS_BIN", BIN_DIR}}; }
+  TmuxSession::Env env() const { return {{"COMPRAS_DATA", dir.path().string()}, {"COMPRAS_BIN", PROBE_DIR}}; }
   void expect_terminal_given_back(const TmuxSession& t) {
     ASSERT_TRUE(t.wait_exit().has_value()) << t.screen_text();
     const std::string before = slurp(dir.path() / "stty.before");
@@ -51,7 +51,7 @@ class HandOver : public ::testing::Test {
 };
 
 TEST_F(HandOver, ScreenStateAndOpenChannelReachTheNextProgram) {
-  TmuxSession t(framed(BIN_DIR "/probea"), env(), dir.path());
+  TmuxSession t(framed(PROBE_DIR "/probea"), env(), dir.path());
   ASSERT_TRUE(t.wait_for("Pulse una tecla")) << t.screen_text();
 
   // Probe A's screen is still there under probe B's lines.
@@ -79,7 +79,7 @@ TEST_F(HandOver, ScreenStateAndOpenChannelReachTheNextProgram) {
 TEST_F(HandOver, TargetThatCannotStartIsReportedToTheProgram) {
   auto e = env();
   e["PROBE_NEXT"] = "\\DUVANE\\NOHAY";
-  TmuxSession t(framed(BIN_DIR "/probea"), e, dir.path());
+  TmuxSession t(framed(PROBE_DIR "/probea"), e, dir.path());
   ASSERT_TRUE(t.wait_for("NO SE PUEDE INICIAR, ERROR 91")) << t.screen_text();
   t.send_key("Enter");
   ASSERT_TRUE(t.wait_for("EXIT:0")) << t.screen_text();
@@ -93,10 +93,10 @@ TEST_F(HandOver, ProgramOfTheRunRefusesToStartWithoutAGoodStateBlock) {
     const char* says;
   };
   const Case cases[] = {
-      {"started by hand", BIN_DIR "/probeb", "el sistema se inicia con DUVANE"},
-      {"damaged block", "printf 'no es un bloque' > blk; COMPRAS_STATE_FD=7 " BIN_DIR "/probeb 7<blk",
+      {"started by hand", PROBE_DIR "/probeb", "el sistema se inicia con DUVANE"},
+      {"damaged block", "printf 'no es un bloque' > blk; COMPRAS_STATE_FD=7 " PROBE_DIR "/probeb 7<blk",
        "No se pudo leer el estado del sistema"},
-      {"descriptor not open", "COMPRAS_STATE_FD=42 " BIN_DIR "/probeb", "No se pudo leer el estado del sistema"},
+      {"descriptor not open", "COMPRAS_STATE_FD=42 " PROBE_DIR "/probeb", "No se pudo leer el estado del sistema"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
