@@ -171,7 +171,8 @@ int run_executable(const ProgramFactory& make, bool needs_state) {
     return 1;
   }
 
-  m.terminal = pc::TerminalBackend::start(block ? block->terminal_mode : std::nullopt);
+  m.terminal = pc::TerminalBackend::start(
+      pc::TerminalStart{block ? block->terminal_mode : std::nullopt, m.settings.esc_wait_ms});
   if (!m.terminal) {
     if (block) give_back_plain_terminal();
     tell(no_terminal_text);

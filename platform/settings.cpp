@@ -62,11 +62,16 @@ Settings Settings::load(const Lookup& lookup) {
   };
   for (auto [var, dos] : outside)
     if (auto v = get(var)) s.outside_programs[dos] = *v;
-  if (auto v = get("COMPRAS_POLL_MS")) {
-    char* end = nullptr;
-    const long ms = std::strtol(v->c_str(), &end, 10);
-    if (end && *end == 0 && ms >= 0 && ms <= 1000) s.poll_ms = static_cast<int>(ms);
-  }
+  // A number of milliseconds within [low, high]; anything else keeps the default.
+  auto milliseconds = [&](const char* name, long low, long high, int& out) {
+    if (auto v = get(name)) {
+      char* end = nullptr;
+      const long ms = std::strtol(v->c_str(), &end, 10);
+      if (end && *end == 0 && ms >= low && ms <= high) out = static_cast<int>(ms);
+    }
+  };
+  milliseconds("COMPRAS_POLL_MS", 0, 1000, s.poll_ms);
+  milliseconds("COMPRAS_ESC_MS", 1, 2000, s.esc_wait_ms);
   return s;
 }
 

@@ -27,10 +27,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A lone Esc becomes the Esc key after this much silence: long enough for the
-// rest of a sequence to arrive over ssh, short enough not to be noticed.
-constexpr auto esc_silence = std::chrono::milliseconds(30);
-
 // What a signal handler needs to give the terminal back. Signal handlers can
 // reach nothing else, so this one piece lives outside the back end object;
 // only one back end owns the terminal at a time.
@@ -124,7 +120,7 @@ struct TerminalBackend::Impl {
   struct sigaction old_actions[NSIG]{};
 
   KeyDecoder decoder;
-  Clock::time_point last_byte{};
+  int esc_wait_ms = Settings::default_esc_wait_ms;
 
   Screen last{};
   bool have_last = false;
@@ -306,7 +302,8 @@ TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {}
 
 TerminalBackend::~TerminalBackend() { restore(); }
 
-std::unique_ptr<TerminalBackend> TerminalBackend::start(const std::optional<TerminalMode>& original) {
+std::unique_ptr<TerminalBackend> TerminalBackend::start(const TerminalStart& how) {
+  const std::optional<TerminalMode>& original = how.original;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO) || rescue.active) return nullptr;
   termios now{};
   if (::tcgetattr(STDIN_FILENO, &now) != 0) return nullptr;
@@ -314,6 +311,8 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const std::optional<Term
   std::unique_ptr<TerminalBackend> self(new TerminalBackend());
   Impl& m = *self->impl_;
   m.original = now;
+  m.esc_wait_ms = how.esc_wait_ms;
+  m.decoder = KeyDecoder{how.esc_wait_ms};
   if (original && original->termios_bytes.size() == sizeof(termios))
     std::memcpy(&m.original, original->termios_bytes.data(), sizeof(termios));
 
@@ -398,18 +397,14 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
       return k;
     }
     auto now = Clock::now();
-    if (m.decoder.pending() && now - m.last_byte >= esc_silence) {
-      m.decoder.expire();
-      continue;
-    }
+    if (m.decoder.expire_if_due(now)) continue;
     if (waited && timeout_ms >= 0 && now >= deadline) return std::nullopt;
 
     int wait = -1;
     if (timeout_ms >= 0)
       wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
-    if (m.decoder.pending()) {
-      const int left = static_cast<int>(
-          std::chrono::ceil<std::chrono::milliseconds>(m.last_byte + esc_silence - now).count());
+    if (const auto expiry = m.decoder.expiry()) {
+      const int left = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*expiry - now).count());
       wait = wait < 0 ? left : std::min(wait, left);
     }
     if (wait < 0 && timeout_ms >= 0) wait = 0;
@@ -432,8 +427,7 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
       std::uint8_t buf[256];
       const ssize_t r = ::read(STDIN_FILENO, buf, sizeof buf);
       if (r > 0) {
-        m.decoder.feed(buf, static_cast<std::size_t>(r));
-        m.last_byte = Clock::now();
+        m.decoder.feed(buf, static_cast<std::size_t>(r), Clock::now());
       } else if (r == 0 || (errno != EINTR && errno != EAGAIN)) {
         m.terminal_lost();
       }
@@ -492,7 +486,7 @@ void TerminalBackend::resume() {
   reset_prog_mode();
   m.suspended = false;
   rescue.suspended = 0;
-  m.decoder = KeyDecoder{};
+  m.decoder = KeyDecoder{m.esc_wait_ms};
   m.cursor_mode = -1;
   m.fit_to_window();
 }

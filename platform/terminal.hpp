@@ -4,6 +4,7 @@
 // PC keys, and gives the terminal back exactly as it found it on every way
 // out (normal end, fatal end, SIGINT/SIGTERM/SIGHUP, a crash signal).
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/console.hpp"
+#include "platform/settings.hpp"
 
 namespace pc {
 
@@ -21,19 +23,35 @@ struct TerminalMode {
   std::vector<std::uint8_t> termios_bytes;
 };
 
-// Turns the bytes a terminal sends into PC keys. Pure: no I/O, so tests can
-// feed it sequences directly.
+// Turns the bytes a terminal sends into PC keys. Pure: no I/O and no clock of
+// its own (the caller says when bytes came and what time it is), so tests can
+// feed it sequences and moments directly.
 class KeyDecoder {
  public:
-  // Adds bytes as they arrive.
-  void feed(const std::uint8_t* bytes, std::size_t n);
-  void feed(std::string_view bytes) { feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()); }
+  using Clock = std::chrono::steady_clock;
+
+  // esc_wait_ms: how long held bytes (a lone Esc, the start of a function
+  // key's sequence) wait for the rest after the last byte came.
+  explicit KeyDecoder(int esc_wait_ms = Settings::default_esc_wait_ms) : esc_wait_(esc_wait_ms) {}
+
+  // Adds bytes as they arrive, at the moment `at`.
+  void feed(const std::uint8_t* bytes, std::size_t n, Clock::time_point at);
+  void feed(std::string_view bytes, Clock::time_point at) {
+    feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), at);
+  }
+  // Bytes whose moment does not matter.
+  void feed(std::string_view bytes) { feed(bytes, Clock::time_point{}); }
   // The next complete key, if any. A lone Esc (or an unfinished sequence) is
-  // held until more bytes come or expire() is called.
+  // held until more bytes come or it expires.
   std::optional<Key> next();
   // No more bytes came in time: a held Esc becomes the Esc key; a held
   // unfinished sequence is dropped.
   void expire();
+  // expire() once the wait after the last byte is over at `now`; true when
+  // held bytes were settled.
+  bool expire_if_due(Clock::time_point now);
+  // When held bytes expire; nothing when none are held.
+  std::optional<Clock::time_point> expiry() const;
   // True when bytes are held waiting for the rest of a sequence.
   bool pending() const;
 
@@ -43,14 +61,26 @@ class KeyDecoder {
   std::optional<Key> decode();
   std::string buffer_;
   std::deque<Key> ready_;  // keys settled by expire()
+  std::chrono::milliseconds esc_wait_;
+  Clock::time_point last_byte_{};
+};
+
+// How a program takes the terminal over.
+struct TerminalStart {
+  // The mode found by the first program of the run; when absent the current
+  // mode is taken as the original.
+  std::optional<TerminalMode> original;
+  int esc_wait_ms = Settings::default_esc_wait_ms;  // see KeyDecoder
 };
 
 class TerminalBackend : public ConsoleBackend {
  public:
-  // Takes over the terminal on standard input/output. `original` is the mode
-  // found by the first program of the run; when absent the current mode is
-  // taken as the original. Returns nothing when there is no terminal.
-  static std::unique_ptr<TerminalBackend> start(const std::optional<TerminalMode>& original);
+  // Takes over the terminal on standard input/output. Returns nothing when
+  // there is no terminal.
+  static std::unique_ptr<TerminalBackend> start(const TerminalStart& how);
+  static std::unique_ptr<TerminalBackend> start(const std::optional<TerminalMode>& original) {
+    return start(TerminalStart{original});
+  }
   ~TerminalBackend() override;
 
   void present(const Screen& screen) override;
