@@ -3,6 +3,9 @@
 // the open channel; the terminal must be given back as it was found.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -27,6 +30,26 @@ std::string flowing_text(const TmuxSession& t) {
     out += line;
   }
   return out;
+}
+
+// The process of this test's own run of `exe` (the one whose data folder is
+// `data`), or -1.
+pid_t process_of(const std::filesystem::path& exe, const std::filesystem::path& data) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string wanted = "COMPRAS_DATA=" + data.string();
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code lec;
+    if (fs::read_symlink(entry.path() / "exe", lec) != exe) continue;
+    const std::string environ = slurp(entry.path() / "environ");
+    for (std::size_t at = 0; at < environ.size(); at = environ.find('\0', at) + 1) {
+      if (environ.compare(at, wanted.size() + 1, wanted + '\0') == 0) return std::stoi(name);
+      if (environ.find('\0', at) == std::string::npos) break;
+    }
+  }
+  return -1;
 }
 
 // Runs `program` under a shell that records the terminal mode before and
@@ -74,6 +97,22 @@ TEST_F(HandOver, ScreenStateAndOpenChannelReachTheNextProgram) {
   const std::string data = slurp(dir.path() / "SONDA.DAT");
   ASSERT_EQ(data.size(), 64u);
   EXPECT_EQ(data.substr(32, 22), "ESCRITO POR LA SONDA B");
+}
+
+// ./run starts the system through run_in_terminal: even a program killed
+// with kill -9, which can give nothing back itself, leaves a usable terminal.
+TEST_F(HandOver, RunScriptGivesTheTerminalBackAfterAKill) {
+  const std::string command =
+      "bash -c '. " SOURCE_DIR "/tools/bootstrap.sh && run_in_terminal " PROBE_DIR "/probea'";
+  TmuxSession t(framed(command), env(), dir.path());
+  ASSERT_TRUE(t.wait_for("Pulse una tecla")) << t.screen_text();
+  const pid_t b = process_of(PROBE_DIR "/probeb", dir.path());
+  ASSERT_GT(b, 0);
+  ASSERT_EQ(::kill(b, SIGKILL), 0);
+  ASSERT_TRUE(t.wait_for("EXIT:137")) << t.screen_text();
+  expect_terminal_given_back(t);
+  // Back on the shell's own screen: the probes' screen is gone.
+  EXPECT_EQ(t.screen_text().find("SONDA A"), std::string::npos) << t.screen_text();
 }
 
 TEST_F(HandOver, TargetThatCannotStartIsReportedToTheProgram) {
