@@ -133,7 +133,8 @@ bool write_all(int fd, const std::uint8_t* p, std::size_t n) {
 
 // Signals the child gets as the defaults, whatever this process does with them.
 void reset_child_signals() {
-  for (int s : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGHUP, SIGTERM}) ::signal(s, SIG_DFL);
+  for (int s : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGHUP, SIGTERM, SIGXFSZ})
+    ::signal(s, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);

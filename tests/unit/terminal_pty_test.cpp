@@ -13,12 +13,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
+#include "platform/files.hpp"
 #include "platform/terminal.hpp"
+#include "tests/support/harness.hpp"
 
 using namespace pc::literals;
 
@@ -235,6 +238,44 @@ TEST(TerminalPty, RestoresTheOriginalModeHandedOver) {
   ASSERT_TRUE(WIFEXITED(pty.status));
   EXPECT_EQ(WEXITSTATUS(pty.status), 'z');
   EXPECT_TRUE(same_mode(pty.mode(), altered(before)));
+  ::close(pty.master);
+  ::close(pty.slave);
+}
+
+// Under ulimit -f a program's write past the limit fails with 61, as on a
+// full disk: no SIGXFSZ ends it, and it gives the terminal back itself.
+TEST(TerminalPty, FileSizeLimitIsAnErrorAndTheTerminalIsGivenBack) {
+  testing_support::TempDir dir;
+  Pty pty;
+  start_child(pty, 25, 80, [&] {
+    ::signal(SIGXFSZ, SIG_DFL);
+    rlimit lim{};
+    ::getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = 4 * 100;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    auto backend = pc::TerminalBackend::start(std::nullopt);
+    if (!backend) return 90;
+    pc::Console console(*backend);
+    pc::Settings settings;
+    settings.data_folder = dir.path().string();
+    pc::RecordFiles files(settings);
+    if (files.open(22, "102001.ZOT", 100) != 0) return 91;
+    const std::string record(100, 'x');
+    int e = 0;
+    for (long r = 1; e == 0 && r <= 10; ++r) e = files.write(22, r, reinterpret_cast<const std::uint8_t*>(record.data()));
+    console.write("LISTO ñ░"_cp);
+    console.wait_key();
+    backend->restore();
+    return e;
+  });
+  const termios before = pty.mode();
+  ASSERT_TRUE(pty.wait_for(ready_mark));
+  pty.send("k");
+  pty.finish();
+  ASSERT_TRUE(WIFEXITED(pty.status)) << "ended by signal " << WTERMSIG(pty.status);
+  EXPECT_EQ(WEXITSTATUS(pty.status), 61);
+  EXPECT_TRUE(same_mode(pty.mode(), before));
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "102001.ZOT"), 400u);
   ::close(pty.master);
   ::close(pty.slave);
 }
