@@ -125,6 +125,21 @@ TEST_F(HandOver, TargetThatCannotStartIsReportedToTheProgram) {
   expect_terminal_given_back(t);
 }
 
+// A fatal end says why on the shell, where it stays once the terminal is
+// given back, and exits with a status a script can tell from a normal end.
+TEST_F(HandOver, FatalEndLeavesItsLineOnTheShellAndFailsTheExitStatus) {
+  auto e = env();
+  e["PROBE_END"] = "fatal";
+  TmuxSession t(framed(PROBE_DIR "/probea"), e, dir.path());
+  ASSERT_TRUE(t.wait_for("EXIT:1")) << t.screen_text();
+  expect_terminal_given_back(t);
+  const std::string shell = flowing_text(t);
+  EXPECT_NE(shell.find("Error en los datos  52  Linea "), std::string::npos) << t.screen_text();
+  EXPECT_LT(shell.find("Llame a TORVAL."), shell.find("EXIT:1")) << t.screen_text();
+  // Nothing of the probe's own screen is left over the shell's.
+  EXPECT_EQ(shell.find("SONDA A"), std::string::npos) << t.screen_text();
+}
+
 TEST_F(HandOver, ProgramOfTheRunRefusesToStartWithoutAGoodStateBlock) {
   struct Case {
     const char* name;
