@@ -1,19 +1,21 @@
-// Bytes sent to the terminal per keystroke, beside the fewest bytes that
-// could show the same change. Starts itself in an 80 x 25 pseudo-terminal;
+// Bytes sent to the terminal per keystroke, beside a reference count of the
+// bytes the same change needs. Starts itself in an 80 x 25 pseudo-terminal;
 // the child paints a screen with a pull-down and a field through the real
 // terminal back end, then makes one change per key the parent sends: a digit
 // echoed in the field, or the pull-down's highlight moved one item. After
-// each change it tells the parent the minimal bytes of that change (below),
-// and the parent counts what reached the terminal. Prints figures; never
-// fails.
+// each change it marks the end of its bytes on the terminal with a string
+// terminals ignore (an APC string, which carries the change's minimal bytes
+// and is not counted), and the parent counts what reached the terminal.
+// Prints figures; never fails.
 //
-// The minimal bytes of a change: for each run of changed cells a cursor
+// The reference ("minimal") bytes of a change: for each run of changed cells a cursor
 // move, unless the cursor already stands there; the shortest colour setting
 // ("ESC [ 3f ; 4b m", with ";5" for blink) where a cell's colours differ from
-// the cell drawn before it (the first changed cell of every change included,
-// whatever the terminal had in force); the character's UTF-8 bytes; and a
-// move to the cursor's new place when the last character did not leave it
-// there.
+// those in force; the character's UTF-8 bytes; and a move to the cursor's
+// new place when the last character did not leave it there. Two references:
+// with the colours set anew at every change (whatever the terminal had in
+// force: the measure of a drawing that resets them after each update), and
+// with the colours of the last change kept in force.
 //
 //   bench_terminal_bytes [TERM]   (default xterm-256color)
 #include <poll.h>
@@ -43,10 +45,11 @@ int move_length(int row, int col) {
 
 int color_length(std::uint8_t attr) { return 8 + ((attr & 0x80) ? 2 : 0); }
 
-int minimal_bytes(const pc::Screen& before, const pc::Screen& after) {
+// in_force: the attribute in force before the change (-1: unknown), and
+// after it.
+int minimal_bytes(const pc::Screen& before, const pc::Screen& after, int& in_force) {
   int bytes = 0;
   int at_row = before.cursor_row, at_col = before.cursor_col;
-  int in_force = -1;  // unknown at the start of every change
   for (int r = 1; r <= pc::screen_rows; ++r) {
     for (int c = 1; c <= pc::screen_cols; ++c) {
       const auto i = pc::Screen::index(r, c);
@@ -100,12 +103,16 @@ void paint_screen(pc::Console& con) {
   con.locate(field_row, field_col);
 }
 
-int child_main(int report_fd) {
+const std::string mark_start = "\x1b_";
+const std::string mark_end = "\x1b\\";
+
+int child_main() {
   auto backend = pc::TerminalBackend::start(std::nullopt);
   if (!backend) return 90;
   pc::Console con(*backend);
   paint_screen(con);
   con.flush();
+  int kept = -1;
   int selection = 1;
   int typed = 0;
   for (;;) {
@@ -127,48 +134,61 @@ int child_main(int report_fd) {
       con.locate(25, 79);
     }
     con.flush();
-    const int minimal = minimal_bytes(before, con.screen());
-    if (::write(report_fd, &minimal, sizeof minimal) != sizeof minimal) break;
+    int unknown = -1;
+    const int anew = minimal_bytes(before, con.screen(), unknown);
+    const int with_kept = minimal_bytes(before, con.screen(), kept);
+    const std::string mark = mark_start + std::to_string(anew) + " " + std::to_string(with_kept) + mark_end;
+    if (::write(STDOUT_FILENO, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) break;
   }
   backend->restore();
   return 0;
 }
 
-// Everything the terminal has been sent so far.
-std::size_t drain(int fd) {
-  std::size_t n = 0;
-  char buf[8192];
+// Reads what the terminal is sent up to the next mark: the bytes before it,
+// and the two minimal figures it carries. False when the child has ended.
+bool next_change(int fd, std::string& pending, std::size_t& sent, int& anew, int& kept) {
   for (;;) {
+    const auto start = pending.find(mark_start);
+    const auto end = start == std::string::npos ? std::string::npos : pending.find(mark_end, start);
+    if (end != std::string::npos) {
+      sent = start;
+      std::sscanf(pending.c_str() + start + mark_start.size(), "%d %d", &anew, &kept);
+      pending.erase(0, end + mark_end.size());
+      return true;
+    }
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0) return n;
+    if (::poll(&p, 1, 5000) <= 0) return false;
+    char buf[8192];
     const ssize_t r = ::read(fd, buf, sizeof buf);
-    if (r <= 0) return n;
-    n += static_cast<std::size_t>(r);
+    if (r <= 0) return false;
+    pending.append(buf, static_cast<std::size_t>(r));
   }
 }
 
 struct Figures {
-  std::vector<int> sent, minimal;
+  std::vector<int> sent, anew, kept;
+  static double mean(const std::vector<int>& v) {
+    double s = 0;
+    for (int x : v) s += x;
+    return s / static_cast<double>(v.size());
+  }
   void print(const char* label) const {
     if (sent.empty()) {
-      std::printf("%-28s no change measured\n", label);
+      std::printf("%-26s no change measured\n", label);
       return;
     }
-    double s = 0, m = 0;
-    for (int v : sent) s += v;
-    for (int v : minimal) m += v;
-    s /= static_cast<double>(sent.size());
-    m /= static_cast<double>(minimal.size());
-    std::printf("%-28s %6.1f bytes sent (min %d, max %d)   minimal %5.1f   ratio %.2f   (%zu changes)\n", label, s,
-                *std::min_element(sent.begin(), sent.end()), *std::max_element(sent.begin(), sent.end()), m, s / m,
-                sent.size());
+    const double s = mean(sent), a = mean(anew), k = mean(kept);
+    std::printf("%-26s %6.1f bytes sent (min %d, max %d); minimal %5.1f with the colours set anew (ratio %.2f), "
+                "%5.1f with them kept (ratio %.2f); %zu changes\n",
+                label, s, *std::min_element(sent.begin(), sent.end()), *std::max_element(sent.begin(), sent.end()), a,
+                s / a, k, s / k, sent.size());
   }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return child_main(std::atoi(argv[2]));
+  if (argc >= 2 && std::strcmp(argv[1], "--child") == 0) return child_main();
   const char* term = argc >= 2 ? argv[1] : "xterm-256color";
   char self[4096];
   const ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -177,8 +197,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   self[len] = 0;
-  int report[2];
-  if (::pipe(report) != 0) return 0;
 
   winsize ws{};
   ws.ws_row = 25;
@@ -190,36 +208,40 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (pid == 0) {
-    ::close(report[0]);
     setenv("TERM", term, 1);
-    execl(self, self, "--child", std::to_string(report[1]).c_str(), static_cast<char*>(nullptr));
+    execl(self, self, "--child", static_cast<char*>(nullptr));
     _exit(127);
   }
-  ::close(report[1]);
 
   // The first paint: until the child is quiet.
+  std::string pending;
   std::size_t first = 0;
   for (;;) {
     pollfd p{master, POLLIN, 0};
     if (::poll(&p, 1, 300) <= 0) break;
-    first += drain(master);
+    char buf[8192];
+    const ssize_t r = ::read(master, buf, sizeof buf);
+    if (r <= 0) break;
+    first += static_cast<std::size_t>(r);
   }
 
   Figures echo, highlight;
   const std::string script = std::string(12, 'e') + "dddddduuuuuu";
   for (char k : script) {
     if (::write(master, &k, 1) != 1) break;
-    int minimal = 0;
-    if (::read(report[0], &minimal, sizeof minimal) != sizeof minimal) break;
-    // The child wrote its change before it reported: it is all there.
-    const auto sent = static_cast<int>(drain(master));
-    (k == 'e' ? echo : highlight).sent.push_back(sent);
-    (k == 'e' ? echo : highlight).minimal.push_back(minimal);
+    std::size_t sent = 0;
+    int anew = 0, kept = 0;
+    if (!next_change(master, pending, sent, anew, kept)) break;
+    Figures& f = k == 'e' ? echo : highlight;
+    f.sent.push_back(static_cast<int>(sent));
+    f.anew.push_back(anew);
+    f.kept.push_back(kept);
   }
   [[maybe_unused]] const ssize_t w = ::write(master, "q", 1);
   for (;;) {
     pollfd p{master, POLLIN, 0};
-    if (::poll(&p, 1, 300) <= 0 || drain(master) == 0) break;
+    char buf[8192];
+    if (::poll(&p, 1, 300) <= 0 || ::read(master, buf, sizeof buf) <= 0) break;
   }
   int status = 0;
   if (::waitpid(pid, &status, WNOHANG) == 0) {

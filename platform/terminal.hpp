@@ -1,8 +1,11 @@
-// The console back end of a real terminal, on ncursesw. Draws only the cells
-// that changed, maps the 16 PC colours and blink, shows CP437 as Unicode,
-// decodes the keys of xterm, VT220, rxvt, PuTTY and the Linux console into
-// PC keys, and gives the terminal back exactly as it found it on every way
-// out (normal end, fatal end, SIGINT/SIGTERM/SIGHUP, a crash signal).
+// The console back end of a real terminal. Draws with the sequences of the
+// terminal's terminfo description (platform/terminfo.hpp): only the cells
+// that changed, with only the attribute changes they need (what is set stays
+// in force from one update to the next), the 16 PC colours and blink mapped,
+// CP437 shown as Unicode (UTF-8). Decodes the keys of xterm, VT220, rxvt,
+// PuTTY and the Linux console into PC keys, and gives the terminal back
+// exactly as it found it on every way out (normal end, fatal end,
+// SIGINT/SIGTERM/SIGHUP, a crash signal).
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -18,9 +21,15 @@
 namespace pc {
 
 // The terminal's mode before the system touched it (termios bytes), carried
-// from program to program so the last one restores it.
+// from program to program so the last one restores it; and what the
+// terminal shows at the hand-over.
 struct TerminalMode {
   std::vector<std::uint8_t> termios_bytes;
+  // The terminal shows the screen handed over, in a window of rows x cols:
+  // the next program draws only what differs from it.
+  bool screen_shown = false;
+  int rows = 0;
+  int cols = 0;
 };
 
 // Turns the bytes a terminal sends into PC keys. Pure: no I/O and no clock of
@@ -71,6 +80,9 @@ struct TerminalStart {
   // mode is taken as the original.
   std::optional<TerminalMode> original;
   int esc_wait_ms = Settings::default_esc_wait_ms;  // see KeyDecoder
+  // The screen handed over with the mode (the one the terminal shows when
+  // the mode says so).
+  const Screen* shown = nullptr;
 };
 
 class TerminalBackend : public ConsoleBackend {
@@ -88,7 +100,8 @@ class TerminalBackend : public ConsoleBackend {
   void bell() override;
   void sleep_ms(int ms) override;
 
-  // The original mode, for the state block.
+  // The original mode and what the terminal will show at the exec, for the
+  // state block.
   TerminalMode original_mode() const;
   // Around a child program: give the terminal to it, then take it back and
   // redraw everything.
