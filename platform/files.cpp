@@ -62,7 +62,8 @@ off_t record_offset(const ChannelInfo& c, long record) {
 class IoHold {
  public:
   IoHold(const ChannelInfo& c, short type, off_t at) : c_(c), at_(at) {
-    if (!c.locking) return;
+    // With no other copy on the file there is nobody to keep out.
+    if (!c.locking || c.sole_use) return;
     const auto give_up = std::chrono::steady_clock::now() + io_hold_wait;
     for (;;) {
       const int e = set_lock(c.fd, type, at, c.record_length);
@@ -279,6 +280,7 @@ int RecordFiles::lock_file(int channel) {
   if (it == channels_.end()) return err::bad_channel;
   if (!it->second.locking) return 0;
   const int e = set_lock(it->second.fd, F_WRLCK, open_mark, 1);
+  if (e == 0) it->second.sole_use = true;
   return e == 0 || unsupported(e) ? 0 : lock_error(e);
 }
 
@@ -287,6 +289,7 @@ int RecordFiles::unlock_file(int channel) {
   if (it == channels_.end()) return err::bad_channel;
   if (!it->second.locking) return 0;
   // Back to the shared mark of a channel that has the file open.
+  it->second.sole_use = false;
   const int e = set_lock(it->second.fd, F_RDLCK, open_mark, 1);
   return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
 }
@@ -311,6 +314,7 @@ int RecordFiles::adopt(const ChannelInfo& inherited) {
   if (::fcntl(inherited.fd, F_GETFD) < 0) return err::bad_state_block;
   (void)::fcntl(inherited.fd, F_SETFD, FD_CLOEXEC);
   ChannelInfo c = inherited;
+  c.sole_use = false;  // not known here: every read and write holds its record
   // The open file came with its locks; only whether its file system keeps
   // locks is found out again (asking changes nothing).
   struct flock probe {};
