@@ -134,7 +134,7 @@ TEST_F(HandOver, FatalEndLeavesItsLineOnTheShellAndFailsTheExitStatus) {
   ASSERT_TRUE(t.wait_for("EXIT:1")) << t.screen_text();
   expect_terminal_given_back(t);
   const std::string shell = flowing_text(t);
-  EXPECT_NE(shell.find("Error en los datos  52  Linea "), std::string::npos) << t.screen_text();
+  EXPECT_NE(shell.find("Error en los datos  64  Linea "), std::string::npos) << t.screen_text();
   EXPECT_LT(shell.find("Llame a TORVAL."), shell.find("EXIT:1")) << t.screen_text();
   // Nothing of the probe's own screen is left over the shell's.
   EXPECT_EQ(shell.find("SONDA A"), std::string::npos) << t.screen_text();

@@ -1,6 +1,6 @@
 // Probe A: paints known texts and colours, opens channel 4 on a data file
 // and writes a record, fills the shared state, and hands over to probe B
-// (PROBE_END=fatal: ends on a failed read instead).
+// (PROBE_END=fatal: ends on a refused file name instead).
 #pragma once
 #include <cstdlib>
 #include <string>
@@ -49,9 +49,8 @@ class ProbeA : public common::CommonRoutines {
       end_to_os();
     }
     if (const char* end = std::getenv("PROBE_END"); end && std::string(end) == "fatal") {
-      // A read on a channel nobody opened: the error policy's fatal end.
-      std::uint8_t record[8];
-      get_record(99, 1, record);
+      // A name that would leave its folder: the error policy's fatal end.
+      kill_file("..\\FUERA.DAT");
     }
     const char* next = std::getenv("PROBE_NEXT");
     const int e = hand_over(next ? next : "\\DUVANE\\PROBEB");
