@@ -330,6 +330,9 @@ class CommonRoutines {
   }
   void close_file(int channel, std::source_location where = std::source_location::current());
   void close_all_files();
+  // The whole records the channel's file holds (a short last one is not
+  // counted).
+  long file_record_count(int channel, std::source_location where = std::source_location::current());
 
   // ---- Counters and maxima that several clerks share ----
   // A read-modify-write of a counter or a maximum (the last folio, the folio

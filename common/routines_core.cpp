@@ -109,6 +109,12 @@ void CommonRoutines::close_file(int channel, std::source_location where) {
 
 void CommonRoutines::close_all_files() { platform.files.close_all(); }
 
+long CommonRoutines::file_record_count(int channel, std::source_location where) {
+  long records = 0;
+  guard([&] { return platform.files.length_in_records(channel, records); }, where);
+  return records;
+}
+
 void CommonRoutines::kill_file(std::string_view dos_name, std::source_location where) {
   guard([&] { return platform.files.remove(dos_name); }, where);
 }
