@@ -305,17 +305,45 @@ class CommonRoutines {
   // terminal given back, `text` still readable after it with the source
   // file of `where`, and the end to the operating system.
   [[noreturn]] void fatal_end(std::string_view text, std::source_location where = std::source_location::current());
+  // A fault that ends the program, told in words: row 23 cleared, `text`
+  // blinking yellow on red from column 2, then the fatal end with it.
+  [[noreturn]] void fatal_message(std::string_view text,
+                                  std::source_location where = std::source_location::current());
 
   // Record statements, guarded. A channel is opened with the length of its
   // record type, and a record is read and written as its type: a channel
   // opened with another length refuses it with error 59.
+  //
+  // A file a program opens must be there: open_file reports a missing file
+  // (or a missing folder) by its name on row 23, "No existe el archivo
+  // C:TOC001.ZOT. Llame a TORVAL.", and ends with the fatal end, creating
+  // nothing. open_or_create_file creates a missing file empty, and is only
+  // for the files the system makes itself: the purchasing files of the file
+  // creation, the IOC file, the index work files (102, 090, 085, 084, opened
+  // after their deletion for a rebuild) and SISTEMA.KLN.
   template <rec::Record R>
   void open_file(int channel, std::string_view dos_name,
                  std::source_location where = std::source_location::current()) {
-    open_channel(channel, dos_name, R::size, where);
+    open_channel(channel, dos_name, R::size, false, where);
+  }
+  template <rec::Record R>
+  void open_or_create_file(int channel, std::string_view dos_name,
+                           std::source_location where = std::source_location::current()) {
+    open_channel(channel, dos_name, R::size, true, where);
   }
   template <rec::Record R>
   void get_record(int channel, long record, R& r, std::source_location where = std::source_location::current()) {
+    read_channel(channel, record, r.data(), R::size, where);
+  }
+  // A record the program goes by to decide what it writes (the tender
+  // control record, the company record): read as get_record, but a file too
+  // short to hold it is reported by its name on row 23, "No existe el
+  // registro 1 del archivo C:TOC001.ZOT. Llame a TORVAL.", and the fatal
+  // end, never taken as zeros.
+  template <rec::Record R>
+  void get_required_record(int channel, long record, R& r,
+                           std::source_location where = std::source_location::current()) {
+    require_record(channel, record, where);
     read_channel(channel, record, r.data(), R::size, where);
   }
   template <rec::Record R>
@@ -323,10 +351,12 @@ class CommonRoutines {
                   std::source_location where = std::source_location::current()) {
     write_channel(channel, record, r.data(), R::size, where);
   }
-  // The opening without the error policy: 0, or the error number.
+  // The opening of a file that must be there, without the error policy: 0,
+  // or the error number (53 for a missing file, 76 for a missing folder);
+  // nothing is created.
   template <rec::Record R>
   [[nodiscard]] int try_open_file(int channel, std::string_view dos_name) {
-    return platform.files.open(channel, dos_name, static_cast<int>(R::size));
+    return platform.files.open_existing(channel, dos_name, static_cast<int>(R::size));
   }
   void close_file(int channel, std::source_location where = std::source_location::current());
   void close_all_files();
@@ -393,7 +423,9 @@ class CommonRoutines {
   // each: only the first takes the lock and only the last lets it go.
   friend class RecordHold;
   std::map<std::pair<int, long>, int> held_records_;
-  void open_channel(int channel, std::string_view dos_name, std::size_t length, std::source_location where);
+  void open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
+                    std::source_location where);
+  void require_record(int channel, long record, std::source_location where);
   void read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length, std::source_location where);
   void write_channel(int channel, long record, const std::uint8_t* buffer, std::size_t length,
                      std::source_location where);

@@ -92,11 +92,13 @@ void FileEnlargement::paint_enlarge_screen() {
 void FileEnlargement::read_current_maximum() {
   if (which_ == EnlargedFile::Suppliers) {
     rec::CompanyRecord company;
-    r_.get_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+    r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
     current_maximum = company.get(company.max_supplier_number);
   } else {
+    // Without the control record a maximum of 0 would append over the
+    // registered orders from folio 1.
     rec::TenderControlRecord control;
-    r_.get_record(rec::channel::tender_control, 1, control);
+    r_.get_required_record(rec::channel::tender_control, 1, control);
     current_maximum = static_cast<long>(control.get(control.max_folios));
   }
 }

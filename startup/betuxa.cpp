@@ -183,7 +183,7 @@ void Betuxa::run_supplies_maintenance() {
 
 void Betuxa::write_start_flag() {
   rec::StartFlagRecord flag;
-  open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+  open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
   get_record(rec::channel::small_file, 1, flag);
   flag.set(flag.start_flag, "1");
   put_record(rec::channel::small_file, 1, flag);

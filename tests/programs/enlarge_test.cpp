@@ -43,6 +43,7 @@ struct EnlargeFixture {
         .suppliers(std::vector<rec::SupplierRecord>(start_maximum, supplier))
         .orders(std::vector<rec::PurchaseOrderRecord>(start_maximum, used_order))
         .tender_control(control)
+        .tender_lines({})
         .ioc();
     EXPECT_EQ(fixture::open_kept_files(rig.files, data.names()), 0);
   }
@@ -455,6 +456,37 @@ TEST(Enlargement, SecondClerkIsRefusedWhileTheFirstAppends) {
   }
 }
 
+// Without its record the maximum would read as 0 and the appending start
+// over the registered orders at folio 1: the missing record is reported by
+// its file's name and nothing is written.
+TEST(Enlargement, MissingRecordOfTheMaximumIsReportedAndNothingIsWritten) {
+  struct Case {
+    Which which;
+    const char* file;
+    std::size_t bytes_left;  // of the record's file
+    const char* says;
+  };
+  const Case cases[] = {
+      {Which::Viruke, "TOC007.ZOT", 0, "No existe el registro 1 del archivo C:TOC007.ZOT. Llame a TORVAL."},
+      {Which::Viruke, "TOC007.ZOT", 100, "No existe el registro 1 del archivo C:TOC007.ZOT. Llame a TORVAL."},
+      {Which::Semilo, "EMP007.ZOT", 0, "No existe el registro 1 del archivo C:EMP007.ZOT. Llame a TORVAL."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes_left) + " bytes");
+    EnlargeFixture f;
+    std::filesystem::resize_file(f.rig.path(c.file), c.bytes_left);
+    const auto orders = f.rig.read_file("AOC007.ZOT");
+    const auto list = f.rig.read_file("PRV007.ZOT");
+    const Outcome out = run_program(f, c.which, "200{Enter}1");
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+    EXPECT_EQ(out.message, c.says);
+    EXPECT_EQ(f.rig.row(23, 2, static_cast<int>(std::string(c.says).size())), c.says);
+    EXPECT_EQ(f.rig.read_file(c.file).size(), c.bytes_left);
+    EXPECT_EQ(f.rig.read_file("AOC007.ZOT"), orders);
+    EXPECT_EQ(f.rig.read_file("PRV007.ZOT"), list);
+  }
+}
+
 TEST(Enlargement, UnsafeBaseNameEndsBeforeAnyFileIsOpened) {
   const std::vector<std::string> bad = {"C:EM/007.ZOT", "C:..\\07.ZOT", std::string("C:EMP\x07" "07.ZOT"),
                                         "EMP007.ZOT  "};
@@ -475,7 +507,8 @@ TEST(Enlargement, MissingMenuIsReportedNotTakenAsDone) {
   EnlargeFixture f;
   f.rig.programs.missing.insert("\\DUVANE\\BETUXA");
   const Outcome out = f.run<entry::Viruke>("{Esc}x");
-  EXPECT_EQ(out.kind, Outcome::Kind::EndToOs);
+  EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+  EXPECT_EQ(out.message, "No existe... \\DUVANE\\BETUXA");
   EXPECT_EQ(f.rig.keys.keys_left(), 0u);  // the "No existe..." key was waited for
   EXPECT_TRUE(f.rig.files.open_channels().empty());
 }

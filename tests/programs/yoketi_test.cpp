@@ -112,6 +112,27 @@ TEST(Yoketi, DiskFullPartWayLeavesWholeRecordsAndNoBound) {
   EXPECT_TRUE(rig.read_file("TOC007.ZOT").empty());
 }
 
+// The files the two lists name belong to the sibling systems: one that is
+// missing is reported by its name and the program ends before it creates
+// anything.
+TEST(Yoketi, MissingListedFileIsReportedByItsNameAndNothingIsCreated) {
+  for (const char* missing : {"INS007.KLN", "CAT007.KLN", "BAS007.ZOT", "EMP007.ZOT", "PRV007.ZOT"}) {
+    SCOPED_TRACE(missing);
+    TestRig rig;
+    write_start_files(rig);
+    std::filesystem::remove(rig.path(missing));
+    const auto before = folder_listing(rig);
+    entry::Yoketi program(rig.platform);
+    const Outcome out = rig.run(program);
+    const std::string says = std::string("No existe el archivo C:") + missing + ". Llame a TORVAL.";
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+    EXPECT_EQ(out.message, says);
+    EXPECT_EQ(rig.row(23, 2, static_cast<int>(says.size())), says);
+    EXPECT_EQ(folder_listing(rig), before);
+    EXPECT_TRUE(rig.files.open_channels().empty());
+  }
+}
+
 // While another copy of the system has one of the files open (a clerk in a
 // program of the run), the creation is refused with error 70 before it
 // writes a record: no handler, so the fatal line at once.
