@@ -409,6 +409,9 @@ class CommonRoutines {
   // An outside program takes the place of this one; returns its error
   // number only when it cannot be started.
   [[nodiscard]] int replace_with(std::string_view outside_program);
+  // True when a setting names the outside program ("\DUVANE\PIRUTE",
+  // "VELMO", ...): one that none names is not installed here.
+  bool outside_program_named(std::string_view outside_program) const;
   [[noreturn]] void end_to_os();
   // The same, for a program run by hand whose last words must still be read
   // once the terminal is given back (the PC left its last screen standing).

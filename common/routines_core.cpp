@@ -157,6 +157,10 @@ int CommonRoutines::hand_over(std::string_view dos_path) {
 
 int CommonRoutines::run_child(std::string_view dos_path) { return platform.programs.run_child(dos_path); }
 
+bool CommonRoutines::outside_program_named(std::string_view outside_program) const {
+  return platform.settings.outside_program(std::string(outside_program)).has_value();
+}
+
 int CommonRoutines::replace_with(std::string_view outside_program) {
   if (const int e = platform.programs.can_start(outside_program)) return e;
   throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}, {}};
