@@ -397,8 +397,18 @@ class CommonRoutines {
   // records are written without the holds of each write.
   void lock_file(int channel, std::source_location where = std::source_location::current());
   bool is_open(int channel) const { return platform.files.is_open(channel); }
+  // The number of whole records the file on the channel holds (its length
+  // divided by the record length), guarded.
+  long records_in_file(int channel, std::source_location where = std::source_location::current());
   void kill_file(std::string_view dos_name, std::source_location where = std::source_location::current());
   void lprint(std::string_view bytes, std::source_location where = std::source_location::current());
+
+  // ---- The sort kit ----
+  // Its one call: sorts the record file that sort_spec names in place and
+  // sets sort_status (0 = sorted) and sort_count (the records kept, as a
+  // 2-byte integer: above 32767 it reads negative). The file must be closed
+  // on every channel meanwhile. A failure is the caller's to report.
+  void sort_file(std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count);
 
   // ---- Program control ----
   // Hands over to a program of the system ("\DUVANE\BETUXA"); returns its
