@@ -360,9 +360,6 @@ class CommonRoutines {
   }
   void close_file(int channel, std::source_location where = std::source_location::current());
   void close_all_files();
-  // The whole records the channel's file holds (a short last one is not
-  // counted).
-  long file_record_count(int channel, std::source_location where = std::source_location::current());
 
   // ---- Counters and maxima that several clerks share ----
   // A read-modify-write of a counter or a maximum (the last folio, the folio
@@ -378,7 +375,9 @@ class CommonRoutines {
   // clerk would keep the others waiting on his keyboard.
   //
   // update_record is the whole of it for one record: read under the hold,
-  // change, write back whole, let go; it returns the record as written.
+  // change, write back whole, let go; it returns the record as written. The
+  // record must be in its file (get_required_record): a counter is never
+  // taken as zeros from a file too short to hold it.
   //
   //   update_record<rec::TenderControlRecord>(rec::channel::tender_control, 1,
   //       [&](rec::TenderControlRecord& c) { c.set(c.last_folio, new_folio); });
@@ -487,7 +486,7 @@ template <rec::Record R, typename Change>
 R CommonRoutines::update_record(int channel, long record, Change change, std::source_location where) {
   const RecordHold hold{*this, channel, record, where};
   R r;
-  get_record(channel, record, r, where);
+  get_required_record(channel, record, r, where);
   change(r);
   put_record(channel, record, r, where);
   return r;

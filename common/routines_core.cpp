@@ -99,7 +99,7 @@ void CommonRoutines::open_channel(int channel, std::string_view dos_name, std::s
 }
 
 void CommonRoutines::require_record(int channel, long record, std::source_location where) {
-  if (file_record_count(channel, where) >= record) return;
+  if (records_in_file(channel, where) >= record) return;
   const auto info = platform.files.info(channel);
   std::string text = "No existe el registro ";
   text += std::to_string(record);
@@ -134,12 +134,6 @@ void CommonRoutines::close_file(int channel, std::source_location where) {
 }
 
 void CommonRoutines::close_all_files() { platform.files.close_all(); }
-
-long CommonRoutines::file_record_count(int channel, std::source_location where) {
-  long records = 0;
-  guard([&] { return platform.files.length_in_records(channel, records); }, where);
-  return records;
-}
 
 void CommonRoutines::kill_file(std::string_view dos_name, std::source_location where) {
   guard([&] { return platform.files.remove(dos_name); }, where);

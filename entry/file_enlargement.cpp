@@ -138,9 +138,9 @@ void FileEnlargement::append_records() {
   const auto empty_supplier = rec::SupplierRecord::empty();
   const auto empty_order = rec::PurchaseOrderRecord::empty();
   const bool suppliers = which_ == EnlargedFile::Suppliers;
-  const long list_records = suppliers ? r_.file_record_count(rec::channel::supplier_list) : 0;
-  const long supplier_records = suppliers ? r_.file_record_count(rec::channel::suppliers) : 0;
-  const long order_records = suppliers ? 0 : r_.file_record_count(rec::channel::orders);
+  const long list_records = suppliers ? r_.records_in_file(rec::channel::supplier_list) : 0;
+  const long supplier_records = suppliers ? r_.records_in_file(rec::channel::suppliers) : 0;
+  const long order_records = suppliers ? 0 : r_.records_in_file(rec::channel::orders);
   const long held = suppliers ? std::min(list_records, supplier_records) : order_records;
   for (record_number = std::max({current_maximum + 1, held + 1, 1L}); record_number <= new_maximum;
        ++record_number) {

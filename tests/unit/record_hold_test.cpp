@@ -202,6 +202,17 @@ TEST_F(RecordHoldTest, HoldsNestAndGoWithTheOutermostOrTheFatalEnd) {
   EXPECT_EQ(stored().get(Control::last_folio), 42);
 }
 
+// A counter is never taken as zeros: a file too short to hold its record is
+// reported by its name, and nothing is written.
+TEST_F(RecordHoldTest, CounterMissingFromItsFileIsReportedNotWritten) {
+  std::filesystem::resize_file(rig.path("TOC001.ZOT"), 100);
+  ASSERT_EQ(rig.files.open(ch, control_file, Control::size), 0);
+  const Outcome out = rig.run([&] { add_one(program); });
+  EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+  EXPECT_EQ(out.message, "No existe el registro 1 del archivo C:TOC001.ZOT. Llame a TORVAL.");
+  EXPECT_EQ(std::filesystem::file_size(rig.path("TOC001.ZOT")), 100u);
+}
+
 // Sole use of a file: refused while another copy has it open, and while it
 // stands nobody else opens the file.
 TEST_F(RecordHoldTest, SoleUseOfAFile) {
