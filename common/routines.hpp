@@ -352,6 +352,9 @@ class CommonRoutines {
   // An outside program takes the place of this one; returns its error
   // number only when it cannot be started.
   [[nodiscard]] int replace_with(std::string_view outside_program);
+  // The program of this system that the settings put in an outside
+  // program's place ("\\DUVANE\\XEBUMA"), if any.
+  std::optional<std::string> stand_in_program(std::string_view outside_program) const;
   [[noreturn]] void end_to_os();
   // The same, for a program run by hand whose last words must still be read
   // once the terminal is given back (the PC left its last screen standing).

@@ -142,6 +142,10 @@ int CommonRoutines::replace_with(std::string_view outside_program) {
   throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}, {}};
 }
 
+std::optional<std::string> CommonRoutines::stand_in_program(std::string_view outside_program) const {
+  return platform.settings.stand_in(std::string(outside_program));
+}
+
 void CommonRoutines::end_to_os() {
   screen().flush();
   close_all_files();
