@@ -104,6 +104,26 @@ void CommonRoutines::write_channel(int channel, long record, const std::uint8_t*
       where);
 }
 
+void CommonRoutines::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
+                                          std::size_t length, std::source_location where) {
+  guard(
+      [&] {
+        if (const int e = check_record_length(channel, length)) return e;
+        return platform.files.read_records(channel, first, count, buffer);
+      },
+      where);
+}
+
+void CommonRoutines::write_channel_records(int channel, long first, long count, const std::uint8_t* buffer,
+                                           std::size_t length, std::source_location where) {
+  guard(
+      [&] {
+        if (const int e = check_record_length(channel, length)) return e;
+        return platform.files.write_records(channel, first, count, buffer);
+      },
+      where);
+}
+
 void CommonRoutines::close_file(int channel, std::source_location where) {
   guard([&] { return platform.files.close(channel); }, where);
 }

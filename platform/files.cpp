@@ -168,4 +168,51 @@ int RecordFiles::adopt(const ChannelInfo& inherited) {
 
 void RecordFiles::release(int channel) { channels_.erase(channel); }
 
+int RecordFiles::read_records(int channel, long first, long count, std::uint8_t* buffer) {
+  if (auto e = injected(FileOp::Read, channel)) return *e;
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  if (count < 0 || bad_record(first) || (count > 0 && bad_record(first + count - 1))) return err::bad_record_number;
+  const auto record_length = static_cast<std::size_t>(it->second.record_length);
+  const std::size_t len = record_length * static_cast<std::size_t>(count);
+  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length);
+  std::size_t got = 0;
+  while (got < len) {
+    const ssize_t n = ::pread(it->second.fd, buffer + got, len - got, at + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return error_from_errno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  std::memset(buffer + got, 0, len - got);
+  return 0;
+}
+
+int RecordFiles::write_records(int channel, long first, long count, const std::uint8_t* buffer) {
+  if (auto e = injected(FileOp::Write, channel)) return *e;
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  if (count < 0 || bad_record(first) || (count > 0 && bad_record(first + count - 1))) return err::bad_record_number;
+  const auto record_length = static_cast<std::size_t>(it->second.record_length);
+  const std::size_t len = record_length * static_cast<std::size_t>(count);
+  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length);
+  struct stat st;
+  if (::fstat(it->second.fd, &st) != 0) return error_from_errno(errno);
+  std::size_t put = 0;
+  while (put < len) {
+    const ssize_t n = ::pwrite(it->second.fd, buffer + put, len - put, at + static_cast<off_t>(put));
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      const int e = n < 0 ? error_from_errno(errno) : err::device_io;
+      // What the failed call added beyond the old end goes, as for one record.
+      if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(it->second.fd, st.st_size);
+      return e;
+    }
+    put += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
 }  // namespace pc
