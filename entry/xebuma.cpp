@@ -315,31 +315,34 @@ Xebuma::Answer Xebuma::ask_supply_field(int prompt) {
   show_help_line();
   ask_cell(p.field);
   if (field_key == common::key::esc) return Answer::back;
-  const bool typed = !field_text.empty();
-  switch (prompt) {
-    case 1:
-      if (typed) edit_description = field_text;
-      print_supply_description();
-      break;
-    case 2:
-      if (typed) edit_purchase_unit = field_text;
-      print_purchase_unit();
-      break;
-    case 3:
-      if (typed) edit_purchase_price = common::numeric_value(field_text);
-      print_purchase_price();
-      break;
-    case 4:
-      if (typed) edit_analysis_unit = field_text;
-      print_analysis_unit();
-      break;
-    case 5:
-      if (typed) edit_conversion_factor = common::numeric_value(field_text);
-      print_conversion_factor();
-      // A factor of 0 divides as 1, and is kept as 0.
-      edit_analysis_price = edit_purchase_price / (edit_conversion_factor == 0 ? 1.0 : edit_conversion_factor);
-      print_analysis_price();
-      break;
+  if (!field_text.empty()) {
+    switch (prompt) {
+      case 1:
+        edit_description = field_text;
+        print_supply_description();
+        break;
+      case 2:
+        edit_purchase_unit = field_text;
+        print_purchase_unit();
+        break;
+      case 3:
+        edit_purchase_price = common::numeric_value(field_text);
+        print_purchase_price();
+        break;
+      case 4:
+        edit_analysis_unit = field_text;
+        print_analysis_unit();
+        break;
+      case 5:
+        edit_conversion_factor = common::numeric_value(field_text);
+        print_conversion_factor();
+        break;
+    }
+  }
+  if (prompt == 5) {
+    // A factor of 0 divides as 1, and is kept as 0.
+    edit_analysis_price = edit_purchase_price / (edit_conversion_factor == 0 ? 1.0 : edit_conversion_factor);
+    print_analysis_price();
   }
   return Answer::next;
 }

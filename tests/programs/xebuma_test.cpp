@@ -113,6 +113,21 @@ TEST(Xebuma, AddsASupplyAtAFreeCode) {
   EXPECT_EQ(x.work_date, "261226");  // a typed date leaves the working date alone
 }
 
+TEST(Xebuma, EnterAtEveryFieldOfAFreeRecordSavesTheStartingValues) {
+  XebumaRun x;
+  ASSERT_EQ(x.go("1010003{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}").kind, Outcome::Kind::KeysExhausted);
+  // Only what was typed or worked out is shown.
+  EXPECT_EQ(x.row(9, 25, 45), std::string(45, ' '));
+  EXPECT_EQ(x.row(13, 25, 13), std::string(13, ' '));
+  EXPECT_EQ(x.row(15, 57, 11), std::string(11, ' '));
+  EXPECT_EQ(x.row(17, 25, 13), "       0.0000");
+  EXPECT_EQ(x.row(19, 25, 6), "261226");
+  EXPECT_EQ(x.row(19, 33, 9), "26-Dic-26");
+  XebumaRun y;
+  ASSERT_EQ(y.go("1010003{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(y.catalogue_bytes(), with(y, {supply("1010003", "", "", 0, "", 0, "261226", 1)}));
+}
+
 TEST(Xebuma, ChangesOnlyWhatIsTypedAndKeepsTheReservedValues) {
   XebumaRun x;
   // Enter keeps; the factor 0 divides as 1 and is stored as 0.
