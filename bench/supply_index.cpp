@@ -165,8 +165,8 @@ int main() {
     list_later.push_back(moments.between(Moments::search_field, Moments::list, 2));
     whole_index.push_back(moments.between(Moments::search_field, Moments::list, 3));
   }
-  std::printf("  XEBUMA, F8 to the search field painted: median %.2f ms (first search), %.2f ms (later)\n",
-              median(field_first), median(field_later));
+  std::printf("  XEBUMA, F8 to the search field painted: median %.0f us (first search), %.0f us (later)\n",
+              1000 * median(field_first), 1000 * median(field_later));
   std::printf("  XEBUMA, Enter to the first page painted: median %.1f ms (first search: build + sort), %.2f ms "
               "(later: index ready); a text found nowhere (all 30,000 entries read): %.1f ms (target < 50 ms)\n",
               median(list_first), median(list_later), median(whole_index));
