@@ -36,6 +36,18 @@ void ReportPages::advance_report_line() {
   report_line = 1;
 }
 
+void ReportPages::force_new_page() {
+  report_line = lines_per_page + 1;
+  advance_report_line();
+}
+
+int ReportPages::fill_base() const {
+  const int base = report_page_number == 1 ? fill_page_one : fill_later_page;
+  return base - (heading.style.tenth_line ? 1 : 0);
+}
+
+bool ReportPages::lines_fit_on_page(int lines) const { return report_line + lines <= fill_base(); }
+
 void ReportPages::print_page_heading() {
   const HeadingStyle& style = heading.style;
   line_.mode(mode::emphasized).text(" ").end();
@@ -78,9 +90,7 @@ void ReportPages::print_report_subheading() {
 
 void ReportPages::fill_report_end() {
   if (report_page_started == 0) return;
-  const int base = report_page_number == 1 ? fill_page_one : fill_later_page;
-  const int empty_lines = base - (heading.style.tenth_line ? 1 : 0) - report_line;
-  for (int i = 0; i < empty_lines; ++i) line_.end();
+  for (int i = report_line; i < fill_base(); ++i) line_.end();
 }
 
 }  // namespace reports

@@ -39,6 +39,13 @@ class ReportPages {
   // next call sends the form feed and the next page's heading. A report
   // that wants a new page sets report_line to 51 or more first.
   void advance_report_line();
+  // A block that must start on a page of its own: the form feed and the
+  // next heading now (only the heading on the run's first call). The next
+  // line printed is the new page's line 1, counted already.
+  void force_new_page();
+  // Whether `lines` more counted lines still end on this page by the fill's
+  // count (no page may pass 66 lines).
+  bool lines_fit_on_page(int lines) const;
   // The heading of the page report_page_number.
   void print_page_heading();
   // ESC "!" 8; report_subheading_text from column 10; ESC "!" 0 and " ".
@@ -51,6 +58,7 @@ class ReportPages {
   void print_date_line();
   void print_company_line();
   void print_system_line();
+  int fill_base() const;
   common::CommonRoutines& r_;
   common::PrintLine line_{r_};
 };

@@ -108,6 +108,75 @@ TEST(ReportPages, PrintRunsTable) {
   }
 }
 
+// A closing block of seven lines that would pass the sheet goes to a page
+// of its own: the forced page's first line is the line the advance counted.
+TEST(ReportPages, BlockThatDoesNotFitStartsANewPage) {
+  struct Case {
+    const char* name;
+    int lines;  // detail lines before the block
+    bool fits;
+    std::vector<int> page_lengths;
+  };
+  const std::vector<Case> cases = {
+      {"page 1: line 50 + 7 ends at 57, it fits", 50, true, {66}},
+      {"page 1: line 51 + 7 would pass 57", 51, false, {60, 66}},
+      {"page 2: line 49 + 7 ends at 56, it fits", 51 + 49, true, {60, 66}},
+      {"page 2: line 50 + 7 would pass 56", 51 + 50, false, {60, 60, 66}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRig rig;
+    FakeReport report{rig};
+    report.pages.start_report_run();
+    for (int k = 1; k <= c.lines; ++k) {
+      report.pages.advance_report_line();
+      report.line.text("L").end();
+    }
+    EXPECT_EQ(report.pages.lines_fit_on_page(7), c.fits);
+    if (!report.pages.lines_fit_on_page(7)) report.pages.force_new_page();
+    for (int k = 1; k <= 7; ++k) report.line.mode(mode::condensed).text_at(25, "TOTAL").end();
+    report.pages.report_line += c.fits ? 7 : 6;
+    report.pages.fill_report_end();
+    EXPECT_EQ(page_lengths(lines_of(rig.printer.bytes())), c.page_lengths);
+    if (c.lines == 51) {
+      EXPECT_GOLDEN("pages_block_on_new_page.prn", rig.printer.bytes());
+    }
+  }
+}
+
+// The supplier directories: ten heading lines, so a block fits one line
+// less.
+TEST(ReportPages, DirectoryBlockFitsOneLineLess) {
+  TestRig rig;
+  FakeReport report{rig, reports::heading::supplier_directory};
+  report.pages.start_report_run();
+  report.pages.advance_report_line();
+  report.pages.report_line = 49;
+  EXPECT_TRUE(report.pages.lines_fit_on_page(7));
+  report.pages.report_line = 50;
+  EXPECT_FALSE(report.pages.lines_fit_on_page(7));
+}
+
+// One job of two listings (a report of every tender position): each starts
+// again at page 1, with no form feed between them.
+TEST(ReportPages, ListingsOfOneJobEachStartAtPageOne) {
+  TestRig rig;
+  FakeReport report{rig};
+  for (int listing = 0; listing < 2; ++listing) {
+    report.pages.start_report_run();
+    for (int k = 1; k <= 3; ++k) {
+      report.pages.advance_report_line();
+      report.line.text_at(3, "LINEA").end();
+    }
+    report.pages.fill_report_end();
+  }
+  report.job.end_print_job();
+  const std::string& bytes = rig.printer.bytes();
+  EXPECT_GOLDEN("pages_two_listings.prn", bytes);
+  EXPECT_EQ(page_lengths(lines_of(bytes)), std::vector<int>{132});
+  EXPECT_EQ(rig.printer.jobs_ended(), 1);
+}
+
 TEST(ReportPages, RunWithoutCountedLineSendsNothing) {
   TestRig rig;
   FakeReport report{rig};
