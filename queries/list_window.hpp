@@ -68,7 +68,7 @@ class ListWindow {
   void wait_until_capital_c();
   void show_end_text_at_each_key();
   common::CommonRoutines& r_;
-  const EndOfList& end_;
+  EndOfList end_;
 };
 
 }  // namespace queries

@@ -2,7 +2,7 @@
 // heading, pages of 51 counted lines, the forced page, the fill, and the
 // print job around them. Printed bytes are compared whole with the golden
 // files; the page arithmetic is also checked on its own.
-#include "reports/report_pages.hpp"
+#include "reports/page_control.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ struct FakeReport {
     pages.heading = {style, reports::tender_number_tail("T00042"), small_box};
   }
   common::CommonRoutines r;
-  reports::ReportPages pages;
+  reports::PageControl pages;
   reports::PrintJob job;
   common::PrintLine line{r};
   std::function<void(int)> before_line;  // what happens before detail line k
@@ -79,7 +79,7 @@ std::vector<int> page_lengths(const std::vector<std::string>& lines) {
   return pages;
 }
 
-TEST(ReportPages, PrintRunsTable) {
+TEST(PageControl, PrintRunsTable) {
   struct Case {
     const char* name;
     int lines;
@@ -110,7 +110,7 @@ TEST(ReportPages, PrintRunsTable) {
 
 // A closing block of seven lines that would pass the sheet goes to a page
 // of its own: the forced page's first line is the line the advance counted.
-TEST(ReportPages, BlockThatDoesNotFitStartsANewPage) {
+TEST(PageControl, BlockThatDoesNotFitStartsANewPage) {
   struct Case {
     const char* name;
     int lines;  // detail lines before the block
@@ -146,7 +146,7 @@ TEST(ReportPages, BlockThatDoesNotFitStartsANewPage) {
 
 // The supplier directories: ten heading lines, so a block fits one line
 // less.
-TEST(ReportPages, DirectoryBlockFitsOneLineLess) {
+TEST(PageControl, DirectoryBlockFitsOneLineLess) {
   TestRig rig;
   FakeReport report{rig, reports::heading::supplier_directory};
   report.pages.start_report_run();
@@ -159,7 +159,7 @@ TEST(ReportPages, DirectoryBlockFitsOneLineLess) {
 
 // One job of two listings (a report of every tender position): each starts
 // again at page 1, with no form feed between them.
-TEST(ReportPages, ListingsOfOneJobEachStartAtPageOne) {
+TEST(PageControl, ListingsOfOneJobEachStartAtPageOne) {
   TestRig rig;
   FakeReport report{rig};
   for (int listing = 0; listing < 2; ++listing) {
@@ -177,7 +177,7 @@ TEST(ReportPages, ListingsOfOneJobEachStartAtPageOne) {
   EXPECT_EQ(rig.printer.jobs_ended(), 1);
 }
 
-TEST(ReportPages, RunWithoutCountedLineSendsNothing) {
+TEST(PageControl, RunWithoutCountedLineSendsNothing) {
   TestRig rig;
   FakeReport report{rig};
   report.print_run(0);
@@ -186,7 +186,7 @@ TEST(ReportPages, RunWithoutCountedLineSendsNothing) {
 
 // The heading as the column arithmetic puts it: counted from 1, with the
 // "!" of every code and the "(" of ESC "!" 40 counted.
-TEST(ReportPages, HeadingColumns) {
+TEST(PageControl, HeadingColumns) {
   struct Case {
     const char* name;
     reports::HeadingStyle style;
@@ -231,7 +231,7 @@ TEST(ReportPages, HeadingColumns) {
   }
 }
 
-TEST(ReportPages, SupplierDirectoryFillsToTheSameSheet) {
+TEST(PageControl, SupplierDirectoryFillsToTheSameSheet) {
   struct Case {
     int lines;
     std::vector<int> page_lengths;
@@ -250,7 +250,7 @@ TEST(ReportPages, SupplierDirectoryFillsToTheSameSheet) {
   }
 }
 
-TEST(ReportPages, SubheadingLine) {
+TEST(PageControl, SubheadingLine) {
   TestRig rig;
   FakeReport report{rig};
   report.pages.report_subheading_text = "HERRAMIENTAS";
@@ -262,7 +262,7 @@ TEST(ReportPages, SubheadingLine) {
 
 // A printer that fails in the middle of a job: "Verifique el impresor...",
 // a key, and the same line again; the job is the same as without the fault.
-TEST(ReportPages, PrinterFaultsAreRetriedWithoutLosingOrDoublingALine) {
+TEST(PageControl, PrinterFaultsAreRetriedWithoutLosingOrDoublingALine) {
   struct Case {
     const char* name;
     int fail_at_line;

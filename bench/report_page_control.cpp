@@ -15,7 +15,7 @@
 #include "common/print_line.hpp"
 #include "platform/cp437.hpp"
 #include "reports/print_job.hpp"
-#include "reports/report_pages.hpp"
+#include "reports/page_control.hpp"
 #include "tools/headless_platform.hpp"
 
 namespace {
@@ -34,7 +34,7 @@ double print_run(pc::Platform& platform) {
   r.shared.header_day = "05";
   r.shared.header_month = "Ene";
   r.shared.header_year = "2027";
-  reports::ReportPages pages{r};
+  reports::PageControl pages{r};
   reports::PrintJob job{r};
   pages.heading = {reports::heading::tender_result, reports::tender_number_tail("T00042"),
                    {std::string(132, '\xCD'), std::string(132, ' '), std::string(132, '\xC4')}};

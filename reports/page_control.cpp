@@ -1,4 +1,4 @@
-#include "reports/report_pages.hpp"
+#include "reports/page_control.hpp"
 
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
@@ -16,13 +16,13 @@ constexpr int fill_page_one = 57;
 constexpr int fill_later_page = 56;
 }  // namespace
 
-void ReportPages::start_report_run() {
+void PageControl::start_report_run() {
   report_page_number = 0;
   report_line = 1;
   report_page_started = 0;
 }
 
-void ReportPages::advance_report_line() {
+void PageControl::advance_report_line() {
   if (report_page_started == 0) {
     report_page_started = 1;
   } else if (report_line < lines_per_page) {
@@ -36,19 +36,19 @@ void ReportPages::advance_report_line() {
   report_line = 1;
 }
 
-void ReportPages::force_new_page() {
+void PageControl::force_new_page() {
   report_line = lines_per_page + 1;
   advance_report_line();
 }
 
-int ReportPages::fill_base() const {
+int PageControl::fill_base() const {
   const int base = report_page_number == 1 ? fill_page_one : fill_later_page;
   return base - (heading.style.tenth_line ? 1 : 0);
 }
 
-bool ReportPages::lines_fit_on_page(int lines) const { return report_line + lines <= fill_base(); }
+bool PageControl::lines_fit_on_page(int lines) const { return report_line + lines <= fill_base(); }
 
-void ReportPages::print_page_heading() {
+void PageControl::print_page_heading() {
   const HeadingStyle& style = heading.style;
   line_.mode(mode::emphasized).text(" ").end();
   line_.text(common::repeat(double_rule, style.width)).mode(mode::normal).text(" ").end();
@@ -60,20 +60,20 @@ void ReportPages::print_page_heading() {
   if (style.tenth_line) line_.mode(mode::condensed).text(" ").end();
 }
 
-void ReportPages::print_date_line() {
+void PageControl::print_date_line() {
   const auto& s = r_.shared;
   line_.text_at(2, "FECHA: ").text(s.header_day).text("-").text(s.header_month).text("-").text(s.header_year);
   line_.text_at(heading.style.page_column, "HOJA: ").number("###", report_page_number).end();
 }
 
-void ReportPages::print_company_line() {
+void PageControl::print_company_line() {
   r_.centre_text = r_.shared.company_name;
   r_.centre_width = heading.style.width;
   r_.centre_column();
   line_.mode(mode::normal).text_at(r_.centre_col, r_.shared.company_name).end();
 }
 
-void ReportPages::print_system_line() {
+void PageControl::print_system_line() {
   const HeadingStyle& style = heading.style;
   line_.text_at(2, style.leading_blank ? " SISTEMA ORDENES DE COMPRA" : "SISTEMA ORDENES DE COMPRA");
   for (const auto& piece : heading.tail) {
@@ -84,11 +84,11 @@ void ReportPages::print_system_line() {
   line_.mode(style.closing_mode).text(" ").end();
 }
 
-void ReportPages::print_report_subheading() {
+void PageControl::print_report_subheading() {
   line_.mode(mode::emphasized).text_at(10, report_subheading_text).mode(mode::normal).text(" ").end();
 }
 
-void ReportPages::fill_report_end() {
+void PageControl::fill_report_end() {
   if (report_page_started == 0) return;
   for (int i = report_line; i < fill_base(); ++i) line_.end();
 }

@@ -4,7 +4,7 @@
 // report to the next is its heading, which is data (page_heading.hpp) that
 // the report sets before its run, not a routine of its own.
 //
-//   reports::ReportPages pages{*this};
+//   reports::PageControl pages{*this};
 //   pages.heading = {reports::heading::tender_result, reports::tender_number_tail(number), box_head};
 //   pages.start_report_run();
 //   for (each detail line) { pages.advance_report_line(); ... line.end(); }
@@ -19,9 +19,9 @@
 
 namespace reports {
 
-class ReportPages {
+class PageControl {
  public:
-  explicit ReportPages(common::CommonRoutines& routines) : r_(routines) {}
+  explicit PageControl(common::CommonRoutines& routines) : r_(routines) {}
 
   // Counted lines a page holds under its heading.
   static constexpr int lines_per_page = 51;
