@@ -290,6 +290,19 @@ TEST(PageControl, PrinterFaultsAreRetriedWithoutLosingOrDoublingALine) {
   }
 }
 
+// The message waits for the user's key with the failed line still owed.
+TEST(PageControl, PrinterFaultWaitsWithTheMessage) {
+  TestRig rig;
+  FakeReport report{rig};
+  report.r.install_error_handler();
+  report.before_line = [&](int k) {
+    if (k == 4) rig.printer.fail_next(1, 27);
+  };
+  ASSERT_EQ(rig.run([&] { report.print_run(10); }).kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(rig.row(23, 2, 24), "Verifique el impresor...");
+  EXPECT_EQ(lines_of(rig.printer.bytes()).size(), 9u + 3u);
+}
+
 TEST(PrintJob, PrinterBoxAndPause) {
   struct Case {
     const char* name;
