@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "entry/tender_control.hpp"
+
 namespace queries {
 
-double AwardRule::guarded(double amount) {
-  // Written so that a NaN fails both tests and is taken as 0 too.
-  if (amount >= lowest_amount && amount <= highest_amount) return amount;
-  return 0;
-}
+using entry::price_as_read;
 
 double AwardRule::to_cents(double amount) {
   r_.round_value = amount;
@@ -45,11 +43,11 @@ bool AwardRule::pick_lowest_quote_for_order() {
 void AwardRule::award_quotes() {
   const auto& inventory = records.inventory;
   const auto& line = records.tender_line;
-  previous_cost = guarded(inventory.get(inventory.last_cost));
+  previous_cost = price_as_read(inventory.get(inventory.last_cost));
   best_price = highest_amount;
   best_position = 0;
   for (int p = 1; p <= tender_supplier_count; ++p) {
-    const double price = to_cents(guarded(line.get(line.quoted_price, p)));
+    const double price = to_cents(price_as_read(line.get(line.quoted_price, p)));
     position_price.at(static_cast<std::size_t>(p)) = price;
     if (price != 0 && price < best_price) {
       best_price = price;

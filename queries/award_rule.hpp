@@ -6,7 +6,7 @@
 // The walk over the supplies is the caller's; the rule is one step of it:
 //
 //   queries::AwardRule award{*this};
-//   award.tender_supplier_count = count;  // from the tender control reader, 0..5
+//   award.tender_supplier_count = control.supplier_count;  // entry::TenderControl, 0..5
 //   award.clear_award_values();
 //   for (long slot = 1; slot <= lines; ++slot) {
 //     award.supply_slot = slot;
@@ -28,9 +28,8 @@
 
 namespace queries {
 
-// The bounds of every stored amount the rule reads; the upper one is also
-// where the price search starts, so a price of 999999.99 never wins.
-inline constexpr double lowest_amount = -999999.99;
+// Where the price search starts, the upper bound of a stored price: a
+// price of 999999.99 never wins.
 inline constexpr double highest_amount = 999999.99;
 
 // A value per tender position: element p for position p, element 0 unused
@@ -75,8 +74,9 @@ class AwardRule {
   // The purchase orders' step: false for a free catalogue record (nothing
   // more is read) and, after the award, for a supply not requested.
   bool pick_lowest_quote_for_order();
-  // The award on the records already read: the guards, the rounding to
-  // cents, the lowest non-zero price, the first position on ties.
+  // The award on the records already read: a price or cost outside
+  // -999999.99..999999.99, or not a number at all, taken as 0; prices
+  // rounded to cents; the lowest non-zero price, the first position on ties.
   void award_quotes();
   // Adds each position's price times the quantity as stored, rounded to
   // cents, to all_quotation_totals (positions 1 to the count).
@@ -89,8 +89,6 @@ class AwardRule {
   // strictly lower one replaces it.
   LowestTotal pick_lowest_total(const PositionValues& totals) const;
 
-  // A stored amount outside the bounds, or not a number at all, is 0.
-  static double guarded(double amount);
 
  private:
   void read_quantity();
