@@ -214,6 +214,9 @@ class CommonRoutines {
   void check_print_pause_inline();
   void check_print_pause_quiet();
   void printer_form_feed();
+  // The print job is over: what it printed goes to the printer as one job
+  // (a command destination gets the end of its input).
+  void end_print_job();
   void show_check_printer();
   void wait_printer_retry();
 
