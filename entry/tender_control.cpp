@@ -1,0 +1,50 @@
+#include "entry/tender_control.hpp"
+
+#include <algorithm>
+
+namespace entry {
+
+long tender_line_count(const rec::SharedState& shared) {
+  const double n = static_cast<double>(shared.group_dimensions[0]) * static_cast<double>(shared.group_dimensions[1]);
+  return n > 0 ? static_cast<long>(n) : 0;
+}
+
+bool price_in_range(double value) { return value >= -999999.99 && value <= 999999.99; }
+bool quantity_in_range(double value) { return value >= -99999.99 && value <= 999999.99; }
+double price_as_read(double stored) { return price_in_range(stored) ? stored : 0; }
+double quantity_as_read(double stored) { return quantity_in_range(stored) ? stored : 0; }
+
+int TenderControl::clamped_count(int stored_count) { return std::clamp(stored_count, 0, rec::tender_positions); }
+
+bool TenderControl::position_in(double position, int count) {
+  return position >= 1 && position <= clamped_count(count);
+}
+
+void TenderControl::take(const rec::TenderControlRecord& read) {
+  record = read;
+  supplier_count = clamped_count(record.get(record.tender_supplier_count));
+}
+
+void TenderControl::read_tender_control() {
+  rec::TenderControlRecord read;
+  r_.get_record(rec::channel::tender_control, 1, read);
+  take(read);
+}
+
+int TenderControl::supplier_at(int position) const { return record.get(record.tender_supplier, position); }
+
+std::array<std::int16_t, rec::tender_positions> TenderControl::suppliers() const {
+  std::array<std::int16_t, rec::tender_positions> out{};
+  for (int p = 1; p <= rec::tender_positions; ++p) out[static_cast<std::size_t>(p - 1)] = record.get(record.tender_supplier, p);
+  return out;
+}
+
+void TenderControl::update_tender_control(const std::function<void(rec::TenderControlRecord&)>& change) {
+  rec::TenderControlRecord fresh;
+  r_.get_record(rec::channel::tender_control, 1, fresh);
+  change(fresh);
+  r_.put_record(rec::channel::tender_control, 1, fresh);
+  take(fresh);
+}
+
+}  // namespace entry
