@@ -45,7 +45,7 @@ constexpr int highest_payment_days = 999;
 }  // namespace
 
 Kefuna::Kefuna(pc::Platform& platform)
-    : CommonRoutines(platform), files(*this), form(*this, "Alta de proveedores") {}
+    : CommonRoutines(platform), files(*this), form(*this, "Alta de proveedores"), search(*this) {}
 
 void Kefuna::run() {
   files.open_purchasing_files();
@@ -94,7 +94,10 @@ bool Kefuna::ask_supplier_number() {
     ask_cell(form.supplier_number_cell);
     set_color_7_0();
     set_bright_text();
-    if (field_key == common::key::f8) continue;
+    if (field_key == common::key::f8) {
+      search.start_supplier_search(supplier_limit, 9, 17);
+      continue;
+    }
     if (field_key == common::key::esc) return false;
     break;
   }

@@ -8,6 +8,7 @@
 #include "common/routines.hpp"
 #include "entry/purchasing_files.hpp"
 #include "entry/supplier_form.hpp"
+#include "entry/supplier_search.hpp"
 
 namespace entry {
 
@@ -19,6 +20,7 @@ class Kefuna : public common::CommonRoutines {
 
   PurchasingFiles files;
   SupplierForm form;
+  SupplierSearch search;
 
   long supplier_limit = 0;   // the company's max_supplier_number, read at every number prompt
   long supplier_number = 0;  // the supplier being worked on

@@ -13,7 +13,7 @@ constexpr auto browse_help = " Número de proveedor.  F8 para consulta.  Enter=s
 constexpr std::string_view end_text = " Fin de archivo  <C> para continuar ";
 }  // namespace
 
-Lexupa::Lexupa(pc::Platform& platform) : CommonRoutines(platform), files(*this), form(*this, "Datos generales") {}
+Lexupa::Lexupa(pc::Platform& platform) : CommonRoutines(platform), files(*this), form(*this, "Datos generales"), search(*this) {}
 
 void Lexupa::run() {
   files.open_purchasing_files();
@@ -66,7 +66,10 @@ bool Lexupa::ask_browse_number() {
   ask_cell(entry::SupplierForm::supplier_number_cell);
   set_color_7_0();
   set_bright_text();
-  if (field_key == common::key::f8) return false;
+  if (field_key == common::key::f8) {
+    search.start_supplier_search(supplier_limit, 9, 17);
+    return false;
+  }
   if (field_key == common::key::esc) {
     leave_flag = 1;
     return false;

@@ -5,6 +5,7 @@
 #include "common/routines.hpp"
 #include "entry/purchasing_files.hpp"
 #include "entry/supplier_form.hpp"
+#include "entry/supplier_search.hpp"
 
 namespace queries {
 
@@ -16,6 +17,7 @@ class Lexupa : public common::CommonRoutines {
 
   entry::PurchasingFiles files;
   entry::SupplierForm form;
+  entry::SupplierSearch search;
 
   long supplier_limit = 0;  // the company's max_supplier_number, read when the browse starts
   long browse_number = 0;   // the supplier number the browse stands at
