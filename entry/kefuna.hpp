@@ -47,6 +47,10 @@ class Kefuna : public common::CommonRoutines {
   // One field prompt; false on Esc.
   bool ask_field(SupplierCell cell);
   void write_supplier();
+  // The supplier file, the supplier-list record of the number and, when the
+  // number was free, the count; false, writing nothing, when an add finds
+  // the number taken.
+  bool store_supplier();
   // The company's supplier_count moved by delta, read and written at once.
   void change_supplier_count(int delta);
 };

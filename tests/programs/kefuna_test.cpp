@@ -349,4 +349,37 @@ TEST(Kefuna, TwoClerksAtOnce) {
   }
 }
 
+// Another copy holds a record the save needs (its own read-modify-write
+// of the count, or of the number's list record): KEFUNA, without the
+// handler, ends with the fatal line 70 before it writes anything.
+TEST(Kefuna, ARecordAnotherCopyHoldsEndsTheSaveBeforeAnyWrite) {
+  struct Case {
+    const char* what;
+    int channel;
+    const char* file;
+    int length;
+    long record;
+    std::string script;
+  };
+  const std::string add = "3{Enter}NUEVO{Enter}" + enters(8) + "1";
+  const std::vector<Case> cases = {
+      {"the company record", rec::channel::company, "C:EMP007.ZOT", 535, 1, add},
+      {"the number's list record", rec::channel::supplier_list, "C:PRV007.ZOT", 135, 3, add},
+      {"the supplier record", rec::channel::suppliers, "C:POC007.ZOT", 384, 3, add},
+      {"the company record, at a delete", rec::channel::company, "C:EMP007.ZOT", 535, 1, "4{Enter}1"},
+  };
+  for (const Case& c : cases) {
+    SupplierRig s;
+    const Before before(s);
+    pc::RecordFiles other{s.rig.settings};
+    ASSERT_EQ(other.open(c.channel, c.file, c.length), 0) << c.what;
+    ASSERT_EQ(other.lock_record(c.channel, c.record), 0) << c.what;
+    const Outcome out = s.run<entry::Kefuna>(c.script);
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal) << c.what;
+    EXPECT_EQ(out.message.rfind("Error en los datos  70  Linea ", 0), 0u) << c.what << ": " << out.message;
+    other.close_all();
+    expect_only(s, before.files, {}, c.what);
+  }
+}
+
 }  // namespace
