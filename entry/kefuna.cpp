@@ -68,12 +68,15 @@ bool Kefuna::supplier_dialog() {
     form.form_loaded = 0;
   } else {
     form.show_supplier_record();
-    bool back = false;
-    if (ask_delete(back)) {
-      delete_supplier();
-      return true;
+    switch (ask_delete()) {
+      case DeleteAnswer::back:
+        return true;
+      case DeleteAnswer::delete_supplier:
+        delete_supplier();
+        return true;
+      case DeleteAnswer::change:
+        break;
     }
-    if (back) return true;
   }
   if (ask_supplier_fields()) write_supplier();
   return true;
@@ -119,7 +122,7 @@ long Kefuna::first_free_number() {
   return 0;
 }
 
-bool Kefuna::ask_delete(bool& back) {
+Kefuna::DeleteAnswer Kefuna::ask_delete() {
   print_at(7, 23, " ");
   set_color_1_7();
   print_at(7, 25, "<1> baja");
@@ -135,8 +138,8 @@ bool Kefuna::ask_delete(bool& back) {
   set_color_7();
   print_at(7, 23, common::repeat("░"_cp, 10));
   set_bright_text();
-  back = field_key == common::key::esc;
-  return !back && field_text == "1";
+  if (field_key == common::key::esc) return DeleteAnswer::back;
+  return field_text == "1" ? DeleteAnswer::delete_supplier : DeleteAnswer::change;
 }
 
 // Every write reads its record again just before, under the holds of the
