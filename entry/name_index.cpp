@@ -49,9 +49,10 @@ std::string NameIndex::sort_spec() const {
   return spec;
 }
 
+// A work file of the system's own: made when it is not there.
 void NameIndex::open_index() {
   const std::string name = file_name();
-  visit_entry([&](auto& entry) { r_.open_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
+  visit_entry([&](auto& entry) { r_.open_or_create_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
 }
 
 void NameIndex::read_entry(long n) {

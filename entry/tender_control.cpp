@@ -39,12 +39,10 @@ std::array<std::int16_t, rec::tender_positions> TenderControl::suppliers() const
   return out;
 }
 
+// Held from its read to its write: the record also carries the last folio
+// and the folio limit, which other clerks' programs change meanwhile.
 void TenderControl::update_tender_control(const std::function<void(rec::TenderControlRecord&)>& change) {
-  rec::TenderControlRecord fresh;
-  r_.get_record(rec::channel::tender_control, 1, fresh);
-  change(fresh);
-  r_.put_record(rec::channel::tender_control, 1, fresh);
-  take(fresh);
+  take(r_.update_record<rec::TenderControlRecord>(rec::channel::tender_control, 1, change));
 }
 
 }  // namespace entry

@@ -183,7 +183,7 @@ void Betuxa::run_supplies_maintenance() {
 
 void Betuxa::write_start_flag() {
   rec::StartFlagRecord flag;
-  open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+  open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
   get_record(rec::channel::small_file, 1, flag);
   flag.set(flag.start_flag, "1");
   put_record(rec::channel::small_file, 1, flag);
@@ -193,7 +193,9 @@ void Betuxa::write_start_flag() {
 void Betuxa::leave_with_esc() {
   close_all_files();
   write_start_flag();
-  if (run_child("\\DUVANE\\PIRUTE") != 0) show_not_found();
+  // An outside program that no setting names is not installed here and is
+  // passed over; one that is named and cannot be started is reported.
+  if (outside_program_named("\\DUVANE\\PIRUTE") && run_child("\\DUVANE\\PIRUTE") != 0) show_not_found();
   if (replace_with("VELMO2") != 0) end_to_os();
   end_to_os();  // replace_with does not return when it starts
 }
