@@ -349,10 +349,12 @@ TEST(Kefuna, TwoClerksAtOnce) {
   }
 }
 
-// Another copy holds a record the save needs (its own read-modify-write
-// of the count, or of the number's list record): KEFUNA, without the
-// handler, ends with the fatal line 70 before it writes anything.
-TEST(Kefuna, ARecordAnotherCopyHoldsEndsTheSaveBeforeAnyWrite) {
+// Another copy holds a record the save needs (its own read-modify-write of
+// the count, of the number's list record or of the supplier record): KEFUNA
+// shows "pd..." and tries again. When the other lets go meanwhile the save
+// goes through; held past the retry's bound, the fatal line 70 ends the
+// program before it has written anything.
+TEST(Kefuna, ARecordAnotherCopyHoldsIsWaitedForBeforeAnyWrite) {
   struct Case {
     const char* what;
     int channel;
@@ -360,25 +362,43 @@ TEST(Kefuna, ARecordAnotherCopyHoldsEndsTheSaveBeforeAnyWrite) {
     int length;
     long record;
     std::string script;
+    int count_after;  // once the other copy let go
   };
   const std::string add = "3{Enter}NUEVO{Enter}" + enters(8) + "1";
   const std::vector<Case> cases = {
-      {"the company record", rec::channel::company, "C:EMP007.ZOT", 535, 1, add},
-      {"the number's list record", rec::channel::supplier_list, "C:PRV007.ZOT", 135, 3, add},
-      {"the supplier record", rec::channel::suppliers, "C:POC007.ZOT", 384, 3, add},
-      {"the company record, at a delete", rec::channel::company, "C:EMP007.ZOT", 535, 1, "4{Enter}1"},
+      {"the company record", rec::channel::company, "C:EMP007.ZOT", 535, 1, add, 5},
+      {"the number's list record", rec::channel::supplier_list, "C:PRV007.ZOT", 135, 3, add, 5},
+      {"the supplier record", rec::channel::suppliers, "C:POC007.ZOT", 384, 3, add, 5},
+      {"the company record, at a delete", rec::channel::company, "C:EMP007.ZOT", 535, 1, "4{Enter}1", 3},
   };
-  for (const Case& c : cases) {
-    SupplierRig s;
-    const Before before(s);
-    pc::RecordFiles other{s.rig.settings};
-    ASSERT_EQ(other.open(c.channel, c.file, c.length), 0) << c.what;
-    ASSERT_EQ(other.lock_record(c.channel, c.record), 0) << c.what;
-    const Outcome out = s.run<entry::Kefuna>(c.script);
-    EXPECT_EQ(out.kind, Outcome::Kind::Fatal) << c.what;
-    EXPECT_EQ(out.message.rfind("Error en los datos  70  Linea ", 0), 0u) << c.what << ": " << out.message;
-    other.close_all();
-    expect_only(s, before.files, {}, c.what);
+  for (const bool lets_go : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (lets_go ? ", let go" : ", held");
+      SupplierRig s;
+      const Before before(s);
+      pc::RecordFiles other{s.rig.settings};
+      ASSERT_EQ(other.open(c.channel, c.file, c.length), 0) << what;
+      ASSERT_EQ(other.lock_record(c.channel, c.record), 0) << what;
+      int pd_shown = 0;
+      s.rig.keys.on_present = [&](const pc::Screen& screen) {
+        if (pc::row_text(screen, 23, 1, 5) != "pd..." || pd_shown++ > 0) return;
+        if (lets_go) {
+          EXPECT_EQ(other.unlock_record(c.channel, c.record), 0);
+        }
+      };
+      const Outcome out = s.run<entry::Kefuna>(c.script + "{Esc}");
+      s.rig.keys.on_present = nullptr;
+      other.close_all();
+      EXPECT_GE(pd_shown, 1) << what;
+      if (lets_go) {
+        EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << what;
+        EXPECT_EQ(s.supplier_count(), c.count_after) << what;
+      } else {
+        EXPECT_EQ(out.kind, Outcome::Kind::Fatal) << what;
+        EXPECT_EQ(out.message.rfind("Error en los datos  70  Linea ", 0), 0u) << what << ": " << out.message;
+        expect_only(s, before.files, {}, what);
+      }
+    }
   }
 }
 
