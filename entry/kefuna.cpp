@@ -57,12 +57,18 @@ void Kefuna::run() {
 bool Kefuna::supplier_dialog() {
   start_number_prompt();
   if (!ask_supplier_number()) return false;
-  form.show_supplier_number(supplier_number);
-  if (supplier_number < 1 || supplier_number > supplier_limit) {
-    show_invalid();
-    return true;
+  for (;;) {
+    form.show_supplier_number(supplier_number);
+    if (supplier_number < 1 || supplier_number > supplier_limit) {
+      show_invalid();
+      return true;
+    }
+    get_record(rec::channel::supplier_list, supplier_number, supplier_status);
+    // A number "0000" gave that another clerk has taken since: the next one.
+    if (!number_assigned || supplier_status.get(supplier_status.status) == rec::SupplierStatusRecord::free_status)
+      break;
+    supplier_number = first_free_number();
   }
-  get_record(rec::channel::supplier_list, supplier_number, supplier_status);
   get_record(rec::channel::suppliers, supplier_number, form.supplier_record);
   if (supplier_status.get(supplier_status.status) == rec::SupplierStatusRecord::free_status) {
     form.form_loaded = 0;
