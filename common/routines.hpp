@@ -10,6 +10,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/records/record.hpp"
 #include "common/records/shared_state.hpp"
@@ -213,6 +214,9 @@ class CommonRoutines {
   void check_print_pause_inline();
   void check_print_pause_quiet();
   void printer_form_feed();
+  // The print job is over: what it printed goes to the printer as one job
+  // (a command destination gets the end of its input).
+  void end_print_job();
   void show_check_printer();
   void wait_printer_retry();
 
@@ -351,6 +355,21 @@ class CommonRoutines {
                   std::source_location where = std::source_location::current()) {
     write_channel(channel, record, r.data(), R::size, where);
   }
+  // Consecutive records from `first` in one statement, as many as the
+  // vector holds: for a walk over a whole file (an index build), where a
+  // statement per record would cost a system call per record.
+  template <rec::Record R>
+  void get_records(int channel, long first, std::vector<R>& rs,
+                   std::source_location where = std::source_location::current()) {
+    read_channel_records(channel, first, static_cast<long>(rs.size()), reinterpret_cast<std::uint8_t*>(rs.data()),
+                         R::size, where);
+  }
+  template <rec::Record R>
+  void put_records(int channel, long first, const std::vector<R>& rs,
+                   std::source_location where = std::source_location::current()) {
+    write_channel_records(channel, first, static_cast<long>(rs.size()),
+                          reinterpret_cast<const std::uint8_t*>(rs.data()), R::size, where);
+  }
   // The opening of a file that must be there, without the error policy: 0,
   // or the error number (53 for a missing file, 76 for a missing folder);
   // nothing is created.
@@ -421,6 +440,9 @@ class CommonRoutines {
   // True when a setting names the outside program ("\DUVANE\PIRUTE",
   // "VELMO", ...): one that none names is not installed here.
   bool outside_program_named(std::string_view outside_program) const;
+  // The program of this system that the settings put in an outside
+  // program's place ("\\DUVANE\\XEBUMA"), if any.
+  std::optional<std::string> stand_in_program(std::string_view outside_program) const;
   [[noreturn]] void end_to_os();
   // The same, for a program run by hand whose last words must still be read
   // once the terminal is given back (the PC left its last screen standing).
@@ -441,6 +463,10 @@ class CommonRoutines {
   void read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length, std::source_location where);
   void write_channel(int channel, long record, const std::uint8_t* buffer, std::size_t length,
                      std::source_location where);
+  void read_channel_records(int channel, long first, long count, std::uint8_t* buffer, std::size_t length,
+                            std::source_location where);
+  void write_channel_records(int channel, long first, long count, const std::uint8_t* buffer, std::size_t length,
+                             std::source_location where);
   // 0 when the channel is open with records of `length` bytes.
   int check_record_length(int channel, std::size_t length) const;
   void read_field(bool auto_exit);

@@ -129,6 +129,26 @@ void CommonRoutines::write_channel(int channel, long record, const std::uint8_t*
       where);
 }
 
+void CommonRoutines::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
+                                          std::size_t length, std::source_location where) {
+  guard(
+      [&] {
+        if (const int e = check_record_length(channel, length)) return e;
+        return platform.files.read_records(channel, first, count, buffer);
+      },
+      where);
+}
+
+void CommonRoutines::write_channel_records(int channel, long first, long count, const std::uint8_t* buffer,
+                                           std::size_t length, std::source_location where) {
+  guard(
+      [&] {
+        if (const int e = check_record_length(channel, length)) return e;
+        return platform.files.write_records(channel, first, count, buffer);
+      },
+      where);
+}
+
 void CommonRoutines::close_file(int channel, std::source_location where) {
   guard([&] { return platform.files.close(channel); }, where);
 }
@@ -169,6 +189,10 @@ bool CommonRoutines::outside_program_named(std::string_view outside_program) con
 int CommonRoutines::replace_with(std::string_view outside_program) {
   if (const int e = platform.programs.can_start(outside_program)) return e;
   throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}, {}};
+}
+
+std::optional<std::string> CommonRoutines::stand_in_program(std::string_view outside_program) const {
+  return platform.settings.stand_in(std::string(outside_program));
 }
 
 void CommonRoutines::end_to_os() {

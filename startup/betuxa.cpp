@@ -176,7 +176,15 @@ bool Betuxa::hand_over_to(std::string_view program) {
 }
 
 void Betuxa::run_supplies_maintenance() {
-  if (run_child("\\KALUNE4\\GOMEXI") != 0) show_not_found();
+  // A program of this system set in the catalogue system's place is handed
+  // the run like any program, and its hand-back shows the main pull-down,
+  // as after the child; run as a child, its own hand-back would start a
+  // second menu inside this one.
+  if (const auto program = stand_in_program("\\KALUNE4\\GOMEXI")) {
+    if (hand_over(*program) != 0) show_not_found();
+  } else if (run_child("\\KALUNE4\\GOMEXI") != 0) {
+    show_not_found();
+  }
   restore_screen(no_retrace_flag, level_buffer[0]);
   pulldown_drawn[Main] = 1;
 }

@@ -28,6 +28,9 @@ struct Supply {
   char iva_type;  // '1' 15 %, '2' 10 %, '3' none
 };
 
+// A supply without description leaves its item free, between supplies in use.
+const Supply free_item{"", "", 0, "", 0, '1'};
+
 struct Subgroup {
   int group;
   int subgroup;
@@ -44,6 +47,7 @@ std::vector<Subgroup> catalogue_contents() {
         {"CLAVO DE ACERO 2\""_cp, "KG", 38.90, "KG", 1, '1'},
         {"TAQUETE DE PLASTICO 1/4\""_cp, "CAJA", 55.00, "PZA", 100, '1'},
         {"BISAGRA DE LATON 3\""_cp, "PZA", 27.40, "PZA", 1, '1'},
+        free_item,
         {"CANDADO DE ACERO 40 MM"_cp, "PZA", 119.00, "PZA", 1, '1'},
         {"CINTA DE TEFLON 1/2\""_cp, "ROLL", 8.75, "ROLL", 1, '1'},
         {"LIJA DE AGUA No. 220"_cp, "PLIE", 6.20, "PLIE", 1, '1'},
@@ -51,6 +55,8 @@ std::vector<Subgroup> catalogue_contents() {
       {1, 2, "PAPELERIA"_cp,
        {{"PAPEL BOND TAMAÑO CARTA"_cp, "CAJA", 612.00, "PAQ", 10, '2'},
         {"PAPEL BOND TAMAÑO OFICIO"_cp, "CAJA", 689.00, "PAQ", 10, '2'},
+        free_item,
+        free_item,
         {"CUADERNO PROFESIONAL 100 HOJAS"_cp, "PZA", 34.50, "PZA", 1, '2'},
         {"BOLIGRAFO PUNTO MEDIANO AZUL"_cp, "CAJA", 72.00, "PZA", 12, '2'},
         {"LAPIZ DEL No. 2"_cp, "CAJA", 48.60, "PZA", 12, '2'},
@@ -67,12 +73,15 @@ std::vector<Subgroup> catalogue_contents() {
         {"THINNER ESTANDAR"_cp, "LT", 31.20, "LT", 1, '1'},
         {"PINTURA VINILICA BLANCA CUBETA 19 LT"_cp, "CUB", 1390.00, "LT", 19, '1'},
         {"ESMALTE ACRILICO NEGRO"_cp, "LT", 162.00, "LT", 1, '1'},
-        {"BARNIZ PARA MADERA"_cp, "LT", 119.50, "LT", 1, '1'}}},
+        {"BARNIZ PARA MADERA"_cp, "LT", 119.50, "LT", 1, '1'},
+        {"GUANTES DE LATEX"_cp, "CAJA", 165.00, "PAR", 50, '1'}}},
       {1, 4, "LIMPIEZA"_cp,
        {{"JABON EN POLVO"_cp, "KG", 36.40, "KG", 1, '1'},
         {"CLORO LIQUIDO"_cp, "LT", 14.90, "LT", 1, '1'},
         {"DETERGENTE LIQUIDO PARA PISOS"_cp, "GAL", 96.00, "LT", 3.785, '1'},
         {"FRANELA ROJA"_cp, "MT", 18.30, "MT", 1, '1'},
+        {"GUANTES DE LATEX"_cp, "CAJA", 158.00, "PAR", 50, '1'},
+        free_item,
         {"ESCOBA DE MIJO"_cp, "PZA", 58.00, "PZA", 1, '1'},
         {"TRAPEADOR DE ALGODON"_cp, "PZA", 64.50, "PZA", 1, '1'},
         {"BOLSA PARA BASURA NEGRA 90 X 120"_cp, "KG", 52.00, "KG", 1, '1'},
@@ -99,7 +108,9 @@ std::vector<Subgroup> catalogue_contents() {
        {{"MARTILLO DE UÑA 16 OZ"_cp, "PZA", 168.00, "PZA", 1, '1'},
         {"DESARMADOR PLANO 1/4\""_cp, "PZA", 37.50, "PZA", 1, '1'},
         {"PINZA DE ELECTRICISTA 8\""_cp, "PZA", 142.00, "PZA", 1, '1'},
-        {"LLAVE ESPAÑOLA 1/2\""_cp, "PZA", 59.00, "PZA", 1, '1'}}},
+        {"LLAVE ESPAÑOLA 1/2\""_cp, "PZA", 59.00, "PZA", 1, '1'},
+        free_item,
+        {"guantes de carnaza"_cp, "PAR", 48.00, "PAR", 1, '1'}}},
       {3, 1, "SERVICIOS"_cp,
        {{"MANTENIMIENTO DE AIRE ACONDICIONADO"_cp, "SERV", 950.00, "SERV", 1, '1'},
         {"FLETE LOCAL"_cp, "SERV", 420.00, "SERV", 1, '1'},
@@ -145,11 +156,6 @@ std::vector<fixture::Supplier> demo_suppliers() {
        "(55) 5208-1516", "COZ-990118-FE2", 30},
   };
 }
-std::string code_of(int group, int subgroup, int item) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%1d%02d%04d", group, subgroup, item);
-  return buf;
-}
 
 double cents(double v) { return std::round(v * 100.0) / 100.0; }
 
@@ -192,57 +198,40 @@ std::vector<fixture::Supplier> demo_supplier_set(const Options& o) {
   return all;
 }
 
-int slot_of(int group, int subgroup, int item) {
-  const int* c = group_dimensions;
-  const int before = group == 1 ? 0 : group == 2 ? c[0] * c[1] : c[0] * c[1] + c[2] * c[3];
-  return (subgroup - 1) * c[2 * (group - 1) + 1] + item + before;
-}
-
-// The catalogue and the inventory file, one record per slot each.
+// The catalogue (built slot by slot: every slot free with its own code until
+// a title or a supply takes it) and the inventory file, one record per slot.
 void write_catalogue_and_inventory(fixture::DataFolder& data) {
-  std::vector<rec::SupplyRecord> catalogue(catalogue_slots);
+  fixture::CatalogueSlots catalogue({group_dimensions[0], group_dimensions[1], group_dimensions[2],
+                                     group_dimensions[3], group_dimensions[4], group_dimensions[5]});
   std::vector<rec::InventoryRecord> inventory(catalogue_slots);
-  for (int g = 1; g <= 3; ++g)
-    for (int s = 1; s <= group_dimensions[2 * (g - 1)]; ++s)
-      for (int i = 1; i <= group_dimensions[2 * (g - 1) + 1]; ++i) {
-        const int slot = slot_of(g, s, i);
-        catalogue[static_cast<std::size_t>(slot - 1)] = rec::SupplyRecord::free_slot(code_of(g, s, i));
-        auto& inv = inventory[static_cast<std::size_t>(slot - 1)];
-        inv.set(inv.last_cost, 0);
-        inv.set(inv.last_cost_date, "");
-        inv.set(inv.iva_type, "1");
-      }
+  for (auto& inv : inventory) {
+    inv.set(inv.last_cost, 0);
+    inv.set(inv.last_cost_date, "");
+    inv.set(inv.iva_type, "1");
+  }
 
   int serial = 0;
   for (const Subgroup& sg : catalogue_contents()) {
-    auto& title = catalogue[static_cast<std::size_t>(slot_of(sg.group, sg.subgroup, 1) - 1)];
-    title.set(title.status, 0);
-    title.set(title.description, fit(sg.title, 45));
+    catalogue.title(sg.group, sg.subgroup, fit(sg.title, 45));
     int item = 2;
     for (const Supply& sp : sg.supplies) {
-      const auto at = static_cast<std::size_t>(slot_of(sg.group, sg.subgroup, item++) - 1);
+      const std::string code = catalogue.code_of(sg.group, sg.subgroup, item++);
+      if (sp.description.empty()) continue;
       ++serial;
-      auto& r = catalogue[at];
-      r.set(r.status, 0);
-      r.set(r.description, fit(sp.description, 45));
-      r.set(r.purchase_unit, fit(sp.unit, 4));
-      r.set(r.purchase_price, sp.price);
-      r.set(r.analysis_unit, fit(sp.analysis_unit, 4));
-      r.set(r.conversion_factor, sp.factor);
-      r.set(r.analysis_price, sp.price / (sp.factor == 0 ? 1.0 : sp.factor));
       // Dates in the second half of 2026, spread over the supplies.
       char date[32];
       std::snprintf(date, sizeof date, "26%02d%02d", 7 + serial % 6, 1 + (serial * 7) % 28);
-      r.set(r.last_purchase_date, date);
-      auto& inv = inventory[at];
+      catalogue.supply(code, fit(sp.description, 45), fit(sp.unit, 4), sp.price, fit(sp.analysis_unit, 4), sp.factor,
+                       date);
+      auto& inv = inventory[static_cast<std::size_t>(catalogue.slot_of(code) - 1)];
       // The last cost a little below today's catalogue price.
       inv.set(inv.last_cost, cents(sp.price * (0.92 + 0.01 * (serial % 7))));
       inv.set(inv.last_cost_date, date);
       inv.set(inv.iva_type, std::string(1, sp.iva_type));
     }
   }
-
-  data.catalogue(catalogue).inventory(inventory);
+  if (catalogue.total() != catalogue_slots) throw std::logic_error("demo data: the catalogue's slots");
+  data.catalogue(catalogue.records()).inventory(inventory);
 }
 
 }  // namespace

@@ -199,6 +199,28 @@ TEST(Betuxa, SuppliesMaintenanceRunsAsAChildAndTheMainPulldownComesBack) {
   EXPECT_EQ(o.target, "\\DUVANE\\RUGAXE");
 }
 
+TEST(Betuxa, SuppliesMaintenanceOfThisSystemSetInItsPlaceIsHandedTheRun) {
+  MenuRun m;
+  m.rig.settings.stand_ins["\\KALUNE4\\GOMEXI"] = "\\DUVANE\\XEBUMA";
+  const Outcome o = m.run("12");
+  EXPECT_EQ(o.kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(o.target, "\\DUVANE\\XEBUMA");
+  EXPECT_TRUE(m.rig.programs.children.empty());
+
+  // Not installed: reported, and the main pull-down back as after the child.
+  MenuRun missing;
+  missing.rig.settings.stand_ins["\\KALUNE4\\GOMEXI"] = "\\DUVANE\\XEBUMA";
+  missing.rig.programs.missing = {"\\DUVANE\\XEBUMA"};
+  ASSERT_EQ(missing.run("12").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(missing.rig.row(23, 2, 12), "No existe...");
+  MenuRun after;
+  after.rig.settings.stand_ins["\\KALUNE4\\GOMEXI"] = "\\DUVANE\\XEBUMA";
+  after.rig.programs.missing = {"\\DUVANE\\XEBUMA"};
+  ASSERT_EQ(after.run("12x").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_TRUE(after.cells() == screen_after(""));
+  EXPECT_TRUE(missing.rig.programs.children.empty());
+}
+
 TEST(Betuxa, AProgramThatCannotStartIsReportedAndTheMenuStartsAfresh) {
   const std::pair<const char*, const char*> cases[] = {
       {"13{Down}{Enter}", "\\DUVANE\\TAMEZU"},

@@ -157,6 +157,47 @@ TEST(RecordChannels, MissingFileOrRecordIsReportedByItsNameAndNothingIsCreated) 
   }
 }
 
+// A block of records goes by the same rule as one record.
+TEST(RecordChannels, ConsecutiveRecordsAsTheirTypeOnly) {
+  const std::pair<int, int> cases[] = {{8, 0}, {10, pc::err::bad_record_length}, {0, pc::err::bad_channel}};
+  for (const auto& [opened_length, error] : cases) {
+    for (const bool write : {false, true}) {
+      SCOPED_TRACE(std::to_string(opened_length) + (write ? " write" : " read"));
+      testing_support::TestRig rig;
+      common::CommonRoutines c{rig.platform};
+      const std::string stored = "ABCDEFGHIJKLMNOPQRSTUVWX";
+      rig.write_file("DATOS.DAT", stored);
+      if (opened_length > 0) {
+        ASSERT_EQ(rig.files.open(5, "DATOS.DAT", opened_length), 0);
+      }
+      std::vector<EightBytes> block(2);
+      block[0].set(EightBytes::text, "11111111");
+      block[1].set(EightBytes::text, "22222222");
+      const Outcome out = rig.run([&] {
+        if (write)
+          c.put_records(5, 2, block);
+        else
+          c.get_records(5, 2, block);
+      });
+      const auto file = rig.read_file("DATOS.DAT");
+      const std::string now(file.begin(), file.end());
+      if (error != 0) {
+        EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+        EXPECT_EQ(out.message.rfind(fatal_text(error), 0), 0u) << out.message;
+        EXPECT_EQ(block[1].get(EightBytes::text), "22222222");
+        EXPECT_EQ(now, stored);
+      } else if (write) {
+        EXPECT_EQ(out.kind, Outcome::Kind::Returned);
+        EXPECT_EQ(now, "ABCDEFGH1111111122222222");
+      } else {
+        EXPECT_EQ(out.kind, Outcome::Kind::Returned);
+        EXPECT_EQ(block[0].get(EightBytes::text), "IJKLMNOP");
+        EXPECT_EQ(block[1].get(EightBytes::text), "QRSTUVWX");
+      }
+    }
+  }
+}
+
 // Positions run from 1 to the array's count; any other is refused and
 // leaves every byte of the record as it was.
 TEST(RecordFieldBounds, PositionOutsideItsArrayIsRefused) {
