@@ -57,23 +57,32 @@ void Kefuna::run() {
 bool Kefuna::supplier_dialog() {
   start_number_prompt();
   if (!ask_supplier_number()) return false;
-  form.show_supplier_number(supplier_number);
-  if (supplier_number < 1 || supplier_number > supplier_limit) {
-    show_invalid();
-    return true;
+  for (;;) {
+    form.show_supplier_number(supplier_number);
+    if (supplier_number < 1 || supplier_number > supplier_limit) {
+      show_invalid();
+      return true;
+    }
+    get_record(rec::channel::supplier_list, supplier_number, supplier_status);
+    // A number "0000" gave that another clerk has taken since: the next one.
+    if (!number_assigned || supplier_status.get(supplier_status.status) == rec::SupplierStatusRecord::free_status)
+      break;
+    supplier_number = first_free_number();
   }
-  get_record(rec::channel::supplier_list, supplier_number, supplier_status);
   get_record(rec::channel::suppliers, supplier_number, form.supplier_record);
   if (supplier_status.get(supplier_status.status) == rec::SupplierStatusRecord::free_status) {
     form.form_loaded = 0;
   } else {
     form.show_supplier_record();
-    bool back = false;
-    if (ask_delete(back)) {
-      delete_supplier();
-      return true;
+    switch (ask_delete()) {
+      case DeleteAnswer::back:
+        return true;
+      case DeleteAnswer::delete_supplier:
+        delete_supplier();
+        return true;
+      case DeleteAnswer::change:
+        break;
     }
-    if (back) return true;
   }
   if (ask_supplier_fields()) write_supplier();
   return true;
@@ -119,7 +128,7 @@ long Kefuna::first_free_number() {
   return 0;
 }
 
-bool Kefuna::ask_delete(bool& back) {
+Kefuna::DeleteAnswer Kefuna::ask_delete() {
   print_at(7, 23, " ");
   set_color_1_7();
   print_at(7, 25, "<1> baja");
@@ -135,25 +144,30 @@ bool Kefuna::ask_delete(bool& back) {
   set_color_7();
   print_at(7, 23, common::repeat("░"_cp, 10));
   set_bright_text();
-  back = field_key == common::key::esc;
-  return !back && field_text == "1";
+  if (field_key == common::key::esc) return DeleteAnswer::back;
+  return field_text == "1" ? DeleteAnswer::delete_supplier : DeleteAnswer::change;
 }
 
-// A writer that sets some fields reads the record just before it writes
-// it, so what others wrote since the number prompt (a quotation header, the
-// sibling system's fields) stays.
+// Every write reads its record again just before, under the holds of the
+// company record, the supplier-list record of the number and the supplier
+// record, all taken before the first write: what others wrote since the
+// number prompt stays (a quotation header, the sibling system's fields),
+// another clerk cannot change the number's status or the count in between,
+// and a hold refused ends the program before anything is written.
 void Kefuna::delete_supplier() {
   ring_bell();
+  const common::RecordHold count_hold{*this, rec::channel::company, static_cast<long>(shared.company_record_number)};
+  const common::RecordHold list_hold{*this, rec::channel::supplier_list, supplier_number};
+  const common::RecordHold supplier_hold{*this, rec::channel::suppliers, supplier_number};
   get_record(rec::channel::supplier_list, supplier_number, supplier_status);
   const bool was_in_use = supplier_status.get(supplier_status.status) != rec::SupplierStatusRecord::free_status;
 
-  rec::SupplierRecord& s = form.supplier_record;
-  get_record(rec::channel::suppliers, supplier_number, s);
-  s.set(s.status, rec::SupplierStatusRecord::free_status);
-  for (const rec::Text& f : {s.name, s.contact, s.address, s.city, s.telephone, s.fax, s.rfc, s.supplier_spare_text})
-    s.set(f, "");
-  s.set(s.payment_days, 0);
-  put_record(rec::channel::suppliers, supplier_number, s);
+  update_record<rec::SupplierRecord>(rec::channel::suppliers, supplier_number, [](rec::SupplierRecord& s) {
+    s.set(s.status, rec::SupplierStatusRecord::free_status);
+    for (const rec::Text& f : {s.name, s.contact, s.address, s.city, s.telephone, s.fax, s.rfc, s.supplier_spare_text})
+      s.set(f, "");
+    s.set(s.payment_days, 0);
+  });
 
   rec::SupplierStatusRecord& l = supplier_status;
   l.set(l.status, rec::SupplierStatusRecord::free_status);
@@ -161,7 +175,6 @@ void Kefuna::delete_supplier() {
   l.set(l.list_reserved_text, "");
   l.fill(l.period_totals, 0.0);
   put_record(rec::channel::supplier_list, supplier_number, l);
-
   if (was_in_use) change_supplier_count(-1);
 }
 
@@ -219,62 +232,71 @@ bool Kefuna::ask_field(SupplierCell cell) {
   }
 }
 
+// The status of the number decides, read at the write: an add whose
+// number another clerk has taken since the number prompt goes to the first
+// free number then when "0000" gave it, and is refused when it was typed; a
+// change of a supplier deleted meanwhile adds it again. The count moves
+// exactly when a status changes. No key is asked while a hold stands.
 void Kefuna::write_supplier() {
-  // The list record decides, read again just before the writes: an add
-  // whose number another clerk has taken since the number prompt goes to
-  // the first free number then when "0000" gave it, and is refused when the
-  // number was typed.
   for (;;) {
-    get_record(rec::channel::supplier_list, supplier_number, supplier_status);
-    const bool was_free = supplier_status.get(supplier_status.status) == rec::SupplierStatusRecord::free_status;
-    if (form.form_loaded == 0 && !was_free) {
-      if (!number_assigned) {
-        show_already_exists();
-        return;
-      }
-      supplier_number = first_free_number();
-      form.show_supplier_number(supplier_number);
-      if (supplier_number == 0) {
-        show_invalid();
-        return;
-      }
-      continue;
+    if (store_supplier()) {
+      ring_bell();
+      return;
     }
-
-    rec::SupplierRecord& s = form.supplier_record;
-    get_record(rec::channel::suppliers, supplier_number, s);
-    s.set(s.status, 0);
-    s.set(s.name, form.form_name);
-    s.set(s.contact, form.form_attention);
-    s.set(s.address, form.form_address);
-    s.set(s.city, form.form_city);
-    s.set(s.telephone, form.form_telephone);
-    s.set(s.fax, form.form_fax);
-    s.set(s.rfc, form.form_rfc);
-    s.set(s.payment_days, static_cast<std::int16_t>(form.form_payment_days));
-    s.set(s.supplier_spare_text, "");
-    put_record(rec::channel::suppliers, supplier_number, s);
-
-    rec::SupplierStatusRecord& l = supplier_status;
-    l.set(l.status, 0);
-    l.set(l.short_name, form.form_name.substr(0, 30));
-    if (was_free) {
-      l.set(l.list_reserved_text, "");
-      l.fill(l.period_totals, 0.0);
+    if (!number_assigned) {
+      show_already_exists();
+      return;
     }
-    put_record(rec::channel::supplier_list, supplier_number, l);
-
-    if (was_free) change_supplier_count(+1);
-    break;
+    supplier_number = first_free_number();
+    form.show_supplier_number(supplier_number);
+    if (supplier_number == 0) {
+      show_invalid();
+      return;
+    }
   }
-  ring_bell();
 }
 
+bool Kefuna::store_supplier() {
+  const common::RecordHold count_hold{*this, rec::channel::company, static_cast<long>(shared.company_record_number)};
+  const common::RecordHold list_hold{*this, rec::channel::supplier_list, supplier_number};
+  const common::RecordHold supplier_hold{*this, rec::channel::suppliers, supplier_number};
+  get_record(rec::channel::supplier_list, supplier_number, supplier_status);
+  const bool was_free = supplier_status.get(supplier_status.status) == rec::SupplierStatusRecord::free_status;
+  if (form.form_loaded == 0 && !was_free) return false;
+
+  form.supplier_record = update_record<rec::SupplierRecord>(
+      rec::channel::suppliers, supplier_number, [&](rec::SupplierRecord& s) {
+        s.set(s.status, 0);
+        s.set(s.name, form.form_name);
+        s.set(s.contact, form.form_attention);
+        s.set(s.address, form.form_address);
+        s.set(s.city, form.form_city);
+        s.set(s.telephone, form.form_telephone);
+        s.set(s.fax, form.form_fax);
+        s.set(s.rfc, form.form_rfc);
+        s.set(s.payment_days, static_cast<std::int16_t>(form.form_payment_days));
+        s.set(s.supplier_spare_text, "");
+      });
+
+  rec::SupplierStatusRecord& l = supplier_status;
+  l.set(l.status, 0);
+  l.set(l.short_name, form.form_name.substr(0, 30));
+  if (was_free) {
+    l.set(l.list_reserved_text, "");
+    l.fill(l.period_totals, 0.0);
+  }
+  put_record(rec::channel::supplier_list, supplier_number, l);
+  if (was_free) change_supplier_count(+1);
+  return true;
+}
+
+// Read and written under the hold of the company record (the writer's
+// hold, which it keeps to), so two clerks adding at once never lose a count.
 void Kefuna::change_supplier_count(int delta) {
-  const long at = static_cast<long>(shared.company_record_number);
-  get_record(rec::channel::company, at, company);
-  company.set(company.supplier_count, static_cast<std::int16_t>(company.get(company.supplier_count) + delta));
-  put_record(rec::channel::company, at, company);
+  company = update_record<rec::CompanyRecord>(
+      rec::channel::company, static_cast<long>(shared.company_record_number), [delta](rec::CompanyRecord& c) {
+        c.set(c.supplier_count, static_cast<std::int16_t>(c.get(c.supplier_count) + delta));
+      });
 }
 
 }  // namespace entry

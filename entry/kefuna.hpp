@@ -37,9 +37,9 @@ class Kefuna : public common::CommonRoutines {
   // The first number from 1 to supplier_limit whose supplier-list status is
   // free; 0 when there is none.
   long first_free_number();
-  // "<1> baja" over an existing supplier: true when the answer was "1";
-  // `back` is set on Esc.
-  bool ask_delete(bool& back);
+  // "<1> baja" over an existing supplier: Esc, "1", or anything else.
+  enum class DeleteAnswer { back, delete_supplier, change };
+  DeleteAnswer ask_delete();
   void delete_supplier();
   // The nine field prompts and the transmit question; true when "1" asked
   // for the supplier to be written.
@@ -47,6 +47,10 @@ class Kefuna : public common::CommonRoutines {
   // One field prompt; false on Esc.
   bool ask_field(SupplierCell cell);
   void write_supplier();
+  // The supplier file, the supplier-list record of the number and, when the
+  // number was free, the count; false, writing nothing, when an add finds
+  // the number taken.
+  bool store_supplier();
   // The company's supplier_count moved by delta, read and written at once.
   void change_supplier_count(int delta);
 };

@@ -1,6 +1,7 @@
 #include "entry/name_index.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
@@ -108,6 +109,7 @@ void NameIndex::build_index() {
   }
 }
 
+
 void NameIndex::walk_catalogue() {
   const long total = catalogue_.total_slots();
   const long present = catalogue_.records_in_catalogue();
@@ -129,33 +131,43 @@ void NameIndex::walk_catalogue() {
 }
 
 void NameIndex::walk_supplier_list() {
-  auto& l = supplier_status_;
-  for (supplier_number_ = 1; supplier_number_ <= supplier_limit; ++supplier_number_) {
-    r_.get_record(rec::channel::supplier_list, supplier_number_, l);
-    r_.show_progress(23, table_.progress_col, table_.progress_mask, supplier_number_, supplier_limit);
-    if (l.get(l.status) == rec::SupplierStatusRecord::free_status) continue;
-    add_supplier_entry();
-    if (static_cast<long>(pending_supplier_names_.size()) >= index_block) write_pending_entries();
+  std::vector<rec::SupplierStatusRecord> block;
+  for (long first = 1; first <= supplier_limit; first += walk_block) {
+    block.resize(static_cast<std::size_t>(std::min(walk_block, supplier_limit - first + 1)));
+    r_.get_records(rec::channel::supplier_list, first, block);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      const long number = first + static_cast<long>(i);
+      r_.show_progress(23, table_.progress_col, table_.progress_mask, number, supplier_limit);
+      if (block[i].get(block[i].status) == rec::SupplierStatusRecord::free_status) continue;
+      add_entry(block[i], number);
+    }
+    write_pending_entries();
   }
-  write_pending_entries();
+}
+
+void NameIndex::add_entry(const rec::SupplierStatusRecord& source, long supplier_number) {
+  ++entries_written;
+  auto& e = supplier_name_entry;
+  e.set(e.short_name, source.get(source.short_name));
+  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number));
+  e.set(e.entry_mark, rec::index_entry_mark);
+  pending_supplier_names_.push_back(e);
 }
 
 void NameIndex::add_entry(const rec::SupplyRecord& source) {
   ++entries_written;
-  auto& e = supply_name_entry;
-  e.set(e.description, source.get(source.description));
-  e.set(e.supply_code, source.get(source.supply_code));
-  e.set(e.entry_mark, rec::index_entry_mark);
-  pending_supply_names_.push_back(e);
-}
-
-void NameIndex::add_supplier_entry() {
-  ++entries_written;
-  auto& e = supplier_name_entry;
-  e.set(e.short_name, supplier_status_.get(supplier_status_.short_name));
-  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number_));
-  e.set(e.entry_mark, rec::index_entry_mark);
-  pending_supplier_names_.push_back(e);
+  switch (kind_) {
+    case NameIndexKind::supply_name: {
+      auto& e = supply_name_entry;
+      e.set(e.description, source.get(source.description));
+      e.set(e.supply_code, source.get(source.supply_code));
+      e.set(e.entry_mark, rec::index_entry_mark);
+      pending_supply_names_.push_back(e);
+      break;
+    }
+    case NameIndexKind::supplier_name:
+      throw std::logic_error("name index: the supplier index is not built from the catalogue");
+  }
 }
 
 void NameIndex::write_pending_entries() {

@@ -96,7 +96,7 @@ class NameIndex {
   void walk_catalogue();
   void walk_supplier_list();
   void add_entry(const rec::SupplyRecord& source);
-  void add_supplier_entry();
+  void add_entry(const rec::SupplierStatusRecord& source, long supplier_number);
   void write_pending_entries();
   [[noreturn]] void sort_failed();
   // f(entry, pending, block) with the storage of the index's entry type.
@@ -116,8 +116,6 @@ class NameIndex {
   std::vector<rec::SupplierNameIndexRecord> pending_supplier_names_;
   std::vector<rec::SupplierNameIndexRecord> read_supplier_names_;
   long block_first_ = 0;
-  rec::SupplierStatusRecord supplier_status_;  // the supplier-list record read last
-  long supplier_number_ = 0;                    // and its number
 };
 
 }  // namespace entry

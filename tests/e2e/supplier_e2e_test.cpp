@@ -1,6 +1,7 @@
 // The supplier programs in a real terminal, reached from the menu as a user
 // would: a supplier added in the maintenance (1, 1) under the number "0000"
-// gives, then found in the data query (F1), and back to the menu each time.
+// gives, then found by name in the data query (F1, then F8), and back to the
+// menu each time.
 #include <gtest/gtest.h>
 
 #include "common/records/purchasing.hpp"
@@ -86,6 +87,17 @@ TEST(SupplierEndToEnd, AddInTheMaintenanceFindInTheQueryBackToTheMenu) {
   ASSERT_TRUE(t.wait_for("Número de proveedor.  F8 para consulta.")) << t.screen_text();
   EXPECT_EQ(t.text_at(3, 3, 15), "Datos generales");
   EXPECT_EQ(t.text_at(7, 17, 4), "   1");
+  // F8: by name; the index is built from the supplier list as it stands now.
+  t.send_key("F8");
+  ASSERT_TRUE(t.wait_for("Nombre del proveedor a buscar.  Enter es todos.")) << t.screen_text();
+  t.send_text("PUERTO");
+  t.send_key("Enter");
+  ASSERT_TRUE(t.wait_for("Fin de archivo...  <C> para continuar")) << t.screen_text();
+  EXPECT_EQ(t.text_at(7, 12, 35), "   6 CAFÉ Y TÉ DEL PUERTO SA       ");
+  EXPECT_EQ(t.text_at(8, 12, 35), std::string(35, ' '));
+  t.send_text("C");
+  ASSERT_TRUE(t.wait_for("Número de proveedor.  F8 para consulta.")) << t.screen_text();
+  EXPECT_EQ(t.text_at(9, 17, 24), "COMERCIALIZADORA DEMO SA");
   t.send_text("6");
   t.send_key("Enter");
   ASSERT_TRUE(t.wait_for("CAFÉ Y TÉ DEL PUERTO SA")) << t.screen_text();

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
+#include <thread>
+
 #include "platform/cp437.hpp"
 #include "platform/errors.hpp"
 #include "tests/programs/supplier_fixture.hpp"
+#include "tests/support/other_copy.hpp"
 
 namespace {
 
@@ -347,6 +352,128 @@ TEST(Kefuna, TwoClerksAtOnce) {
       EXPECT_EQ(s.list_record(n).get(rec::SupplierStatusRecord::short_name), name + std::string(30 - name.size(), ' '))
           << c.what << " " << n;
   }
+}
+
+// Another copy holds a record the save needs (its own read-modify-write of
+// the count, of the number's list record or of the supplier record): KEFUNA
+// shows "pd..." and tries again. When the other lets go meanwhile the save
+// goes through; held past the retry's bound, the fatal line 70 ends the
+// program before it has written anything.
+TEST(Kefuna, ARecordAnotherCopyHoldsIsWaitedForBeforeAnyWrite) {
+  struct Case {
+    const char* what;
+    int channel;
+    const char* file;
+    int length;
+    long record;
+    std::string script;
+    int count_after;  // once the other copy let go
+  };
+  const std::string add = "3{Enter}NUEVO{Enter}" + enters(8) + "1";
+  const std::vector<Case> cases = {
+      {"the company record", rec::channel::company, "C:EMP007.ZOT", 535, 1, add, 5},
+      {"the number's list record", rec::channel::supplier_list, "C:PRV007.ZOT", 135, 3, add, 5},
+      {"the supplier record", rec::channel::suppliers, "C:POC007.ZOT", 384, 3, add, 5},
+      {"the company record, at a delete", rec::channel::company, "C:EMP007.ZOT", 535, 1, "4{Enter}1", 3},
+  };
+  for (const bool lets_go : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (lets_go ? ", let go" : ", held");
+      SupplierRig s;
+      const Before before(s);
+      pc::RecordFiles other{s.rig.settings};
+      ASSERT_EQ(other.open(c.channel, c.file, c.length), 0) << what;
+      ASSERT_EQ(other.lock_record(c.channel, c.record), 0) << what;
+      int pd_shown = 0;
+      s.rig.keys.on_present = [&](const pc::Screen& screen) {
+        if (pc::row_text(screen, 23, 1, 5) != "pd..." || pd_shown++ > 0) return;
+        if (lets_go) {
+          EXPECT_EQ(other.unlock_record(c.channel, c.record), 0);
+        }
+      };
+      const Outcome out = s.run<entry::Kefuna>(c.script + "{Esc}");
+      s.rig.keys.on_present = nullptr;
+      other.close_all();
+      EXPECT_GE(pd_shown, 1) << what;
+      if (lets_go) {
+        EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << what;
+        EXPECT_EQ(s.supplier_count(), c.count_after) << what;
+      } else {
+        EXPECT_EQ(out.kind, Outcome::Kind::Fatal) << what;
+        EXPECT_EQ(out.message.rfind("Error en los datos  70  Linea ", 0), 0u) << what << ": " << out.message;
+        expect_only(s, before.files, {}, what);
+      }
+    }
+  }
+}
+
+// A clerk's PC of its own over the folder, in another process: the retry's
+// pauses really wait, as on a terminal.
+struct Clerk {
+  struct Keys : pc::HeadlessBackend {
+    void sleep_ms(int ms) override {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      HeadlessBackend::sleep_ms(ms);
+    }
+  };
+  explicit Clerk(const std::filesystem::path& folder) : settings(fixture::folder_settings(folder)) {}
+  pc::Settings settings;
+  Keys keys;
+  pc::Console console{keys};
+  pc::RecordFiles files{settings};
+  pc::CapturePrinter printer;
+  pc::Clock clock;
+  fixture::RecordingProgramControl programs;
+  pc::Platform platform{settings, console, files, printer, clock, programs};
+};
+
+// Two clerks in two processes add suppliers under "0000" at the same time,
+// many over: every supplier gets a number of its own, in the list and in
+// the supplier file alike, and the count counts them all.
+TEST(Kefuna, TwoProcessesAddingAtOnceNeverShareANumberOrLoseACount) {
+  constexpr int adds = 25;
+  SupplierRig s(supplier_fixture::some_suppliers(), 70);
+  const auto clerk = [&](const char* who) {
+    return [&s, who](testing_support::OtherCopy& self) {
+      Clerk c(s.rig.dir.path());
+      if (fixture::open_kept_files(c.files, s.names) != 0) return 1;
+      entry::Kefuna kefuna(c.platform);
+      SupplierRig::set_shared(kefuna.shared);
+      std::string keys;
+      for (int i = 1; i <= adds; ++i) keys += "0000" + std::string(who) + " " + std::to_string(i) + "{Enter}" + enters(8) + "1";
+      c.keys.type(keys + "{Esc}");
+      self.hear();  // both start together
+      try {
+        kefuna.run();
+      } catch (const pc::ProgramExit& e) {
+        return e.kind == pc::ProgramExit::Kind::HandOver ? 0 : 2;
+      } catch (const pc::KeyScriptExhausted&) {
+        return 3;  // a message waited for a key
+      }
+      return 4;
+    };
+  };
+  testing_support::OtherCopy a(clerk("A")), b(clerk("B"));
+  a.say("go");
+  b.say("go");
+  EXPECT_EQ(a.wait(), 0);
+  EXPECT_EQ(b.wait(), 0);
+
+  EXPECT_EQ(s.supplier_count(), 4 + 2 * adds);
+  std::set<std::string> names;
+  for (long n = 1; n <= 70; ++n) {
+    const auto l = s.list_record(n);
+    if (l.get(l.status) != 0) continue;
+    const std::string name = l.get(l.short_name);
+    EXPECT_TRUE(names.insert(name).second) << name;
+    EXPECT_EQ(s.supplier_record(n).get(rec::SupplierRecord::name).substr(0, 30), name) << n;
+  }
+  for (const char* who : {"A ", "B "})
+    for (int i = 1; i <= adds; ++i) {
+      std::string name = who + std::to_string(i);
+      name.resize(30, ' ');
+      EXPECT_EQ(names.count(name), 1u) << name;
+    }
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ struct SupplierRig {
     auto company = purchasing_fixture::patterned_company(static_cast<std::int16_t>(max));
     company.set(company.supplier_count, static_cast<std::int16_t>(count < 0 ? suppliers.size() : count));
     data.company(company).supplier_set(suppliers, max);
+    // The other purchasing files, which the programs open and do not read.
+    data.orders({}).tender_lines({}).ioc().tender_control(rec::TenderControlRecord::at_creation());
     // The bytes the maintenance keeps: the sibling system's fields of the
     // list, the quotation header and the spare text of the supplier file.
     auto list = data.read<rec::SupplierStatusRecord>(names.supplier_list_file());
