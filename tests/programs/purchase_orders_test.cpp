@@ -1,0 +1,119 @@
+// The purchase orders of the tender fixture printed by KIVOLE (plain paper)
+// and MUTAXE (the pre-printed form): the printed bytes whole against golden
+// files, and the order and control records they leave.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "reports/kivole.hpp"
+#include "reports/mutaxe.hpp"
+#include "tests/programs/order_keys.hpp"
+#include "tests/support/golden.hpp"
+
+namespace {
+
+using namespace order_fixture;
+
+using Runner = std::function<Outcome(OrderFixture&, std::string_view)>;
+const Runner kivole = [](OrderFixture& f, std::string_view keys) { return f.run<reports::Kivole>(keys); };
+const Runner mutaxe = [](OrderFixture& f, std::string_view keys) { return f.run<reports::Mutaxe>(keys); };
+
+struct Paper {
+  const char* name;
+  Runner run;
+  // The folio of each printed heading: the plain order prints it on every
+  // page, the form on every page as well.
+  std::vector<std::string> registered_headings;
+};
+
+const Paper papers[] = {
+    {"plain", kivole, {"000042", "000042", "000043", "000044"}},
+    {"form", mutaxe, {"000042", "000042", "000043", "000044"}},
+};
+
+// Every position in turn, registered: three orders under folios 42 to 44
+// (position 2 wins nothing and takes no folio; position 3's supplier is
+// deleted), the first over two pages; each order stored at its folio and
+// the last folio 44, every other byte of both files as it was.
+TEST(PurchaseOrders, EveryPositionRegisteredPrintsAndStoresConsecutiveFolios) {
+  for (const Paper& paper : papers) {
+    SCOPED_TRACE(paper.name);
+    OrderFixture f;
+    const auto orders_before = f.orders();
+    const auto control_before = f.control();
+    const Outcome out = paper.run(f, session({Job{}}));
+    ASSERT_EQ(out.kind, Outcome::Kind::HandOver) << out.message;
+    EXPECT_GOLDEN(std::string("orders_") + paper.name + "_registered.prn", f.printed());
+    EXPECT_EQ(printed_folios(f.printed()), paper.registered_headings);
+
+    const auto orders = f.orders();
+    ASSERT_EQ(orders.size(), orders_before.size());
+    const auto want = all_position_orders();
+    for (long folio = 1; folio <= 50; ++folio) {
+      const auto& got = orders[static_cast<std::size_t>(folio - 1)];
+      if (folio >= 42 && folio <= 44)
+        EXPECT_TRUE(same_order(got, want[static_cast<std::size_t>(folio - 42)])) << folio;
+      else
+        EXPECT_EQ(got.bytes, orders_before[static_cast<std::size_t>(folio - 1)].bytes) << folio;
+    }
+    auto control = control_before;
+    control.set(control.last_folio, 44.0f);
+    EXPECT_EQ(f.control().bytes, control.bytes);
+  }
+}
+
+// A test print prints the folios a registered job would take, each order
+// with the test line, and writes nothing; the next dialog shows the stored
+// last folio again.
+TEST(PurchaseOrders, TestPrintShowsTheNextFoliosAndWritesNothing) {
+  for (const Paper& paper : papers) {
+    SCOPED_TRACE(paper.name);
+    OrderFixture f;
+    const auto orders_before = f.rig.read_file("AOC007.ZOT");
+    const auto control_before = f.rig.read_file("TOC007.ZOT");
+    Job test;
+    test.folio = "0";
+    test.message_2 = "";
+    const Outcome out = paper.run(f, keys_of(test) + "{Enter}0");
+    ASSERT_EQ(out.kind, Outcome::Kind::KeysExhausted) << out.message;
+    EXPECT_GOLDEN(std::string("orders_") + paper.name + "_test_print.prn", f.printed());
+    EXPECT_EQ(printed_folios(f.printed()), paper.registered_headings);
+    EXPECT_EQ(f.rig.row(13, 15, 6), "000041");
+    EXPECT_EQ(f.rig.read_file("AOC007.ZOT"), orders_before);
+    EXPECT_EQ(f.rig.read_file("TOC007.ZOT"), control_before);
+  }
+}
+
+// One position: the dialog's header, a blank quotation date as the
+// computer's date and a blank confirmation as "1", is what prints and what
+// is stored.
+TEST(PurchaseOrders, OnePositionPrintsAndStoresTheDialogsQuotationHeader) {
+  struct Case {
+    const char* paper;
+    Runner run;
+    std::vector<std::string> printed;  // lines of the heading that show the defaults
+  };
+  const Case cases[] = {
+      {"plain", kivole,
+       {" FECHA DE PEDIDO: 26-12-26" + std::string(53, ' ') + "FECHA DE ENTREGA: 10-12-26",
+        " COTIZACION: Q-0404         CONDICIONES DE PAGO: CONTADO" + std::string(23, ' ') +
+            "CONFIRMACION DE PEDIDO: TELEFONICO\x1b!" + std::string(1, '\0')}},
+      {"form", mutaxe,
+       {"         LEON, GTO.     RFC:QBA-850115-QQ1  26  12   26  10   12   26",
+        std::string(3, ' ') + "Q-0404" + std::string(17, ' ') + "CONTADO" + std::string(24, ' ') + "X"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paper);
+    OrderFixture f;
+    Job one;
+    one.position = "4";
+    ASSERT_EQ(c.run(f, session({one})).kind, Outcome::Kind::HandOver);
+    for (const auto& line : c.printed) EXPECT_NE(f.printed().find(line + "\r\n"), std::string::npos) << line;
+    EXPECT_EQ(printed_folios(f.printed()), std::vector<std::string>{"000042"});
+    EXPECT_TRUE(same_order(f.order(42), record_of({"Q-0404", "261226", "261210", 4, 344.79, 10.04, 0, "1"})));
+    EXPECT_EQ(f.order(43).get(rec::PurchaseOrderRecord::status), 255);
+    EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 42.0f);
+  }
+}
+
+}  // namespace
