@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "reports/kivole.hpp"
 #include "reports/mutaxe.hpp"
@@ -114,6 +115,106 @@ TEST(PurchaseOrders, OnePositionPrintsAndStoresTheDialogsQuotationHeader) {
     EXPECT_EQ(f.order(43).get(rec::PurchaseOrderRecord::status), 255);
     EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 42.0f);
   }
+}
+
+// The form cuts what it prints to its boxes; the sums and the stored
+// order take the values as computed.
+TEST(PurchaseOrders, TheFormsCutsLeaveTheSumsWhole) {
+  OrderFixture f;
+  auto line = f.data.read<rec::TenderLineRecord>("C:COC007.ZOT");
+  line[48].set(line[48].requested_quantity, 12000.0);
+  line[48].set(line[48].quoted_price, 5, 150000.0);
+  f.data.tender_lines(line);
+  Job fifth;
+  fifth.position = "5";
+  ASSERT_EQ(f.run<reports::Mutaxe>(session({fifth})).kind, Outcome::Kind::HandOver);
+  EXPECT_NE(f.printed().find(" 9999    CAJA    "), std::string::npos);
+  EXPECT_NE(f.printed().find("99,999.99          999,999.99\x1b!"), std::string::npos);
+  const auto stored = f.order(42);
+  EXPECT_EQ(stored.get(stored.subtotal), 1.8e9);
+  EXPECT_EQ(stored.get(stored.iva_amount), 2.7e8);
+}
+
+// In a registered job, an order the order file has no folio left for is
+// not printed: "No hay espacio", and the job ends; the orders before it
+// stay registered.
+TEST(PurchaseOrders, AnOrderBeyondTheOrderFileIsRefusedWithNothingOfItPrinted) {
+  for (const Paper& paper : papers) {
+    SCOPED_TRACE(paper.name);
+    OrderFixture f;
+    f.set_last_folio(49);
+    const auto orders_before = f.orders();
+    bool no_space = false;
+    f.rig.keys.on_present = [&](const pc::Screen& s) {
+      no_space = no_space || pc::row_text(s, 23, 2, 14) == "No hay espacio";
+    };
+    // The message waits for a key; then the order screen and Esc.
+    const Outcome out = paper.run(f, keys_of(Job{}) + "x{Esc}");
+    ASSERT_EQ(out.kind, Outcome::Kind::HandOver) << out.message;
+    EXPECT_TRUE(no_space);
+    EXPECT_EQ(printed_folios(f.printed()), (std::vector<std::string>{"000050", "000050"}));
+    EXPECT_EQ(f.printed().find("QUIMICOS"), std::string::npos);
+    EXPECT_TRUE(same_order(f.order(50), all_position_orders()[0]));
+    for (long folio = 1; folio <= 49; ++folio)
+      EXPECT_EQ(f.order(folio).bytes, orders_before[static_cast<std::size_t>(folio - 1)].bytes) << folio;
+    EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 50.0f);
+    EXPECT_EQ(f.rig.printer.jobs_ended(), 1);
+  }
+}
+
+// A printer that goes off in the middle of an order: "Verifique el
+// impresor...", a key, and the job goes on from the line that failed, so
+// the paper gets the very bytes of a job without trouble.
+TEST(PurchaseOrders, APrinterOffMidOrderGoesOnAfterAKeyWithNothingLostOrTwice) {
+  for (const Paper& paper : papers) {
+    SCOPED_TRACE(paper.name);
+    OrderFixture f;
+    bool asked = false;
+    f.rig.keys.on_present = [&](const pc::Screen& s) {
+      asked = asked || pc::row_text(s, 23, 2, 24) == "Verifique el impresor...";
+    };
+    // Off after the 30th line of the first order, for three tries.
+    struct Flaky : pc::Printer {
+      pc::CapturePrinter& inner;
+      int writes = 0;
+      explicit Flaky(pc::CapturePrinter& p) : inner(p) {}
+      int write(std::string_view b) override {
+        ++writes;
+        if (writes > 30 && writes <= 33) return 27;
+        return inner.write(b);
+      }
+      void end_job() override { inner.end_job(); }
+    } flaky{f.rig.printer};
+    pc::Platform platform{f.rig.settings, f.rig.console, f.rig.files, flaky, f.rig.clock, f.rig.programs};
+    Job job;
+    // The first pause's poll, then a key for each of the three messages.
+    std::string keys = keys_of(job);
+    keys = keys.substr(0, keys.size() - idles().size()) + "{Idle}abc" + idles() + "{Esc}";
+    const bool plain = std::string(paper.name) == "plain";
+    std::unique_ptr<common::CommonRoutines> program;
+    if (plain)
+      program = std::make_unique<reports::Kivole>(platform);
+    else
+      program = std::make_unique<reports::Mutaxe>(platform);
+    OrderFixture::set_state(*program);
+    ASSERT_EQ(f.rig.run(*program, keys).kind, Outcome::Kind::HandOver);
+    EXPECT_TRUE(asked);
+    EXPECT_GOLDEN(std::string("orders_") + paper.name + "_registered.prn", f.printed());
+    EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 44.0f);
+  }
+}
+
+// "P" at the pause before an order, then "C": the job ends there; the
+// order printed before stays registered, the next ones take no folio.
+TEST(PurchaseOrders, CancelAtThePauseKeepsTheOrdersPrintedBefore) {
+  OrderFixture f;
+  std::string keys = keys_of(Job{});
+  keys = keys.substr(0, keys.size() - idles().size()) + "{Idle}PC{Esc}";
+  ASSERT_EQ(f.run<reports::Kivole>(keys).kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(printed_folios(f.printed()), (std::vector<std::string>{"000042", "000042"}));
+  EXPECT_TRUE(same_order(f.order(42), all_position_orders()[0]));
+  EXPECT_EQ(f.order(43).get(rec::PurchaseOrderRecord::status), 255);
+  EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 42.0f);
 }
 
 }  // namespace
