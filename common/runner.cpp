@@ -146,7 +146,8 @@ int run_executable(const ProgramFactory& make, bool needs_state) {
     return 1;
   }
 
-  m.terminal = pc::TerminalBackend::start(block ? block->terminal_mode : std::nullopt);
+  m.terminal = pc::TerminalBackend::start(pc::TerminalStart{block ? block->terminal_mode : std::nullopt,
+                                                            m.settings.esc_wait_ms, block ? &block->screen : nullptr});
   if (!m.terminal) {
     if (block) pc::give_back_plain_terminal();
     tell(no_terminal_text);

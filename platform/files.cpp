@@ -1,11 +1,15 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "platform/dosname.hpp"
 #include "platform/errors.hpp"
@@ -17,9 +21,90 @@ namespace {
 constexpr long max_record = 2147483647L;
 
 bool bad_record(long record) { return record < 1 || record > max_record; }
+
+// The locks live in three separate stretches of the file's lock space, far
+// past any data (the records end below 2^47): the bytes of the records
+// themselves (held for one read or write), the same stretch moved up by
+// hold_base (lock_record), and one byte at open_mark that every channel
+// open on the file holds shared (lock_file holds it exclusive).
+constexpr off_t hold_base = off_t{1} << 60;
+constexpr off_t open_mark = off_t{1} << 62;
+
+// How long a read or write waits out another copy's hold of its record.
+constexpr auto io_hold_wait = std::chrono::seconds(1);
+
+// One lock request of the open file description; 0 or the errno.
+int set_lock(int fd, short type, off_t start, off_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = start;
+  fl.l_len = length;
+  fl.l_pid = 0;
+  while (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+// The file system keeps no such locks.
+bool unsupported(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
+// Another open file holds a conflicting lock.
+bool refused(int e) { return e == EAGAIN || e == EACCES; }
+
+int lock_error(int e) { return refused(e) ? err::permission_denied : error_from_errno(e); }
+
+off_t record_offset(const ChannelInfo& c, long record) {
+  return static_cast<off_t>(record - 1) * static_cast<off_t>(c.record_length);
+}
+
+// Holds a record's bytes for one read or write; released when it goes.
+class IoHold {
+ public:
+  IoHold(const ChannelInfo& c, short type, off_t at) : c_(c), at_(at) {
+    // With no other copy on the file there is nobody to keep out.
+    if (!c.locking || c.sole_use) return;
+    const auto give_up = std::chrono::steady_clock::now() + io_hold_wait;
+    for (;;) {
+      const int e = set_lock(c.fd, type, at, c.record_length);
+      if (e == 0) {
+        held_ = true;
+        return;
+      }
+      if (!refused(e)) {
+        error_ = unsupported(e) ? 0 : error_from_errno(e);
+        return;
+      }
+      // Another copy is inside one read or write of this record: it is out
+      // again in a moment.
+      if (std::chrono::steady_clock::now() >= give_up) {
+        error_ = err::permission_denied;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  ~IoHold() {
+    if (held_) (void)set_lock(c_.fd, F_UNLCK, at_, c_.record_length);
+  }
+  IoHold(const IoHold&) = delete;
+  IoHold& operator=(const IoHold&) = delete;
+  int error() const { return error_; }
+
+ private:
+  const ChannelInfo& c_;
+  off_t at_;
+  bool held_ = false;
+  int error_ = 0;
+};
+
 }  // namespace
 
-RecordFiles::RecordFiles(const Settings& settings) : settings_(settings) {}
+RecordFiles::RecordFiles(const Settings& settings) : settings_(settings) {
+  // A write past the file-size limit (ulimit -f) must fail with its error,
+  // as on a full disk, not end the program with SIGXFSZ.
+  ::signal(SIGXFSZ, SIG_IGN);
+}
 
 RecordFiles::~RecordFiles() { close_all(); }
 
@@ -39,20 +124,46 @@ void RecordFiles::inject_failure(FileOp op, int channel, int error, int times) {
 }
 
 int RecordFiles::open(int channel, std::string_view dos_name, int record_length) {
+  return open_channel(channel, dos_name, record_length, true);
+}
+
+int RecordFiles::open_existing(int channel, std::string_view dos_name, int record_length) {
+  return open_channel(channel, dos_name, record_length, false);
+}
+
+int RecordFiles::open_channel(int channel, std::string_view dos_name, int record_length, bool create) {
   if (auto e = injected(FileOp::Open, channel)) return *e;
   if (channel < 1 || channel > 255) return err::bad_channel;
   if (channels_.count(channel)) return err::file_already_open;
   if (record_length < 1 || record_length > 32767) return err::bad_record_length;
   const HostPath hp = map_dos_name(settings_, dos_name);
   if (hp.error) return hp.error;
-  const int fd = ::open(hp.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return error_from_errno(errno);
+  const int fd = ::open(hp.path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+  if (fd < 0) {
+    const int e = errno;
+    if (!create && e == ENOENT) {
+      std::error_code ec;
+      return std::filesystem::is_directory(std::filesystem::path(hp.path).parent_path(), ec) ? err::file_not_found
+                                                                                               : err::path_not_found;
+    }
+    return error_from_errno(e);
+  }
   struct stat st;
   if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
     ::close(fd);
     return err::path_access;
   }
-  channels_[channel] = ChannelInfo{channel, fd, record_length, std::string(dos_name), hp.path};
+  ChannelInfo c{channel, fd, record_length, std::string(dos_name), hp.path};
+  // Tells every other copy that the file is open here; refused while one of
+  // them has the file for its sole use.
+  if (const int e = set_lock(fd, F_RDLCK, open_mark, 1)) {
+    if (!unsupported(e)) {
+      ::close(fd);
+      return lock_error(e);
+    }
+    c.locking = false;
+  }
+  channels_[channel] = std::move(c);
   return 0;
 }
 
@@ -62,7 +173,9 @@ int RecordFiles::read(int channel, long record, std::uint8_t* buffer) {
   if (it == channels_.end()) return err::bad_channel;
   if (bad_record(record)) return err::bad_record_number;
   const auto len = static_cast<std::size_t>(it->second.record_length);
-  const off_t at = static_cast<off_t>(record - 1) * static_cast<off_t>(len);
+  const off_t at = record_offset(it->second, record);
+  const IoHold hold(it->second, F_RDLCK, at);
+  if (hold.error()) return hold.error();
   std::size_t got = 0;
   while (got < len) {
     const ssize_t n = ::pread(it->second.fd, buffer + got, len - got, at + static_cast<off_t>(got));
@@ -84,7 +197,9 @@ int RecordFiles::write(int channel, long record, const std::uint8_t* buffer) {
   if (it == channels_.end()) return err::bad_channel;
   if (bad_record(record)) return err::bad_record_number;
   const auto len = static_cast<std::size_t>(it->second.record_length);
-  const off_t at = static_cast<off_t>(record - 1) * static_cast<off_t>(len);
+  const off_t at = record_offset(it->second, record);
+  const IoHold hold(it->second, F_WRLCK, at);
+  if (hold.error()) return hold.error();
   struct stat st;
   if (::fstat(it->second.fd, &st) != 0) return error_from_errno(errno);
   std::size_t put = 0;
@@ -138,6 +253,47 @@ int RecordFiles::length_in_records(int channel, long& records) {
   return 0;
 }
 
+int RecordFiles::lock_record(int channel, long record) {
+  if (auto e = injected(FileOp::Lock, channel)) return *e;
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  if (bad_record(record)) return err::bad_record_number;
+  const ChannelInfo& c = it->second;
+  if (!c.locking) return 0;
+  const int e = set_lock(c.fd, F_WRLCK, hold_base + record_offset(c, record), c.record_length);
+  return e == 0 || unsupported(e) ? 0 : lock_error(e);
+}
+
+int RecordFiles::unlock_record(int channel, long record) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  if (bad_record(record)) return err::bad_record_number;
+  const ChannelInfo& c = it->second;
+  if (!c.locking) return 0;
+  const int e = set_lock(c.fd, F_UNLCK, hold_base + record_offset(c, record), c.record_length);
+  return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
+}
+
+int RecordFiles::lock_file(int channel) {
+  if (auto e = injected(FileOp::Lock, channel)) return *e;
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  if (!it->second.locking) return 0;
+  const int e = set_lock(it->second.fd, F_WRLCK, open_mark, 1);
+  if (e == 0) it->second.sole_use = true;
+  return e == 0 || unsupported(e) ? 0 : lock_error(e);
+}
+
+int RecordFiles::unlock_file(int channel) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  if (!it->second.locking) return 0;
+  // Back to the shared mark of a channel that has the file open.
+  it->second.sole_use = false;
+  const int e = set_lock(it->second.fd, F_RDLCK, open_mark, 1);
+  return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
+}
+
 bool RecordFiles::is_open(int channel) const { return channels_.count(channel) != 0; }
 
 int RecordFiles::record_length(int channel) const {
@@ -162,7 +318,17 @@ int RecordFiles::adopt(const ChannelInfo& inherited) {
   if (channels_.count(inherited.channel)) return err::file_already_open;
   if (::fcntl(inherited.fd, F_GETFD) < 0) return err::bad_state_block;
   (void)::fcntl(inherited.fd, F_SETFD, FD_CLOEXEC);
-  channels_[inherited.channel] = inherited;
+  ChannelInfo c = inherited;
+  c.sole_use = false;  // not known here: every read and write holds its record
+  // The open file came with its locks; only whether its file system keeps
+  // locks is found out again (asking changes nothing).
+  struct flock probe {};
+  probe.l_type = F_RDLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = open_mark;
+  probe.l_len = 1;
+  c.locking = !(::fcntl(c.fd, F_OFD_GETLK, &probe) != 0 && unsupported(errno));
+  channels_[inherited.channel] = std::move(c);
   return 0;
 }
 

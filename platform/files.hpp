@@ -1,11 +1,35 @@
 // Random-access record files by channel number, as the programs have always
 // used them: a channel is opened on a DOS name with a record length (a
-// missing file is created empty), record n is read and written whole at
-// (n - 1) x length, a read past the end gives zero bytes, a write goes
-// through to the file before the call returns (no buffering of our own; a
-// write that fails leaves nothing beyond the old end). Every call returns an
-// error number (platform/errors.hpp), 0 on success; nothing is thrown.
+// missing file is created empty, or refused with open_existing), record n is
+// read and written whole at (n - 1) x length, a read past the end gives zero
+// bytes, a write goes through to the file before the call returns (no
+// buffering of our own; a write that fails, for a full disk or a file-size
+// limit, leaves nothing beyond the old end). Every call returns an error
+// number (platform/errors.hpp), 0 on success; nothing is thrown.
 // Channels are 1-255, record lengths 1-32767, records from 1.
+//
+// Several copies of the system may work on one data folder. They are kept
+// apart by the host's advisory locks of the open file (Linux open file
+// description locks): a lock belongs to the channel's open file, so it
+// travels with the channel across a hand-over and to a child program, is not
+// lost when some other descriptor of the file is closed, and goes when the
+// channel is closed. No lock call waits on another copy: a lock another copy
+// holds is refused at once with err::permission_denied (70), and the
+// program's error policy decides on a retry.
+//   - A read or write of a record holds that record's bytes for the length of
+//     the call (shared for a read, exclusive for a write), so no copy ever
+//     reads a record half-written by another. Such a hold lasts one system
+//     call; one that another copy holds is waited out, up to a second, before
+//     the call is refused with 70.
+//   - lock_record holds a record for a read-modify-write (a counter, a
+//     maximum): from the read to the write no other copy can hold it.
+//     Plain reads and writes of the record by other copies go on meanwhile
+//     (they see the record before or after the write, never in between).
+//   - lock_file is sole use of the file: refused while another copy has the
+//     file open on any channel (another channel of this program counts as
+//     another copy), and while it is held other copies cannot open the file.
+// On a file system without these locks the files work as before, unlocked
+// (the locks succeed without holding anything).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -18,7 +42,7 @@
 
 namespace pc {
 
-enum class FileOp { Open, Read, Write, Close, Remove, Length };
+enum class FileOp { Open, Read, Write, Close, Remove, Length, Lock };
 
 struct ChannelInfo {
   int channel = 0;
@@ -26,6 +50,8 @@ struct ChannelInfo {
   int record_length = 0;
   std::string dos_name;
   std::string host_path;
+  bool locking = true;    // the file system keeps the locks (found out at open)
+  bool sole_use = false;  // lock_file holds: no other copy has the file open
 };
 
 class RecordFiles {
@@ -36,6 +62,10 @@ class RecordFiles {
   RecordFiles& operator=(const RecordFiles&) = delete;
 
   int open(int channel, std::string_view dos_name, int record_length);
+  // As open, for a file that must be there: a missing file is
+  // err::file_not_found (err::path_not_found when its folder is missing) and
+  // nothing is created.
+  int open_existing(int channel, std::string_view dos_name, int record_length);
   // buffer holds record_length bytes.
   int read(int channel, long record, std::uint8_t* buffer);
   int write(int channel, long record, const std::uint8_t* buffer);
@@ -46,6 +76,16 @@ class RecordFiles {
   int remove(std::string_view dos_name);
   // Whole records only: a short last record is not counted.
   int length_in_records(int channel, long& records);
+
+  // Holds record n of the channel for a read-modify-write until
+  // unlock_record (or the channel's close); 70 while another copy holds it.
+  // Holding it again, or releasing a record not held, does nothing.
+  int lock_record(int channel, long record);
+  int unlock_record(int channel, long record);
+  // Sole use of the channel's file until unlock_file (or the close); 70
+  // while another copy has the file open.
+  int lock_file(int channel);
+  int unlock_file(int channel);
 
   bool is_open(int channel) const;
   // The record length the channel was opened with; 0 when it is not open.
@@ -65,6 +105,7 @@ class RecordFiles {
 
  private:
   std::optional<int> injected(FileOp op, int channel);
+  int open_channel(int channel, std::string_view dos_name, int record_length, bool create);
   struct Injection {
     FileOp op;
     int channel;

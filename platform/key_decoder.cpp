@@ -95,8 +95,21 @@ std::size_t utf8_length(unsigned char lead) {
 
 }  // namespace
 
-void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t n) {
+void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t n, Clock::time_point at) {
   buffer_.append(reinterpret_cast<const char*>(bytes), n);
+  if (n > 0) last_byte_ = at;
+}
+
+std::optional<KeyDecoder::Clock::time_point> KeyDecoder::expiry() const {
+  if (buffer_.empty()) return std::nullopt;
+  return last_byte_ + esc_wait_;
+}
+
+bool KeyDecoder::expire_if_due(Clock::time_point now) {
+  const auto due = expiry();
+  if (!due || now < *due) return false;
+  expire();
+  return true;
 }
 
 bool KeyDecoder::pending() const { return !buffer_.empty(); }

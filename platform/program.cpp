@@ -23,7 +23,7 @@ namespace {
 // "CPSB", then a version: a block written by another build of the system is
 // refused rather than misread.
 constexpr std::uint32_t block_magic = 0x42535043;
-constexpr std::uint16_t block_version = 1;
+constexpr std::uint16_t block_version = 2;
 constexpr std::size_t header_size = 12;   // magic, version, reserved, payload length
 constexpr std::size_t trailer_size = 4;   // CRC-32 of header and payload
 constexpr std::size_t max_block = 1 << 20;
@@ -122,7 +122,8 @@ bool write_all(int fd, const std::uint8_t* p, std::size_t n) {
 
 // Signals the child gets as the defaults, whatever this process does with them.
 void reset_child_signals() {
-  for (int s : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGHUP, SIGTERM}) ::signal(s, SIG_DFL);
+  for (int s : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGHUP, SIGTERM, SIGXFSZ})
+    ::signal(s, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -154,6 +155,9 @@ std::vector<std::uint8_t> StateBlock::encode() const {
   if (terminal_mode) {
     w.u16(static_cast<unsigned>(terminal_mode->termios_bytes.size()));
     w.bytes(terminal_mode->termios_bytes.data(), terminal_mode->termios_bytes.size());
+    w.u8(terminal_mode->screen_shown ? 1 : 0);
+    w.u16(static_cast<unsigned>(terminal_mode->rows));
+    w.u16(static_cast<unsigned>(terminal_mode->cols));
   }
 
   std::vector<std::uint8_t> out;
@@ -211,7 +215,14 @@ int StateBlock::decode(const std::vector<std::uint8_t>& bytes) {
   if (has_mode > 1) return err::bad_state_block;
   if (has_mode) {
     const unsigned k = r.u16();
-    b.terminal_mode = TerminalMode{r.bytes(k)};
+    TerminalMode mode;
+    mode.termios_bytes = r.bytes(k);
+    const unsigned shown = r.u8();
+    mode.rows = static_cast<int>(r.u16());
+    mode.cols = static_cast<int>(r.u16());
+    if (shown > 1) return err::bad_state_block;
+    mode.screen_shown = shown == 1;
+    b.terminal_mode = std::move(mode);
   }
   if (!r.ok || r.pos != payload_size) return err::bad_state_block;
   *this = std::move(b);

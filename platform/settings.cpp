@@ -39,6 +39,14 @@ static std::string executable_folder() {
   return exe.parent_path().string();
 }
 
+// A number of milliseconds within [low, high]; anything else keeps `value`.
+static int milliseconds(const std::optional<std::string>& text, long low, long high, int value) {
+  if (!text) return value;
+  char* end = nullptr;
+  const long ms = std::strtol(text->c_str(), &end, 10);
+  return end && *end == 0 && ms >= low && ms <= high ? static_cast<int>(ms) : value;
+}
+
 Settings Settings::load(const Lookup& lookup) {
   Settings s;
   auto get = [&](const char* name) -> std::optional<std::string> {
@@ -73,6 +81,7 @@ Settings Settings::load(const Lookup& lookup) {
     const long ms = std::strtol(v->c_str(), &end, 10);
     if (end && *end == 0 && ms >= 0 && ms <= 1000) s.poll_ms = static_cast<int>(ms);
   }
+  s.esc_wait_ms = milliseconds(get("COMPRAS_ESC_MS"), 1, 2000, s.esc_wait_ms);
   return s;
 }
 

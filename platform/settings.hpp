@@ -14,6 +14,8 @@
 //   COMPRAS_VELMO       command of VELMO
 //   COMPRAS_VELMO2      command of VELMO2
 //   COMPRAS_POLL_MS     length of one pass of the timed waits, ms (default 1)
+//   COMPRAS_ESC_MS      how long a lone Esc waits for the rest of a function
+//                       key's bytes before it counts as Esc, ms (default 30)
 #pragma once
 #include <functional>
 #include <map>
@@ -53,6 +55,11 @@ struct Settings {
   std::string bin_folder;
   std::map<std::string, std::string> outside_programs;  // upper-case DOS path -> command
   int poll_ms = 1;
+  int esc_wait_ms = default_esc_wait_ms;
+
+  // Bytes of one key sent by a terminal arrive together on local and ssh
+  // links; this much silence after an Esc means the user pressed Esc.
+  static constexpr int default_esc_wait_ms = 30;
 
   // Folder of a drive letter (any case); the data folder when none is set.
   std::string drive_folder(char letter) const;

@@ -1,9 +1,6 @@
-#define NCURSES_WIDECHAR 1
 #include "platform/terminal.hpp"
 
-#include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -13,23 +10,19 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.hpp"
+#include "platform/terminfo.hpp"
 
 namespace pc {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A lone Esc becomes the Esc key after this much silence: long enough for the
-// rest of a sequence to arrive over ssh, short enough not to be noticed.
-constexpr auto esc_silence = std::chrono::milliseconds(30);
 
 // What a signal handler needs to give the terminal back. Signal handlers can
 // reach nothing else, so this one piece lives outside the back end object;
@@ -46,9 +39,9 @@ SignalRescue rescue;
 
 constexpr int quit_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int crash_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-// Every signal whose action curses or this back end changes.
-constexpr int touched_signals[] = {SIGWINCH, SIGTSTP, SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                   SIGSEGV,  SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
+// Every signal whose action this back end changes.
+constexpr int touched_signals[] = {SIGWINCH, SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+                                   SIGSEGV,  SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 
 void write_all(int fd, const char* p, std::size_t n) {
   while (n > 0) {
@@ -90,52 +83,63 @@ void on_crash(int sig) {
   ::raise(sig);
 }
 
-// A terminfo string without its padding marks ("$<5>"), which only tputs understands.
-std::string capability(const char* name) {
-  const char* s = tigetstr(name);
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
-  std::string out;
-  for (const char* p = s; *p != 0; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end != nullptr) {
-        p = end;
-        continue;
-      }
-    }
-    out += *p;
+void append_utf8(std::string& out, char32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (u >> 18));
+    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
   }
-  return out;
 }
 
-// curses numbers its colours in another order than the PC.
-constexpr short curses_color[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// The terminal's colour numbers (ANSI order) of the 8 PC colours.
+constexpr int ansi_color[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 enum class ColorMode { Sixteen, Eight, None };
+
+// What the terminal draws new characters with, as far as this program has
+// set it. Unknown after a start, a child program or a hand-over.
+struct Pen {
+  bool known = false;
+  bool colors_known = false;
+  int fg = 0, bg = 0;  // terminal colour numbers
+  bool blink = false, bold = false, reverse = false;
+};
 
 }  // namespace
 
 struct TerminalBackend::Impl {
-  SCREEN* term = nullptr;
+  TerminalCaps caps;
   termios original{};
   termios program{};
   int wake[2] = {-1, -1};
   struct sigaction old_actions[NSIG]{};
 
   KeyDecoder decoder;
-  Clock::time_point last_byte{};
+  int esc_wait_ms = Settings::default_esc_wait_ms;
 
   Screen last{};
   bool have_last = false;
-  ScreenBuffer drawn{};
-  bool drawn_valid = false;
-  int cursor_mode = -1;
-  bool too_small = false;
 
+  // What the terminal shows now, as far as this program knows.
+  ScreenBuffer shown{};
+  bool shown_valid = false;
+  int at_row = -1, at_col = -1;  // the terminal's cursor, from 0; -1 unknown
+  int cursor_mode = -1;          // 0 hidden, 1 normal, 2 block; -1 unknown
+  Pen pen;
+
+  int rows = 0, cols = 0;  // the window
+  bool too_small = false;
   ColorMode colors = ColorMode::None;
-  std::array<short, 128> pairs{};  // colour pair of curses foreground x PC background
-  int next_pair = 1;
 
   bool suspended = false;
   bool restored = false;
@@ -148,18 +152,17 @@ struct TerminalBackend::Impl {
   void save_signals();
   void install_signals();
   void remove_signals();
-  short pair_for(int fg, int bg);
-  attr_t attributes_of(std::uint8_t attr, short& pair);
-  void draw_cell(int row, int col, std::uint8_t ch, std::uint8_t attr);
+  void set_pen(std::string& out, std::uint8_t attr);
+  void move_to(std::string& out, int row, int col);
   void draw(const Screen& s);
   void show_too_small();
   void fit_to_window();
+  void leave_screen(std::string& out);
+  void send(const std::string& out) const { write_all(STDOUT_FILENO, out.data(), out.size()); }
   void drain_wake();
   [[noreturn]] void terminal_lost();
 };
 
-// Before curses starts, so that the end puts back what the program had, not
-// the handlers curses installs for itself.
 void TerminalBackend::Impl::save_signals() {
   for (int s : touched_signals) sigaction(s, nullptr, &old_actions[s]);
 }
@@ -191,98 +194,135 @@ void TerminalBackend::Impl::remove_signals() {
   }
 }
 
-// Pairs are handed out as combinations first appear: terminals such as
-// "screen" offer only 64, one short of every 8 x 8 combination.
-short TerminalBackend::Impl::pair_for(int fg, int bg) {
-  short& pair = pairs[static_cast<std::size_t>(bg * 16 + fg)];
-  if (pair == 0 && next_pair < COLOR_PAIRS) {
-    pair = static_cast<short>(next_pair++);
-    init_pair(pair, static_cast<short>(fg), curses_color[bg]);
-  }
-  return pair;
-}
-
-attr_t TerminalBackend::Impl::attributes_of(std::uint8_t attr, short& pair) {
-  const int fg = attr & 0x0F;
-  const int bg = (attr >> 4) & 0x07;
-  attr_t a = (attr & 0x80) ? A_BLINK : A_NORMAL;
-  pair = 0;
+// Brings the terminal's attributes to those of a PC attribute byte, sending
+// only what changes; what is set stays in force after the update, so the
+// next one starts from it.
+void TerminalBackend::Impl::set_pen(std::string& out, std::uint8_t attr) {
+  const int pc_fg = attr & 0x0F;
+  const int pc_bg = (attr >> 4) & 0x07;
+  Pen want;
+  want.known = true;
+  want.blink = (attr & 0x80) != 0;
   switch (colors) {
     case ColorMode::Sixteen:
-      pair = pair_for(curses_color[fg & 7] + (fg >= 8 ? 8 : 0), bg);
+      want.fg = ansi_color[pc_fg & 7] + (pc_fg >= 8 ? 8 : 0);
+      want.bg = ansi_color[pc_bg];
       break;
     case ColorMode::Eight:
-      pair = pair_for(curses_color[fg & 7], bg);
-      if (fg >= 8) a |= A_BOLD;
+      want.fg = ansi_color[pc_fg & 7];
+      want.bg = ansi_color[pc_bg];
+      want.bold = pc_fg >= 8;
       break;
     case ColorMode::None:
-      if (fg >= 8) a |= A_BOLD;
-      if (bg != 0) a |= A_REVERSE;
+      want.bold = pc_fg >= 8;
+      want.reverse = pc_bg != 0;
       break;
   }
-  return a;
+  // Attributes are only switched off all together, colours with them.
+  if (!pen.known || (pen.blink && !want.blink) || (pen.bold && !want.bold) || (pen.reverse && !want.reverse)) {
+    out += caps.attrs_off;
+    pen = Pen{};
+    pen.known = true;
+  }
+  if (want.blink && !pen.blink) out += caps.blink;
+  if (want.bold && !pen.bold) out += caps.bold;
+  if (want.reverse && !pen.reverse) out += caps.reverse;
+  if (colors != ColorMode::None) {
+    if (!pen.colors_known || pen.fg != want.fg) out += caps.foreground(want.fg);
+    if (!pen.colors_known || pen.bg != want.bg) out += caps.background(want.bg);
+  }
+  want.colors_known = colors != ColorMode::None;
+  pen = want;
 }
 
-void TerminalBackend::Impl::draw_cell(int row, int col, std::uint8_t ch, std::uint8_t attr) {
-  short pair = 0;
-  const attr_t a = attributes_of(attr, pair);
-  wchar_t text[2] = {ch == 0 ? L' ' : static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
-  cchar_t cell;
-  setcchar(&cell, text, a, pair, nullptr);
-  // The bottom-right cell reports ERR (nowhere to advance to) but is stored.
-  mvwadd_wch(stdscr, row, col, &cell);
+void TerminalBackend::Impl::move_to(std::string& out, int row, int col) {
+  if (row == at_row && col == at_col) return;
+  out += caps.move(row, col);
+  at_row = row;
+  at_col = col;
 }
 
 void TerminalBackend::Impl::draw(const Screen& s) {
+  std::string out;
+  if (!shown_valid) {
+    // Nothing of what the terminal shows is known: start from a clear screen.
+    out += caps.attrs_off;
+    pen = Pen{};
+    pen.known = true;
+    out += caps.clear;
+    at_row = at_col = 0;
+    if (caps.clear.empty()) at_row = at_col = -1;
+  }
+  // Where a character in the last column leaves the cursor differs from
+  // terminal to terminal; the bottom right cell scrolls a terminal that
+  // wraps at once, so there it is left alone.
+  const bool skip_last_cell =
+      caps.auto_margins && !caps.wrap_glitch && rows == screen_rows && cols == screen_cols;
   for (int r = 0; r < screen_rows; ++r) {
     for (int c = 0; c < screen_cols; ++c) {
       const std::size_t i = Screen::index(r + 1, c + 1);
-      if (drawn_valid && drawn[i] == s.cells[i] && drawn[i + 1] == s.cells[i + 1]) continue;
-      draw_cell(r, c, s.cells[i], s.cells[i + 1]);
+      if (shown_valid && shown[i] == s.cells[i] && shown[i + 1] == s.cells[i + 1]) continue;
+      if (skip_last_cell && r == screen_rows - 1 && c == screen_cols - 1) continue;
+      move_to(out, r, c);
+      set_pen(out, s.cells[i + 1]);
+      append_utf8(out, s.cells[i] == 0 ? U' ' : cp437_to_unicode(s.cells[i]));
+      if (c + 1 < screen_cols) ++at_col;
+      else at_row = at_col = -1;
     }
   }
-  drawn = s.cells;
-  drawn_valid = true;
+  shown = s.cells;
+  shown_valid = true;
   const int mode = !s.cursor_visible ? 0 : s.cursor_shape == CursorShape::Block ? 2 : 1;
   if (mode != cursor_mode) {
-    curs_set(mode);
+    if (mode == 0) out += caps.cursor_hidden;
+    else if (mode == 2 && !caps.cursor_block.empty()) out += caps.cursor_block;
+    else out += caps.cursor_normal;
     cursor_mode = mode;
   }
-  wmove(stdscr, s.cursor_row - 1, s.cursor_col - 1);
-  wnoutrefresh(stdscr);
-  doupdate();
+  move_to(out, s.cursor_row - 1, s.cursor_col - 1);
+  send(out);
 }
 
 void TerminalBackend::Impl::show_too_small() {
   using namespace pc::literals;
   std::string text = "La ventana debe medir al menos 80 x 25; ahora mide "_cp;
-  text += std::to_string(COLS);
+  text += std::to_string(cols);
   text += " x ";
-  text += std::to_string(LINES);
+  text += std::to_string(rows);
   text += ".";
-  std::wstring wide;
-  for (char c : text) wide += static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(c)));
-  wattrset(stdscr, A_NORMAL);
-  werase(stdscr);
-  mvwaddwstr(stdscr, 0, 0, wide.c_str());
-  curs_set(0);
+  std::string out = caps.attrs_off + caps.clear + caps.move(0, 0) + cp437_to_utf8(text) + caps.cursor_hidden;
+  pen = Pen{};
+  pen.known = true;
+  at_row = at_col = -1;
   cursor_mode = 0;
-  wnoutrefresh(stdscr);
-  doupdate();
-  drawn_valid = false;
+  shown_valid = false;
+  send(out);
 }
 
-// Takes the window's size as it is now.
+// Takes the window's size as it is now; everything is drawn again.
 void TerminalBackend::Impl::fit_to_window() {
   winsize ws{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-      (ws.ws_row != LINES || ws.ws_col != COLS))
-    resizeterm(ws.ws_row, ws.ws_col);
-  too_small = LINES < screen_rows || COLS < screen_cols;
-  // After a resize the terminal's content is anyone's guess: paint it all.
-  werase(stdscr);
-  clearok(curscr, TRUE);
-  drawn_valid = false;
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    rows = ws.ws_row;
+    cols = ws.ws_col;
+  } else {
+    rows = screen_rows;
+    cols = screen_cols;
+  }
+  too_small = rows < screen_rows || cols < screen_cols;
+  shown_valid = false;
+}
+
+// The shell's screen back, with the cursor on its last line, as it is left
+// for the shell or for a child program.
+void TerminalBackend::Impl::leave_screen(std::string& out) {
+  if (rows > 0) out += caps.move(rows - 1, 0);
+  out += caps.attrs_off;
+  out += caps.cursor_normal;
+  out += caps.leave_program;
+  pen = Pen{};
+  at_row = at_col = -1;
+  cursor_mode = -1;
 }
 
 void TerminalBackend::Impl::drain_wake() {
@@ -306,45 +346,27 @@ TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {}
 
 TerminalBackend::~TerminalBackend() { restore(); }
 
-std::unique_ptr<TerminalBackend> TerminalBackend::start(const std::optional<TerminalMode>& original) {
+std::unique_ptr<TerminalBackend> TerminalBackend::start(const TerminalStart& how) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO) || rescue.active) return nullptr;
   termios now{};
   if (::tcgetattr(STDIN_FILENO, &now) != 0) return nullptr;
+  auto caps = load_terminal_caps(STDOUT_FILENO);
+  if (!caps) return nullptr;
 
   std::unique_ptr<TerminalBackend> self(new TerminalBackend());
   Impl& m = *self->impl_;
+  m.caps = std::move(*caps);
   m.original = now;
-  if (original && original->termios_bytes.size() == sizeof(termios))
-    std::memcpy(&m.original, original->termios_bytes.data(), sizeof(termios));
-
-  // Only the character type: numbers must keep their C formatting.
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  const std::optional<TerminalMode>& handed = how.original;
+  if (handed && handed->termios_bytes.size() == sizeof(termios))
+    std::memcpy(&m.original, handed->termios_bytes.data(), sizeof(termios));
+  m.esc_wait_ms = how.esc_wait_ms;
+  m.decoder = KeyDecoder{how.esc_wait_ms};
+  if (m.caps.colors >= 16) m.colors = ColorMode::Sixteen;
+  else if (m.caps.colors >= 8) m.colors = ColorMode::Eight;
 
   m.save_signals();
-  use_env(FALSE);  // the window's real size, not a stale LINES/COLUMNS
-  // An unknown TERM must not leave the user without a screen.
-  for (const char* name : {static_cast<const char*>(nullptr), "xterm-256color", "xterm", "vt100"}) {
-    m.term = newterm(name, stdout, stdin);
-    if (m.term != nullptr) break;
-  }
-  if (m.term == nullptr) {
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &now);
-    m.remove_signals();
-    m.restored = true;
-    return nullptr;
-  }
-  set_term(m.term);
-  typeahead(-1);  // the keyboard is read by us, never by curses
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  scrollok(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-
-  termios prog{};
-  ::tcgetattr(STDIN_FILENO, &prog);
+  termios prog = now;
   prog.c_iflag &= ~static_cast<tcflag_t>(ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | BRKINT | PARMRK);
   prog.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
   prog.c_lflag |= NOFLSH;
@@ -353,16 +375,10 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const std::optional<Term
   prog.c_cc[VTIME] = 0;
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &prog);
   m.program = prog;
-  def_prog_mode();
-
-  if (has_colors() && start_color() == OK) {
-    if (COLORS >= 16 && COLOR_PAIRS > 128) m.colors = ColorMode::Sixteen;
-    else if (COLOR_PAIRS > 1) m.colors = ColorMode::Eight;
-  }
 
   if (::pipe2(m.wake, O_CLOEXEC | O_NONBLOCK) != 0) m.wake[0] = m.wake[1] = -1;
 
-  std::string reset = capability("sgr0") + capability("cnorm") + capability("rmcup");
+  std::string reset = m.caps.attrs_off + m.caps.cursor_normal + m.caps.leave_program;
   if (reset.size() > sizeof rescue.reset) reset.resize(sizeof rescue.reset);
   std::memcpy(rescue.reset, reset.data(), reset.size());
   rescue.reset_len = reset.size();
@@ -373,6 +389,15 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const std::optional<Term
   m.install_signals();
 
   m.fit_to_window();
+  // The program before this one (a hand-over) left the terminal on the
+  // program's screen; the first program of the run switches to it.
+  if (!handed) m.send(m.caps.enter_program);
+  // ... and left its last screen on it: only what differs is drawn.
+  if (handed && handed->screen_shown && how.shown && !m.too_small && handed->rows == m.rows &&
+      handed->cols == m.cols) {
+    m.shown = how.shown->cells;
+    m.shown_valid = true;
+  }
   return self;
 }
 
@@ -398,18 +423,14 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
       return k;
     }
     auto now = Clock::now();
-    if (m.decoder.pending() && now - m.last_byte >= esc_silence) {
-      m.decoder.expire();
-      continue;
-    }
+    if (m.decoder.expire_if_due(now)) continue;
     if (waited && timeout_ms >= 0 && now >= deadline) return std::nullopt;
 
     int wait = -1;
     if (timeout_ms >= 0)
       wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
-    if (m.decoder.pending()) {
-      const int left = static_cast<int>(
-          std::chrono::ceil<std::chrono::milliseconds>(m.last_byte + esc_silence - now).count());
+    if (const auto expiry = m.decoder.expiry()) {
+      const int left = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*expiry - now).count());
       wait = wait < 0 ? left : std::min(wait, left);
     }
     if (wait < 0 && timeout_ms >= 0) wait = 0;
@@ -432,8 +453,7 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
       std::uint8_t buf[256];
       const ssize_t r = ::read(STDIN_FILENO, buf, sizeof buf);
       if (r > 0) {
-        m.decoder.feed(buf, static_cast<std::size_t>(r));
-        m.last_byte = Clock::now();
+        m.decoder.feed(buf, static_cast<std::size_t>(r), Clock::now());
       } else if (r == 0 || (errno != EINTR && errno != EAGAIN)) {
         m.terminal_lost();
       }
@@ -444,8 +464,9 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
 }
 
 void TerminalBackend::bell() {
-  if (impl_->restored || impl_->suspended) return;
-  beep();
+  Impl& m = *impl_;
+  if (m.restored || m.suspended) return;
+  m.send(m.caps.bell.empty() ? std::string("\a") : m.caps.bell);
 }
 
 void TerminalBackend::sleep_ms(int ms) {
@@ -469,17 +490,24 @@ void TerminalBackend::sleep_ms(int ms) {
 }
 
 TerminalMode TerminalBackend::original_mode() const {
+  const Impl& m = *impl_;
   TerminalMode mode;
-  const auto* p = reinterpret_cast<const std::uint8_t*>(&impl_->original);
+  const auto* p = reinterpret_cast<const std::uint8_t*>(&m.original);
   mode.termios_bytes.assign(p, p + sizeof(termios));
+  // Before an exec the screen is brought up to date (prepare_exec), unless
+  // the window is too small for it or a child has the terminal.
+  mode.screen_shown = !m.too_small && !m.suspended && !m.restored;
+  mode.rows = m.rows;
+  mode.cols = m.cols;
   return mode;
 }
 
 void TerminalBackend::suspend() {
   Impl& m = *impl_;
   if (m.suspended || m.restored) return;
-  def_prog_mode();
-  endwin();
+  std::string out;
+  m.leave_screen(out);
+  m.send(out);
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &m.original);
   m.suspended = true;
   rescue.suspended = 1;
@@ -489,21 +517,19 @@ void TerminalBackend::resume() {
   Impl& m = *impl_;
   if (!m.suspended || m.restored) return;
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &m.program);
-  reset_prog_mode();
+  m.send(m.caps.enter_program);
   m.suspended = false;
   rescue.suspended = 0;
-  m.decoder = KeyDecoder{};
-  m.cursor_mode = -1;
+  m.decoder = KeyDecoder{m.esc_wait_ms};
   m.fit_to_window();
 }
 
 void TerminalBackend::prepare_exec() {
   Impl& m = *impl_;
   if (m.restored || m.suspended) return;
-  // The next program paints over this screen; leaving curses now would show
-  // the shell for a moment.
+  // The next program paints over this screen; leaving the program's screen
+  // now would show the shell for a moment.
   if (m.have_last) present(m.last);
-  std::fflush(stdout);
 }
 
 void TerminalBackend::restore() {
@@ -511,17 +537,15 @@ void TerminalBackend::restore() {
   if (m.restored) return;
   m.restored = true;
   if (!m.suspended) {
-    endwin();
+    std::string out;
+    m.leave_screen(out);
+    m.send(out);
     ::tcsetattr(STDIN_FILENO, TCSADRAIN, &m.original);
-    const std::string cnorm = capability("cnorm");
-    write_all(STDOUT_FILENO, cnorm.data(), cnorm.size());
   }
   rescue.active = 0;
   rescue.suspended = 0;
   m.remove_signals();
   rescue.wake_fd = -1;
-  delscreen(m.term);
-  m.term = nullptr;
   for (int& fd : m.wake)
     if (fd >= 0) ::close(fd), fd = -1;
 }

@@ -1,9 +1,13 @@
-// The console back end of a real terminal, on ncursesw. Draws only the cells
-// that changed, maps the 16 PC colours and blink, shows CP437 as Unicode,
-// decodes the keys of xterm, VT220, rxvt, PuTTY and the Linux console into
-// PC keys, and gives the terminal back exactly as it found it on every way
-// out (normal end, fatal end, SIGINT/SIGTERM/SIGHUP, a crash signal).
+// The console back end of a real terminal. Draws with the sequences of the
+// terminal's terminfo description (platform/terminfo.hpp): only the cells
+// that changed, with only the attribute changes they need (what is set stays
+// in force from one update to the next), the 16 PC colours and blink mapped,
+// CP437 shown as Unicode (UTF-8). Decodes the keys of xterm, VT220, rxvt,
+// PuTTY and the Linux console into PC keys, and gives the terminal back
+// exactly as it found it on every way out (normal end, fatal end,
+// SIGINT/SIGTERM/SIGHUP, a crash signal).
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -12,28 +16,51 @@
 #include <vector>
 
 #include "platform/console.hpp"
+#include "platform/settings.hpp"
 
 namespace pc {
 
 // The terminal's mode before the system touched it (termios bytes), carried
-// from program to program so the last one restores it.
+// from program to program so the last one restores it; and what the
+// terminal shows at the hand-over.
 struct TerminalMode {
   std::vector<std::uint8_t> termios_bytes;
+  // The terminal shows the screen handed over, in a window of rows x cols:
+  // the next program draws only what differs from it.
+  bool screen_shown = false;
+  int rows = 0;
+  int cols = 0;
 };
 
-// Turns the bytes a terminal sends into PC keys. Pure: no I/O, so tests can
-// feed it sequences directly.
+// Turns the bytes a terminal sends into PC keys. Pure: no I/O and no clock of
+// its own (the caller says when bytes came and what time it is), so tests can
+// feed it sequences and moments directly.
 class KeyDecoder {
  public:
-  // Adds bytes as they arrive.
-  void feed(const std::uint8_t* bytes, std::size_t n);
-  void feed(std::string_view bytes) { feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()); }
+  using Clock = std::chrono::steady_clock;
+
+  // esc_wait_ms: how long held bytes (a lone Esc, the start of a function
+  // key's sequence) wait for the rest after the last byte came.
+  explicit KeyDecoder(int esc_wait_ms = Settings::default_esc_wait_ms) : esc_wait_(esc_wait_ms) {}
+
+  // Adds bytes as they arrive, at the moment `at`.
+  void feed(const std::uint8_t* bytes, std::size_t n, Clock::time_point at);
+  void feed(std::string_view bytes, Clock::time_point at) {
+    feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), at);
+  }
+  // Bytes whose moment does not matter.
+  void feed(std::string_view bytes) { feed(bytes, Clock::time_point{}); }
   // The next complete key, if any. A lone Esc (or an unfinished sequence) is
-  // held until more bytes come or expire() is called.
+  // held until more bytes come or it expires.
   std::optional<Key> next();
   // No more bytes came in time: a held Esc becomes the Esc key; a held
   // unfinished sequence is dropped.
   void expire();
+  // expire() once the wait after the last byte is over at `now`; true when
+  // held bytes were settled.
+  bool expire_if_due(Clock::time_point now);
+  // When held bytes expire; nothing when none are held.
+  std::optional<Clock::time_point> expiry() const;
   // True when bytes are held waiting for the rest of a sequence.
   bool pending() const;
 
@@ -43,6 +70,19 @@ class KeyDecoder {
   std::optional<Key> decode();
   std::string buffer_;
   std::deque<Key> ready_;  // keys settled by expire()
+  std::chrono::milliseconds esc_wait_;
+  Clock::time_point last_byte_{};
+};
+
+// How a program takes the terminal over.
+struct TerminalStart {
+  // The mode found by the first program of the run; when absent the current
+  // mode is taken as the original.
+  std::optional<TerminalMode> original;
+  int esc_wait_ms = Settings::default_esc_wait_ms;  // see KeyDecoder
+  // The screen handed over with the mode (the one the terminal shows when
+  // the mode says so).
+  const Screen* shown = nullptr;
 };
 
 // For a program that ends before it has a back end of its own while the
@@ -52,10 +92,12 @@ void give_back_plain_terminal();
 
 class TerminalBackend : public ConsoleBackend {
  public:
-  // Takes over the terminal on standard input/output. `original` is the mode
-  // found by the first program of the run; when absent the current mode is
-  // taken as the original. Returns nothing when there is no terminal.
-  static std::unique_ptr<TerminalBackend> start(const std::optional<TerminalMode>& original);
+  // Takes over the terminal on standard input/output. Returns nothing when
+  // there is no terminal.
+  static std::unique_ptr<TerminalBackend> start(const TerminalStart& how);
+  static std::unique_ptr<TerminalBackend> start(const std::optional<TerminalMode>& original) {
+    return start(TerminalStart{original});
+  }
   ~TerminalBackend() override;
 
   void present(const Screen& screen) override;
@@ -63,7 +105,8 @@ class TerminalBackend : public ConsoleBackend {
   void bell() override;
   void sleep_ms(int ms) override;
 
-  // The original mode, for the state block.
+  // The original mode and what the terminal will show at the exec, for the
+  // state block.
   TerminalMode original_mode() const;
   // Around a child program: give the terminal to it, then take it back and
   // redraw everything.

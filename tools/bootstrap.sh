@@ -31,18 +31,44 @@ install_missing() {
   fi
 }
 
-# build DIR [cmake options...]
+# build DIR [--target NAME] [cmake options...]
+# Shows the build's progress as it goes (on a terminal, one line that
+# updates in place).
 build_tree() {
   local dir=$1
   shift
+  local target=()
+  if [ "${1:-}" = --target ]; then
+    target=(--target "$2")
+    shift 2
+  fi
   # Options given now must hold even in a folder configured before.
   if [ ! -f "$dir/build.ninja" ] || [ $# -gt 0 ]; then
+    echo "Configuring $dir"
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
   fi
-  cmake --build "$dir" -- -j"$(nproc)" --quiet >"$dir/build.log" 2>&1 || {
-    cat "$dir/build.log" >&2
-    return 1
-  }
-  # Show what the compiler had to say even when the build passed.
-  grep -E 'warning|error' "$dir/build.log" >&2 || true
+  cmake --build "$dir" "${target[@]}" -- -j"$(nproc)"
+}
+
+# run_in_terminal PROGRAM: runs PROGRAM as a child in this terminal and puts
+# the terminal back as it was, whatever way PROGRAM ended (kill -9 included);
+# returns PROGRAM's exit status.
+run_in_terminal() {
+  local saved="" status
+  [ -t 0 ] && saved=$(stty -g 2>/dev/null)
+  # As a shell running a command: the keyboard's signals are the program's.
+  trap ':' INT QUIT
+  "$1"
+  status=$?
+  trap - INT QUIT
+  if [ -n "$saved" ] && [ "$(stty -g 2>/dev/null)" != "$saved" ]; then
+    # The program could not give the terminal back (killed with kill -9, say):
+    # its colours, hidden cursor and screen are still there too.
+    tput sgr0 2>/dev/null
+    tput cnorm 2>/dev/null
+    tput rmcup 2>/dev/null
+    stty "$saved" 2>/dev/null || stty sane
+    echo >&2
+  fi
+  return $status
 }

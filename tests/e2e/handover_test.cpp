@@ -3,6 +3,9 @@
 // the open channel; the terminal must be given back as it was found.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -29,6 +32,26 @@ std::string flowing_text(const TmuxSession& t) {
   return out;
 }
 
+// The process of this test's own run of `exe` (the one whose data folder is
+// `data`), or -1.
+pid_t process_of(const std::filesystem::path& exe, const std::filesystem::path& data) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string wanted = "COMPRAS_DATA=" + data.string();
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code lec;
+    if (fs::read_symlink(entry.path() / "exe", lec) != exe) continue;
+    const std::string environ = slurp(entry.path() / "environ");
+    for (std::size_t at = 0; at < environ.size(); at = environ.find('\0', at) + 1) {
+      if (environ.compare(at, wanted.size() + 1, wanted + '\0') == 0) return std::stoi(name);
+      if (environ.find('\0', at) == std::string::npos) break;
+    }
+  }
+  return -1;
+}
+
 // Runs `program` under a shell that records the terminal mode before and
 // after it and prints its exit status.
 std::string framed(const std::string& program) {
@@ -40,7 +63,7 @@ class HandOver : public ::testing::Test {
   void SetUp() override {
     if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
   }
-  TmuxSession::Env env() const { return {{"COMPRAS_DATA", dir.path().string()}, {"COMPRAS_BIN", BIN_DIR}}; }
+  TmuxSession::Env env() const { return {{"COMPRAS_DATA", dir.path().string()}, {"COMPRAS_BIN", PROBE_DIR}}; }
   void expect_terminal_given_back(const TmuxSession& t) {
     ASSERT_TRUE(t.wait_exit().has_value()) << t.screen_text();
     const std::string before = slurp(dir.path() / "stty.before");
@@ -51,7 +74,7 @@ class HandOver : public ::testing::Test {
 };
 
 TEST_F(HandOver, ScreenStateAndOpenChannelReachTheNextProgram) {
-  TmuxSession t(framed(BIN_DIR "/probea"), env(), dir.path());
+  TmuxSession t(framed(PROBE_DIR "/probea"), env(), dir.path());
   ASSERT_TRUE(t.wait_for("Pulse una tecla")) << t.screen_text();
 
   // Probe A's screen is still there under probe B's lines.
@@ -76,14 +99,45 @@ TEST_F(HandOver, ScreenStateAndOpenChannelReachTheNextProgram) {
   EXPECT_EQ(data.substr(32, 22), "ESCRITO POR LA SONDA B");
 }
 
+// ./run starts the system through run_in_terminal: even a program killed
+// with kill -9, which can give nothing back itself, leaves a usable terminal.
+TEST_F(HandOver, RunScriptGivesTheTerminalBackAfterAKill) {
+  const std::string command =
+      "bash -c '. " SOURCE_DIR "/tools/bootstrap.sh && run_in_terminal " PROBE_DIR "/probea'";
+  TmuxSession t(framed(command), env(), dir.path());
+  ASSERT_TRUE(t.wait_for("Pulse una tecla")) << t.screen_text();
+  const pid_t b = process_of(PROBE_DIR "/probeb", dir.path());
+  ASSERT_GT(b, 0);
+  ASSERT_EQ(::kill(b, SIGKILL), 0);
+  ASSERT_TRUE(t.wait_for("EXIT:137")) << t.screen_text();
+  expect_terminal_given_back(t);
+  // Back on the shell's own screen: the probes' screen is gone.
+  EXPECT_EQ(t.screen_text().find("SONDA A"), std::string::npos) << t.screen_text();
+}
+
 TEST_F(HandOver, TargetThatCannotStartIsReportedToTheProgram) {
   auto e = env();
   e["PROBE_NEXT"] = "\\DUVANE\\NOHAY";
-  TmuxSession t(framed(BIN_DIR "/probea"), e, dir.path());
+  TmuxSession t(framed(PROBE_DIR "/probea"), e, dir.path());
   ASSERT_TRUE(t.wait_for("NO SE PUEDE INICIAR, ERROR 91")) << t.screen_text();
   t.send_key("Enter");
   ASSERT_TRUE(t.wait_for("EXIT:0")) << t.screen_text();
   expect_terminal_given_back(t);
+}
+
+// A fatal end says why on the shell, where it stays once the terminal is
+// given back, and exits with a status a script can tell from a normal end.
+TEST_F(HandOver, FatalEndLeavesItsLineOnTheShellAndFailsTheExitStatus) {
+  auto e = env();
+  e["PROBE_END"] = "fatal";
+  TmuxSession t(framed(PROBE_DIR "/probea"), e, dir.path());
+  ASSERT_TRUE(t.wait_for("EXIT:1")) << t.screen_text();
+  expect_terminal_given_back(t);
+  const std::string shell = flowing_text(t);
+  EXPECT_NE(shell.find("Error en los datos  64  Linea "), std::string::npos) << t.screen_text();
+  EXPECT_LT(shell.find("Llame a TORVAL."), shell.find("EXIT:1")) << t.screen_text();
+  // Nothing of the probe's own screen is left over the shell's.
+  EXPECT_EQ(shell.find("SONDA A"), std::string::npos) << t.screen_text();
 }
 
 TEST_F(HandOver, ProgramOfTheRunRefusesToStartWithoutAGoodStateBlock) {
@@ -93,10 +147,10 @@ TEST_F(HandOver, ProgramOfTheRunRefusesToStartWithoutAGoodStateBlock) {
     const char* says;
   };
   const Case cases[] = {
-      {"started by hand", BIN_DIR "/probeb", "el sistema se inicia con DUVANE"},
-      {"damaged block", "printf 'no es un bloque' > blk; COMPRAS_STATE_FD=7 " BIN_DIR "/probeb 7<blk",
+      {"started by hand", PROBE_DIR "/probeb", "el sistema se inicia con DUVANE"},
+      {"damaged block", "printf 'no es un bloque' > blk; COMPRAS_STATE_FD=7 " PROBE_DIR "/probeb 7<blk",
        "No se pudo leer el estado del sistema"},
-      {"descriptor not open", "COMPRAS_STATE_FD=42 " BIN_DIR "/probeb", "No se pudo leer el estado del sistema"},
+      {"descriptor not open", "COMPRAS_STATE_FD=42 " PROBE_DIR "/probeb", "No se pudo leer el estado del sistema"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

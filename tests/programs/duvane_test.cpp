@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <string_view>
+
 #include "common/records/startup_files.hpp"
 #include "platform/console.hpp"
 #include "tests/support/harness.hpp"
@@ -13,6 +18,18 @@ using testing_support::Outcome;
 using testing_support::TestRig;
 
 constexpr int kept[] = {4, 9, 12, 13, 14};
+
+// The name of a parameterised case, made from its texts: letters and digits
+// as they are, every run of anything else (blanks, braces of key names,
+// punctuation) one "_".
+std::string readable(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+    else if (out.empty() || out.back() != '_') out += '_';
+  }
+  return out;
+}
 // Ends both logo waits, gives the demo key; the date comes after.
 constexpr std::string_view full_start_to_date = "{Enter}{Enter}1234";
 
@@ -106,6 +123,9 @@ struct DateCase {
   int refusals;
 };
 
+// gtest shows a case by its texts, not its bytes.
+void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.answer << '"'; }
+
 class DuvaneDateTest : public DuvaneTest, public ::testing::WithParamInterface<DateCase> {};
 
 TEST_P(DuvaneDateTest, WorkingDate) {
@@ -130,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"991231", "991231", "Dic", 0}, DateCase{"000101", "000101", "Ene", 0},
                       DateCase{"261326{Enter}", "261226", "Dic", 1},
                       DateCase{"2603{Enter}260315", "260315", "Mar", 1},
-                      DateCase{"260100260132260131", "260131", "Ene", 2}));
+                      DateCase{"260100260132260131", "260131", "Ene", 2}),
+    [](const auto& info) { return readable(std::string("answer ") + info.param.answer); });
 
 TEST_F(DuvaneTest, RefusedDateShowsTheHintAgain) {
   build();
@@ -145,6 +166,8 @@ struct KeyCase {
   const char* typed;
   bool accepted;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << '"' << c.stored << "\" typed \"" << c.typed << '"'; }
 
 class DuvaneKeyTest : public DuvaneTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -169,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"1234", "1234", true}, KeyCase{"1234", "1243", false},
                       KeyCase{"AB  ", "AB  ", true}, KeyCase{"AB  ", "AB{Enter}{Enter}", false},
                       KeyCase{"abcd", "ABCD", false}, KeyCase{"1234", "123{Bksp}", false},
-                      KeyCase{"1234", "{Esc}234", false}, KeyCase{"1234", "12{F1}4", false}));
+                      KeyCase{"1234", "{Esc}234", false}, KeyCase{"1234", "12{F1}4", false}),
+    [](const auto& info) {
+      return readable(std::string("stored ") + info.param.stored + " typed " + info.param.typed);
+    });
 
 TEST_F(DuvaneTest, ExtendedKeyTakesOneOfTheFourPlaces) {
   build();
@@ -195,6 +221,8 @@ struct SecondWrongKeyCase {
   const char* flag_before;  // nullptr: no SISTEMA.KLN
   const char* script;
 };
+
+void PrintTo(const SecondWrongKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class DuvaneSecondWrongKeyTest : public DuvaneTest, public ::testing::WithParamInterface<SecondWrongKeyCase> {};
 
@@ -255,6 +283,8 @@ struct NameCase {
   float length;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.stored << '"'; }
+
 class DuvaneCompanyNameTest : public DuvaneTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(DuvaneCompanyNameTest, TrailingBlanksRemoved) {
@@ -276,12 +306,15 @@ INSTANTIATE_TEST_SUITE_P(Names, DuvaneCompanyNameTest,
                          ::testing::Values(NameCase{std::string(30, ' '), std::string(30, ' '), 1},
                                            NameCase{"ACME", "ACME", 4},
                                            NameCase{"  ACME  SA", "  ACME  SA", 10},
-                                           NameCase{"X" + std::string(28, ' ') + "Z", "X" + std::string(28, ' ') + "Z", 30}));
+                                           NameCase{"X" + std::string(28, ' ') + "Z", "X" + std::string(28, ' ') + "Z", 30}),
+                         [](const auto& info) { return readable("stored " + info.param.stored); });
 
 struct StyleCase {
   const char* code;
   float style_char;
 };
+
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << '"' << c.code << '"'; }
 
 class DuvaneStyleTest : public DuvaneTest, public ::testing::WithParamInterface<StyleCase> {};
 
@@ -296,7 +329,8 @@ TEST_P(DuvaneStyleTest, ScreenStyleCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, DuvaneStyleTest,
                          ::testing::Values(StyleCase{"00", 205}, StyleCase{"  ", 205}, StyleCase{"1 ", 223},
-                                           StyleCase{"01", 223}, StyleCase{"65", 65}, StyleCase{"2", 2}));
+                                           StyleCase{"01", 223}, StyleCase{"65", 65}, StyleCase{"2", 2}),
+                         [](const auto& info) { return readable(std::string("code ") + info.param.code); });
 
 struct ListCase {
   const char* list;
@@ -304,6 +338,8 @@ struct ListCase {
   const char* name;
   const char* shown;
 };
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.list << " entry " << c.entry << " \"" << c.name << '"'; }
 
 class DuvaneListTest : public DuvaneTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -326,7 +362,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"TORVAL.ZOT", 9, "C:\\NO\\X.ZOT", "C:\\NO\\X.ZOT"},
                       ListCase{"TORVAL.ZOT", 4, "C:..", "C:.."},
                       ListCase{"TORVAL.KLN", 1, "", "(nombre en blanco)"},
-                      ListCase{"TORVAL.KLN", 5, "C:\\NO\\C.KLN", "C:\\NO\\C.KLN"}));
+                      ListCase{"TORVAL.KLN", 5, "C:\\NO\\C.KLN", "C:\\NO\\C.KLN"}),
+    [](const auto& info) {
+      return readable(std::string(info.param.list) + " entry " + std::to_string(info.param.entry) + " " +
+                      info.param.name);
+    });
 
 TEST_F(DuvaneTest, UnopenedListedFileEndsWithEverythingClosedAndTheFlagUntouched) {
   build();

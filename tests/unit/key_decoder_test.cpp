@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/keys.hpp"
+#include "platform/settings.hpp"
 #include "platform/terminal.hpp"
 
 namespace {
@@ -127,6 +131,49 @@ TEST(KeyDecoder, HoldsALoneEscUntilMoreComesOrItExpires) {
   EXPECT_EQ(d.next(), esc);
   EXPECT_EQ(d.next(), std::nullopt);
   EXPECT_FALSE(d.pending());
+}
+
+// The wait after an Esc is the setting's: a function key split by a slow
+// link is read whole when its rest comes within the wait, and as Esc and
+// the rest's own keys when it comes later.
+TEST(KeyDecoder, TheWaitAfterAnEscIsTheSetting) {
+  using namespace std::chrono_literals;
+  using Clock = pc::KeyDecoder::Clock;
+  struct Case {
+    const char* esc_ms;  // COMPRAS_ESC_MS
+    std::chrono::milliseconds rest_after;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {nullptr, 20ms, {ext(scan::F5)}},
+      {nullptr, 40ms, {esc, ch('['), ch('1'), ch('5'), ch('~')}},
+      {"150", 40ms, {ext(scan::F5)}},
+      {"150", 149ms, {ext(scan::F5)}},
+      {"150", 150ms, {esc, ch('['), ch('1'), ch('5'), ch('~')}},
+      {"5", 6ms, {esc, ch('['), ch('1'), ch('5'), ch('~')}},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> env;
+    if (c.esc_ms) env["COMPRAS_ESC_MS"] = c.esc_ms;
+    const pc::Settings settings = pc::Settings::load([&](const char* name) -> std::optional<std::string> {
+      auto it = env.find(name);
+      if (it == env.end()) return std::nullopt;
+      return it->second;
+    });
+    pc::KeyDecoder d(settings.esc_wait_ms);
+    const Clock::time_point t0 = Clock::now();
+    d.feed("\x1b", t0);
+    EXPECT_EQ(d.expiry(), t0 + std::chrono::milliseconds(settings.esc_wait_ms));
+    // The reader looks at the clock when the rest comes, or when it is woken
+    // at the expiry, whichever is first.
+    const Clock::time_point rest = t0 + c.rest_after;
+    d.expire_if_due(std::min(rest, *d.expiry()));
+    d.feed("[15~", rest);
+    std::vector<Key> keys = drain(d);
+    d.expire_if_due(rest + 10s);
+    for (Key k : drain(d)) keys.push_back(k);
+    EXPECT_EQ(keys, c.keys) << (c.esc_ms ? c.esc_ms : "default") << ", rest after " << c.rest_after.count() << " ms";
+  }
 }
 
 TEST(KeyDecoder, KeysSettledByExpireComeBeforeLaterBytes) {

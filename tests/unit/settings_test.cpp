@@ -70,6 +70,13 @@ TEST(Settings, PollLengthTakesOnlySensibleNumbers) {
   for (auto [value, ms] : cases) EXPECT_EQ(load({{"COMPRAS_POLL_MS", value}}).poll_ms, ms) << value;
 }
 
+TEST(Settings, EscWaitTakesOnlySensibleNumbers) {
+  EXPECT_EQ(load({}).esc_wait_ms, 30);
+  const std::pair<const char*, int> cases[] = {{"150", 150}, {"1", 1}, {"2000", 2000}, {"0", 30},
+                                               {"2001", 30}, {"-5", 30}, {"1e2", 30}, {"", 30}};
+  for (auto [value, ms] : cases) EXPECT_EQ(load({{"COMPRAS_ESC_MS", value}}).esc_wait_ms, ms) << value;
+}
+
 TEST(Settings, OutsideProgramsByTheirDosNamesInAnyCase) {
   const pc::Settings s = load({{"COMPRAS_GOMEXI4", "insumos --mantener"}, {"COMPRAS_GOMEXI", "insumos"},
                                {"COMPRAS_PIRUTE", "respaldo"}, {"COMPRAS_VELMO", "menu-general"},

@@ -31,7 +31,7 @@ StateBlock sample_block() {
   b.foreground = 30;
   b.background = 4;
   b.channels = {{4, 17, 535, "C:EMPRESA.DAT", "/data/EMPRESA.DAT"}, {14, 21, 135, "PROVLIST.DAT", "/data/PROVLIST.DAT"}};
-  b.terminal_mode = pc::TerminalMode{{9, 8, 7, 0, 6}};
+  b.terminal_mode = pc::TerminalMode{{9, 8, 7, 0, 6}, true, 25, 132};
   return b;
 }
 
@@ -55,6 +55,9 @@ void expect_same(const StateBlock& a, const StateBlock& b) {
   ASSERT_EQ(a.terminal_mode.has_value(), b.terminal_mode.has_value());
   if (a.terminal_mode) {
     EXPECT_EQ(a.terminal_mode->termios_bytes, b.terminal_mode->termios_bytes);
+    EXPECT_EQ(a.terminal_mode->screen_shown, b.terminal_mode->screen_shown);
+    EXPECT_EQ(a.terminal_mode->rows, b.terminal_mode->rows);
+    EXPECT_EQ(a.terminal_mode->cols, b.terminal_mode->cols);
   }
 }
 
@@ -113,7 +116,7 @@ TEST(StateBlock, WellSealedButForeignOrNonsenseIsRefused) {
     std::function<void(std::vector<std::uint8_t>&)> forge;
   };
   const Case byte_cases[] = {
-      {"other version", [](auto& v) { v[4] = 2; }},
+      {"other version", [](auto& v) { v[4] = static_cast<std::uint8_t>(v[4] + 1); }},
       {"other magic", [](auto& v) { v[0] ^= 0xFF; }},
       {"shared state longer than the block", [](auto& v) { v[12] = v[13] = v[14] = 0xFF; }},
       {"payload length lies", [](auto& v) { v[8] += 1; }},

@@ -13,12 +13,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
+#include "platform/files.hpp"
 #include "platform/terminal.hpp"
+#include "tests/support/harness.hpp"
 
 using namespace pc::literals;
 
@@ -237,6 +240,178 @@ TEST(TerminalPty, RestoresTheOriginalModeHandedOver) {
   EXPECT_TRUE(same_mode(pty.mode(), altered(before)));
   ::close(pty.master);
   ::close(pty.slave);
+}
+
+// Under ulimit -f a program's write past the limit fails with 61, as on a
+// full disk: no SIGXFSZ ends it, and it gives the terminal back itself.
+TEST(TerminalPty, FileSizeLimitIsAnErrorAndTheTerminalIsGivenBack) {
+  testing_support::TempDir dir;
+  Pty pty;
+  start_child(pty, 25, 80, [&] {
+    ::signal(SIGXFSZ, SIG_DFL);
+    rlimit lim{};
+    ::getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = 4 * 100;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    auto backend = pc::TerminalBackend::start(std::nullopt);
+    if (!backend) return 90;
+    pc::Console console(*backend);
+    pc::Settings settings;
+    settings.data_folder = dir.path().string();
+    pc::RecordFiles files(settings);
+    if (files.open(22, "102001.ZOT", 100) != 0) return 91;
+    const std::string record(100, 'x');
+    int e = 0;
+    for (long r = 1; e == 0 && r <= 10; ++r) e = files.write(22, r, reinterpret_cast<const std::uint8_t*>(record.data()));
+    console.write("LISTO ñ░"_cp);
+    console.wait_key();
+    backend->restore();
+    return e;
+  });
+  const termios before = pty.mode();
+  ASSERT_TRUE(pty.wait_for(ready_mark));
+  pty.send("k");
+  pty.finish();
+  ASSERT_TRUE(WIFEXITED(pty.status)) << "ended by signal " << WTERMSIG(pty.status);
+  EXPECT_EQ(WEXITSTATUS(pty.status), 61);
+  EXPECT_TRUE(same_mode(pty.mode(), before));
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "102001.ZOT"), 400u);
+  ::close(pty.master);
+  ::close(pty.slave);
+}
+
+// The child marks the end of each step on the terminal itself with a string
+// that terminals ignore (an APC string, which moves no cursor), so the
+// parent can tell which bytes each update sent.
+const std::string step_mark = "\x1b_step\x1b\\";
+
+void step_done() { (void)!::write(STDOUT_FILENO, step_mark.data(), step_mark.size()); }
+
+// What the terminal got for the child's next step, from `consumed` on.
+std::string next_step(Pty& pty, std::size_t& consumed) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::size_t end;
+  while ((end = pty.output.find(step_mark, consumed)) == std::string::npos) {
+    if (pty.ended || std::chrono::steady_clock::now() > give_up) return "(no step)";
+    pty.pump(50);
+  }
+  std::string step = pty.output.substr(consumed, end - consumed);
+  consumed = end + step_mark.size();
+  return step;
+}
+
+// A typed digit costs the terminal the digit itself when the colours it is
+// shown in are in force already (those of the cell drawn last), and no more
+// than the colours and the digit otherwise: an update leaves its colours in
+// force, it does not reset them at its end.
+TEST(TerminalPty, AnEchoSendsTheDigitAndOnlyTheColoursItNeeds) {
+  struct Echo {
+    char digit;
+    int fg, bg;
+    bool colours_in_force;
+  };
+  const Echo echoes[] = {{'1', 7, 0, false}, {'2', 7, 0, true}, {'3', 14, 4, false}, {'4', 14, 4, true}};
+  Pty pty;
+  start_child(pty, 25, 80, [&] {
+    auto backend = pc::TerminalBackend::start(std::nullopt);
+    if (!backend) return 90;
+    pc::Console console(*backend);
+    console.set_color(15, 1);
+    console.clear();
+    console.set_color(7, 0);
+    console.locate(4, 24);
+    console.write("      ");
+    console.locate(4, 24);
+    console.flush();
+    step_done();
+    for (const Echo& e : echoes) {
+      console.set_color(e.fg, e.bg);
+      console.write_char(static_cast<std::uint8_t>(e.digit));
+      console.flush();
+      step_done();
+    }
+    backend->restore();
+    return 0;
+  });
+  std::size_t consumed = 0;
+  ASSERT_NE(next_step(pty, consumed), "(no step)");
+  for (const Echo& e : echoes) {
+    const std::string sent = next_step(pty, consumed);
+    if (e.colours_in_force) {
+      EXPECT_EQ(sent, std::string(1, e.digit));
+    } else {
+      ASSERT_FALSE(sent.empty());
+      EXPECT_EQ(sent.back(), e.digit) << sent;
+      EXPECT_LE(sent.size(), 12u) << sent;
+      EXPECT_EQ(sent.find("\x1b[m"), std::string::npos) << "attributes reset: " << sent;
+    }
+  }
+  pty.finish();
+  EXPECT_TRUE(WIFEXITED(pty.status) && WEXITSTATUS(pty.status) == 0);
+  ::close(pty.master);
+  ::close(pty.slave);
+}
+
+// After a hand-over the terminal still shows the screen handed over: the
+// next program draws only what differs from it, unless the screen handed
+// over was not on the terminal or the window has changed since.
+TEST(TerminalPty, AfterAHandOverOnlyTheDifferenceIsDrawn) {
+  struct Case {
+    const char* what;
+    bool handed;
+    bool shown;
+    int rows, cols;  // of the window the screen was shown in
+    bool whole_screen;
+  };
+  const Case cases[] = {
+      {"first program of the run", false, false, 25, 80, true},
+      {"screen shown in this window", true, true, 25, 80, false},
+      {"screen not on the terminal", true, false, 25, 80, true},
+      {"window of another size then", true, true, 30, 100, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pty pty;
+    start_child(pty, 25, 80, [&] {
+      pc::Screen before;
+      for (std::size_t i = 0; i < pc::screen_bytes; i += 2) {
+        before.cells[i] = '.';
+        before.cells[i + 1] = pc::attribute_of(1, 7);
+      }
+      termios now{};
+      ::tcgetattr(STDIN_FILENO, &now);
+      pc::TerminalMode mode;
+      const auto* p = reinterpret_cast<const std::uint8_t*>(&now);
+      mode.termios_bytes.assign(p, p + sizeof now);
+      mode.screen_shown = c.shown;
+      mode.rows = c.rows;
+      mode.cols = c.cols;
+      pc::TerminalStart how;
+      if (c.handed) how.original = mode;
+      how.shown = &before;
+      auto backend = pc::TerminalBackend::start(how);
+      if (!backend) return 90;
+      pc::Console console(*backend);
+      console.screen() = before;
+      console.locate(12, 30);
+      console.write("LISTO");
+      console.flush();
+      step_done();
+      backend->restore();
+      return 0;
+    });
+    std::size_t consumed = 0;
+    const std::string first = next_step(pty, consumed);
+    pty.finish();
+    EXPECT_NE(first.find("LISTO"), std::string::npos) << first;
+    const bool cleared = first.find("\x1b[2J") != std::string::npos;
+    EXPECT_EQ(cleared, c.whole_screen) << first;
+    // The whole screen is two thousand cells; the difference five.
+    if (c.whole_screen) EXPECT_GT(first.size(), 2000u);
+    else EXPECT_LT(first.size(), 100u) << first;
+    ::close(pty.master);
+    ::close(pty.slave);
+  }
 }
 
 TEST(TerminalPty, SmallWindowShowsAMessageUntilItGrows) {

@@ -1,7 +1,9 @@
 // Probe A: paints known texts and colours, opens channel 4 on a data file
-// and writes a record, fills the shared state, and hands over to probe B.
+// and writes a record, fills the shared state, and hands over to probe B
+// (PROBE_END=fatal: ends on a refused file name instead).
 #pragma once
 #include <cstdlib>
+#include <string>
 
 #include "platform/cp437.hpp"
 #include "tests/e2e/probes/probe_common.hpp"
@@ -46,6 +48,10 @@ class ProbeA : public common::CommonRoutines {
     if (hops_left() >= 0) {
       next_hop(*this, "\\DUVANE\\PROBEB");
       end_to_os();
+    }
+    if (const char* end = std::getenv("PROBE_END"); end && std::string(end) == "fatal") {
+      // A name that would leave its folder: the error policy's fatal end.
+      kill_file("..\\FUERA.DAT");
     }
     const char* next = std::getenv("PROBE_NEXT");
     const int e = hand_over(next ? next : "\\DUVANE\\PROBEB");
