@@ -6,6 +6,7 @@
 // calls the routine, and reads the results.
 #pragma once
 #include <functional>
+#include <map>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -329,9 +330,52 @@ class CommonRoutines {
   }
   void close_file(int channel, std::source_location where = std::source_location::current());
   void close_all_files();
+
+  // ---- Counters and maxima that several clerks share ----
+  // A read-modify-write of a counter or a maximum (the last folio, the folio
+  // limit, the supplier count and limit, the number "0000" hands out) holds
+  // the record from its read to its write, so another copy of the system on
+  // the same data folder can neither change it in between nor be overwritten
+  // by a stale copy. The hold is the operating system's advisory lock of the
+  // record, taken through the error policy: a record another copy holds is
+  // error 70, which the handler tries again ("pd..." at 23,1) up to its
+  // bound and then ends with the fatal line; a program without the handler
+  // ends with the fatal line at once. A hold lasts only for the
+  // read-modify-write itself: never ask for a key while one stands, or a
+  // clerk would keep the others waiting on his keyboard.
+  //
+  // update_record is the whole of it for one record: read under the hold,
+  // change, write back whole, let go; it returns the record as written.
+  //
+  //   update_record<rec::TenderControlRecord>(rec::channel::tender_control, 1,
+  //       [&](rec::TenderControlRecord& c) { c.set(c.last_folio, new_folio); });
+  //
+  // For several reads and writes under one hold (the folio registration
+  // writes the order between the read and the write of the last folio; the
+  // enlargement appends records) a RecordHold, below, stands for the
+  // stretch; update_record of the same record inside it keeps to that hold.
+  template <rec::Record R, typename Change>
+  R update_record(int channel, long record, Change change,
+                  std::source_location where = std::source_location::current());
+  // Sole use of a channel's file until it is closed: refused (error 70,
+  // through the error policy) while another copy has the file open, and
+  // while it stands no other copy can open the file. The file creation takes
+  // it on the files it writes whole; with nobody else on the file its
+  // records are written without the holds of each write.
+  void lock_file(int channel, std::source_location where = std::source_location::current());
   bool is_open(int channel) const { return platform.files.is_open(channel); }
+  // The number of whole records the file on the channel holds (its length
+  // divided by the record length), guarded.
+  long records_in_file(int channel, std::source_location where = std::source_location::current());
   void kill_file(std::string_view dos_name, std::source_location where = std::source_location::current());
   void lprint(std::string_view bytes, std::source_location where = std::source_location::current());
+
+  // ---- The sort kit ----
+  // Its one call: sorts the record file that sort_spec names in place and
+  // sets sort_status (0 = sorted) and sort_count (the records kept, as a
+  // 2-byte integer: above 32767 it reads negative). The file must be closed
+  // on every channel meanwhile. A failure is the caller's to report.
+  void sort_file(std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count);
 
   // ---- Program control ----
   // Hands over to a program of the system ("\DUVANE\BETUXA"); returns its
@@ -352,6 +396,10 @@ class CommonRoutines {
   pc::Platform& platform;
   pc::Console& screen() { return platform.console; }
   bool f8_f10_assigned_ = false;
+  // The records this program's RecordHolds stand on, with how many holds
+  // each: only the first takes the lock and only the last lets it go.
+  friend class RecordHold;
+  std::map<std::pair<int, long>, int> held_records_;
   void open_channel(int channel, std::string_view dos_name, std::size_t length, std::source_location where);
   void read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length, std::source_location where);
   void write_channel(int channel, long record, const std::uint8_t* buffer, std::size_t length,
@@ -371,6 +419,41 @@ class CommonRoutines {
   void read_pause_reply(Colour colour);
   friend struct CommonRoutinesTestAccess;
 };
+
+// Holds record `record` of `channel` from its construction to the end of its
+// scope (see update_record): constructed before the read, gone after the
+// write. A program's holds on one record nest; the record is let go when
+// the outermost goes. A fatal end closes every file, and with them every
+// hold; a hand-over leaves the scope, so nothing is held past it.
+//
+//   {
+//     const common::RecordHold hold{r, rec::channel::tender_control, 1};
+//     r.get_record(rec::channel::tender_control, 1, control);
+//     ... writes that depend on it ...
+//     r.put_record(rec::channel::tender_control, 1, control);
+//   }
+class RecordHold {
+ public:
+  RecordHold(CommonRoutines& routines, int channel, long record,
+             std::source_location where = std::source_location::current());
+  ~RecordHold();
+  RecordHold(const RecordHold&) = delete;
+  RecordHold& operator=(const RecordHold&) = delete;
+
+ private:
+  CommonRoutines& r_;
+  std::pair<int, long> held_;
+};
+
+template <rec::Record R, typename Change>
+R CommonRoutines::update_record(int channel, long record, Change change, std::source_location where) {
+  const RecordHold hold{*this, channel, record, where};
+  R r;
+  get_record(channel, record, r, where);
+  change(r);
+  put_record(channel, record, r, where);
+  return r;
+}
 
 // ---- Numbers ----
 

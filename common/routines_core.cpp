@@ -6,6 +6,7 @@
 #include "common/routines.hpp"
 #include "platform/cp437.hpp"
 #include "platform/errors.hpp"
+#include "platform/sortkit.hpp"
 
 namespace common {
 
@@ -111,6 +112,16 @@ void CommonRoutines::close_all_files() { platform.files.close_all(); }
 
 void CommonRoutines::kill_file(std::string_view dos_name, std::source_location where) {
   guard([&] { return platform.files.remove(dos_name); }, where);
+}
+
+long CommonRoutines::records_in_file(int channel, std::source_location where) {
+  long records = 0;
+  guard([&] { return platform.files.length_in_records(channel, records); }, where);
+  return records;
+}
+
+void CommonRoutines::sort_file(std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count) {
+  pc::sort_file(platform.settings, sort_spec, sort_status, sort_count);
 }
 
 void CommonRoutines::lprint(std::string_view bytes, std::source_location where) {

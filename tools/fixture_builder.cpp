@@ -1,5 +1,6 @@
 #include "tools/fixture_builder.hpp"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "common/text.hpp"
@@ -46,6 +47,67 @@ FileNames company_file_names(std::string_view drive, std::string_view code) {
   for (std::size_t i = 0; i < 9; ++i) f.inventory[i] = name(zot[i], ".ZOT");
   for (std::size_t i = 0; i < 6; ++i) f.catalogue[i] = name(kln[i], ".KLN");
   return f;
+}
+
+CatalogueSlots::CatalogueSlots(const std::array<int, 6>& dimensions) : dims_(dimensions) {
+  for (int g = 1; g <= 3; ++g)
+    for (int s = 1; s <= dims_[static_cast<std::size_t>(2 * g - 2)]; ++s)
+      for (int i = 1; i <= dims_[static_cast<std::size_t>(2 * g - 1)]; ++i)
+        records_.push_back(rec::SupplyRecord::free_slot(code_of(g, s, i)));
+}
+
+std::string CatalogueSlots::code_of(int group, int subgroup, int item) const {
+  char code[64];
+  std::snprintf(code, sizeof code, "%1d%02d%04d", group, subgroup, item);
+  return code;
+}
+
+long CatalogueSlots::slot_of(std::string_view code) const {
+  if (code.size() != 7) throw std::invalid_argument("catalogue: a code has 7 digits");
+  const int group = std::stoi(std::string(code.substr(0, 1)));
+  const int subgroup = std::stoi(std::string(code.substr(1, 2)));
+  const int item = std::stoi(std::string(code.substr(3, 4)));
+  if (group < 1 || group > 3) throw std::invalid_argument("catalogue: group 1 to 3");
+  long before = 0;
+  for (int g = 1; g < group; ++g)
+    before += static_cast<long>(dims_[static_cast<std::size_t>(2 * g - 2)]) * dims_[static_cast<std::size_t>(2 * g - 1)];
+  const int subgroups = dims_[static_cast<std::size_t>(2 * group - 2)];
+  const int items = dims_[static_cast<std::size_t>(2 * group - 1)];
+  if (subgroup < 1 || subgroup > subgroups || item < 1 || item > items)
+    throw std::invalid_argument("catalogue: code outside the dimensions");
+  return before + static_cast<long>(subgroup - 1) * items + item;
+}
+
+rec::SupplyRecord& CatalogueSlots::at(std::string_view code) {
+  return records_[static_cast<std::size_t>(slot_of(code) - 1)];
+}
+
+rec::SupplyRecord& CatalogueSlots::supply(std::string_view code, std::string_view description,
+                                          std::string_view unit, double price, std::string_view analysis_unit,
+                                          double factor, std::string_view date) {
+  rec::SupplyRecord& r = at(code);
+  r.set(r.status, 0);
+  r.set(r.description, description);
+  r.set(r.purchase_unit, unit);
+  r.set(r.purchase_price, price);
+  r.set(r.analysis_unit, analysis_unit);
+  r.set(r.conversion_factor, factor);
+  r.set(r.analysis_price, price / (factor == 0 ? 1.0 : factor));
+  r.set(r.last_purchase_date, date);
+  return r;
+}
+
+rec::SupplyRecord& CatalogueSlots::title(int group, int subgroup, std::string_view name) {
+  rec::SupplyRecord& r = at(code_of(group, subgroup, 1));
+  r.set(r.status, 0);
+  r.set(r.description, name);
+  r.set(r.purchase_unit, "");
+  r.set(r.purchase_price, 0);
+  r.set(r.analysis_unit, "");
+  r.set(r.analysis_price, 0);
+  r.set(r.conversion_factor, 1);
+  r.set(r.last_purchase_date, rec::SupplyRecord::no_purchase_date);
+  return r;
 }
 
 DataFolder::DataFolder(const std::filesystem::path& folder, FileNames names)

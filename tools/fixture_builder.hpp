@@ -78,6 +78,35 @@ struct Tender {
   float last_folio = 0;
 };
 
+// The records of a catalogue of the six group dimensions c1..c6: every slot
+// free and carrying the code of its own slot, as the catalogue system makes
+// them, until a supply or a subgroup title is placed at its code.
+class CatalogueSlots {
+ public:
+  explicit CatalogueSlots(const std::array<int, 6>& dimensions);
+
+  // Record number of a code "GSSNNNN" (within the dimensions).
+  long slot_of(std::string_view code) const;
+  std::string code_of(int group, int subgroup, int item) const;
+  rec::SupplyRecord& at(std::string_view code);
+
+  // A supply in use at its code; the analysis price is the purchase price
+  // divided by the factor (a factor of 0 divides as 1).
+  rec::SupplyRecord& supply(std::string_view code, std::string_view description, std::string_view unit = "PZA",
+                            double price = 0, std::string_view analysis_unit = "PZA", double factor = 1,
+                            std::string_view date = rec::SupplyRecord::no_purchase_date);
+  // The title record of a subgroup: item 0001, in use, the subgroup's name.
+  rec::SupplyRecord& title(int group, int subgroup, std::string_view name);
+
+  const std::vector<rec::SupplyRecord>& records() const { return records_; }
+  std::vector<rec::SupplyRecord>& records() { return records_; }
+  long total() const { return static_cast<long>(records_.size()); }
+
+ private:
+  std::array<int, 6> dims_;
+  std::vector<rec::SupplyRecord> records_;
+};
+
 class DataFolder {
  public:
   // The folder is created when missing; files of the same names are replaced.

@@ -21,6 +21,7 @@
 #include "platform/errors.hpp"
 #include "platform/files.hpp"
 #include "tests/support/harness.hpp"
+#include "tests/support/other_copy.hpp"
 
 namespace fs = std::filesystem;
 
@@ -28,64 +29,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Another copy of the system: a forked process with its own record files on
-// the same folder. It answers each line the parent sends with a line of its
-// own, and its exit status is its last word.
-class OtherCopy {
- public:
-  using Script = std::function<int(pc::RecordFiles& files, OtherCopy& self)>;
-
-  OtherCopy(const pc::Settings& settings, const Script& script) {
-    int down[2], up[2];
-    if (::pipe(down) != 0 || ::pipe(up) != 0) throw std::runtime_error("pipe");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      in_ = down[0];
-      out_ = up[1];
-      // Nothing of the first copy's open files comes along (their locks
-      // belong to them, and a descriptor kept here would keep them held).
-      for (int fd = 3; fd < 1024; ++fd)
-        if (fd != in_ && fd != out_) ::close(fd);
-      pc::RecordFiles files(settings);
-      ::_exit(script(files, *this));
-    }
-    ::close(down[0]);
-    ::close(up[1]);
-    out_ = down[1];
-    in_ = up[0];
-  }
-  ~OtherCopy() {
-    if (pid_ > 0 && !ended_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    ::close(in_);
-    ::close(out_);
-  }
-
-  void say(const std::string& line) {
-    const std::string l = line + "\n";
-    (void)!::write(out_, l.data(), l.size());
-  }
-  std::string hear() {
-    std::string line;
-    char c;
-    while (::read(in_, &c, 1) == 1 && c != '\n') line += c;
-    return line;
-  }
-  // The exit status, or -1 when it ended by a signal.
-  int wait() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    ended_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
-  bool ended_ = false;
-};
+using testing_support::OtherCopy;
 
 struct FileLocks : ::testing::Test {
   testing_support::TempDir dir;

@@ -1,0 +1,28 @@
+// Holds of counter and maximum records for a read-modify-write, and the
+// sole use of a file: the advisory locks of the record files, through the
+// error policy.
+#include "common/routines.hpp"
+
+namespace common {
+
+RecordHold::RecordHold(CommonRoutines& routines, int channel, long record, std::source_location where)
+    : r_(routines), held_{channel, record} {
+  if (!r_.held_records_.count(held_))
+    r_.guard([&] { return r_.platform.files.lock_record(channel, record); }, where);
+  ++r_.held_records_[held_];
+}
+
+RecordHold::~RecordHold() {
+  const auto it = r_.held_records_.find(held_);
+  if (it == r_.held_records_.end() || --it->second > 0) return;
+  r_.held_records_.erase(it);
+  // Fails only on a channel closed meanwhile (a fatal end closes every
+  // file), whose lock went with it.
+  (void)r_.platform.files.unlock_record(held_.first, held_.second);
+}
+
+void CommonRoutines::lock_file(int channel, std::source_location where) {
+  guard([&] { return platform.files.lock_file(channel); }, where);
+}
+
+}  // namespace common

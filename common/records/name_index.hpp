@@ -1,0 +1,19 @@
+// The entries of the name index files: work files rebuilt from their source
+// file and sorted by the sort kit. Every entry ends in a 2-byte integer that
+// is always 1 (the sort's selection drops entries holding 0 there).
+#pragma once
+#include "common/records/record.hpp"
+
+namespace rec {
+
+inline constexpr std::int16_t index_entry_mark = 1;
+
+// Index "102": one entry per supply of the catalogue, by description.
+struct SupplyNameIndexRecord : RecordBytes<54> {
+  static constexpr Text description{0, 45};
+  static constexpr Text supply_code{45, 7};
+  static constexpr I16 entry_mark{52};
+  static_assert(tiles(size, description, supply_code, entry_mark));
+};
+
+}  // namespace rec

@@ -1,0 +1,98 @@
+// The name indexes: work files of one entry per record in use of a source
+// file, rebuilt from an empty file and sorted in place by the sort kit, at
+// most once per program run. The indexes differ only in their row of the
+// table in name_index.cpp (file prefix, channel, entry record, source walk,
+// sort tail, the message of a failed sort, where the progress stands) and
+// in the entry each fills from its source record.
+//
+//   NameIndex index{routines, NameIndexKind::supply_name};
+//   if (!index.index_ready) { index.build_index(); index.sort_index(); index.index_ready = 1; }
+//   else index.open_index();
+//   for (long n = 1; n <= index.index_count; ++n) { index.read_entry(n); ... index.entry_name() ... }
+//
+// Another index joins as a value of NameIndexKind, a row of the table, its
+// entry record below and its case in the routines that fill and visit the
+// entry.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/records/name_index.hpp"
+#include "common/routines.hpp"
+#include "entry/supplies_catalogue.hpp"
+
+namespace entry {
+
+enum class NameIndexKind {
+  supply_name,  // "102": the supplies of the catalogue by description
+};
+
+class NameIndex {
+ public:
+  NameIndex(common::CommonRoutines& routines, NameIndexKind kind);
+
+  // ---- Shared variables ----
+  // 0 at program start; 1 once the index has been built and sorted in this
+  // run. A program that changes the source sets it back to 0.
+  int index_ready = 0;
+  // The entries of the sorted index.
+  long index_count = 0;
+  // The entries the builder wrote.
+  long entries_written = 0;
+  // What the sort kit gave.
+  std::int16_t sort_status = 0;
+  std::int16_t sort_count = 0;
+  // The entry read last, for the index of its type.
+  rec::SupplyNameIndexRecord supply_name_entry;
+
+  // Opens the index file on its channel (an absent file is created empty).
+  void open_index();
+  // Rebuilds the index from its source, starting from an empty file; leaves
+  // the channel open on the new, unsorted index. The progress shows on row 23.
+  void build_index();
+  // Closes the channel, sorts the file in place and reopens it; index_count
+  // is the sort's count. A failed sort ends the program: the message and
+  // the status at the cursor, every file closed, the end to the system.
+  void sort_index();
+
+  // Reads entry n into the entry of the index's type.
+  void read_entry(long n);
+  // The name of the entry read last: the text that searches compare.
+  std::string entry_name() const;
+
+  int channel() const;
+  // The index file's name with its drive ("C:102001.ZOT").
+  std::string file_name() const;
+  // The sort kit's specification for this index.
+  std::string sort_spec() const;
+
+ private:
+  enum class Source {
+    catalogue_supplies,  // slots 1 to the total, without free slots and subgroup titles
+  };
+  struct Table {
+    std::string_view tag;  // "102": the file prefix
+    int channel;
+    Source source;
+    std::string_view sort_tail;   // after the second file name
+    std::string_view sort_error;  // shown with the status when the sort fails
+    int progress_col;             // row 23
+    std::string_view progress_mask;
+  };
+  static const Table& table_of(NameIndexKind kind);
+
+  void start_empty_index();
+  void walk_catalogue();
+  void write_entry();
+  [[noreturn]] void sort_failed();
+  template <typename F>
+  void visit_entry(F&& f);
+
+  common::CommonRoutines& r_;
+  NameIndexKind kind_;
+  const Table& table_;
+  SuppliesCatalogue catalogue_;
+};
+
+}  // namespace entry
