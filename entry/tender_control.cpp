@@ -39,12 +39,10 @@ std::array<std::int16_t, rec::tender_positions> TenderControl::suppliers() const
   return out;
 }
 
+// Held from the read to the write: another clerk's copy registering folios
+// or choosing suppliers meanwhile waits, and nothing of it is undone.
 void TenderControl::update_tender_control(const std::function<void(rec::TenderControlRecord&)>& change) {
-  rec::TenderControlRecord fresh;
-  r_.get_record(rec::channel::tender_control, 1, fresh);
-  change(fresh);
-  r_.put_record(rec::channel::tender_control, 1, fresh);
-  take(fresh);
+  take(r_.update_record<rec::TenderControlRecord>(rec::channel::tender_control, 1, change));
 }
 
 }  // namespace entry

@@ -48,10 +48,11 @@ class TenderControl {
   static bool position_in(double position, int count);
   static int clamped_count(int stored_count);
 
-  // The one read-modify-write of record 1: reads it afresh, lets `change`
-  // set the fields the caller owns, writes it back whole, and leaves the
-  // result in `record` and supplier_count. Every other field keeps what the
-  // file held at the moment of the write, not what was read earlier.
+  // The one read-modify-write of record 1: under the record's hold, reads
+  // it afresh, lets `change` set the fields the caller owns, writes it back
+  // whole, and leaves the result in `record` and supplier_count. Every other
+  // field keeps what the file held at the moment of the write, not what was
+  // read earlier.
   void update_tender_control(const std::function<void(rec::TenderControlRecord&)>& change);
 
  private:

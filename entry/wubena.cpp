@@ -62,12 +62,12 @@ void Wubena::exchange_rate_dialog() {
   }
 }
 
+// The company record also holds the supplier count and the highest
+// supplier number, which the supplier maintenance counts under the record's
+// hold: the rate goes into the record read afresh under the same hold.
 void Wubena::store_exchange_rate() {
-  const long at = static_cast<long>(shared.company_record_number);
-  rec::CompanyRecord company;
-  get_record(rec::channel::company, at, company);
-  company.set(company.exchange_rate, exchange_rate);
-  put_record(rec::channel::company, at, company);
+  update_record<rec::CompanyRecord>(rec::channel::company, static_cast<long>(shared.company_record_number),
+                                    [this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });
 }
 
 }  // namespace entry
