@@ -305,3 +305,30 @@ TEST(Tamezu, EscFromEveryQuestionLeadsBackToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// F8 at the supply question: the supply search over the catalogue, its
+// text asked at 15,46; the index channel closed afterwards, the index kept
+// for the rest of the run.
+TEST(Tamezu, SupplySearchAtTheSupplyQuestion) {
+  TenderFixture f;
+  entry::Tamezu tamezu(f.rig.platform);
+  f.set_state(tamezu);
+  Outcome out = f.rig.run(tamezu, "x{Enter}{Enter}{F8}INSUMO DE PRUEBA NUMERO 4{Enter}");
+  ASSERT_EQ(out.kind, Outcome::Kind::KeysExhausted);  // at the end of the list
+  EXPECT_NE(f.rig.screen_text().find("1010004 INSUMO DE PRUEBA NUMERO 4 CON NO"), std::string::npos);
+  EXPECT_EQ(f.rig.screen_text().find("1010002 "), std::string::npos);
+
+  TenderFixture g;
+  entry::Tamezu again(g.rig.platform);
+  g.set_state(again);
+  out = g.rig.run(again, "x{Enter}{Enter}{F8}INSUMO DE PRUEBA NUMERO 4{Enter}C");
+  ASSERT_EQ(out.kind, Outcome::Kind::KeysExhausted);  // back at the supply question
+  EXPECT_EQ(help_line(g.rig), " Insumo a concursar. F8 consulta insumo. F9 consulta orden. F10 alta insumo.");
+  EXPECT_FALSE(g.rig.files.is_open(rec::channel::index));
+  EXPECT_EQ(again.supply_index.index_ready, 1);
+  EXPECT_EQ(g.rig.row(15, 46, 32), std::string(32, ' '));
+}
+
+}  // namespace

@@ -316,3 +316,20 @@ TEST(Yamupe, EscFromEveryQuestionLeadsBackToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Yamupe, SupplySearchAtTheJumpPrompt) {
+  TenderFixture f;
+  entry::Yamupe yamupe(f.rig.platform);
+  f.set_state(yamupe);
+  const Outcome out =
+      f.rig.run(yamupe, "1{Enter}{Enter}{Enter}{Enter}{Enter}{Esc}{F8}INSUMO DE PRUEBA NUMERO 9{Enter}C");
+  ASSERT_EQ(out.kind, Outcome::Kind::KeysExhausted);  // the jump prompt again
+  EXPECT_EQ(help_line(f.rig), " Clave del insumo en concurso. F8 consulta insumo. F9 consulta cotización.");
+  EXPECT_FALSE(f.rig.files.is_open(rec::channel::index));
+  EXPECT_EQ(yamupe.supply_index.index_ready, 1);
+  for (long slot = 1; slot <= group_one_slots; ++slot) EXPECT_EQ(f.line(slot).bytes, stored_line(slot).bytes) << slot;
+}
+
+}  // namespace
