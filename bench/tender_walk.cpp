@@ -74,7 +74,7 @@ void report(const char* label, std::vector<double> ms) {
 }
 
 std::string code_of(int subgroup, int item) {
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "1%02d%04d", subgroup, item);
   return buf;
 }
@@ -104,7 +104,7 @@ void build_folder(const fs::path& folder, int every) {
     const int s_count = g == 1 ? subgroups : 1, i_count = g == 1 ? items : 2;
     for (int s = 1; s <= s_count; ++s)
       for (int i = 1; i <= i_count; ++i) {
-        char code[16];
+        char code[48];
         std::snprintf(code, sizeof code, "%d%02d%04d", g, s, i);
         auto r = rec::SupplyRecord::free_slot(code);
         r.set(r.status, 0);
