@@ -1,6 +1,7 @@
 // Numbers as the programs read and write them: the leading-number reading
 // of a text, numbers as the screen output writes them, and the masks.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -105,9 +106,37 @@ std::size_t parse_field(std::string_view mask, std::size_t at, Field& f) {
   return i;
 }
 
+// The same rounding in integers, for the values masks mostly meet: the
+// stored value is M / 2^shift exactly (M the 53-bit mantissa), so scaled by
+// 10^decimals its quotient and remainder are exact in 128 bits. A loop that
+// shows its progress for every record formats tens of thousands of values.
+bool rounded_digits_exact_integers(double magnitude, int decimals, std::string& integer, std::string& fraction) {
+  if (decimals > 9 || !(magnitude < 1e15)) return false;
+  int e = 0;
+  const double m = std::frexp(magnitude, &e);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
+  const int shift = 53 - e;  // at least 3 below 1e15
+  std::uint64_t power = 1;
+  for (int i = 0; i < decimals; ++i) power *= 10;
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * power;  // below 2^83
+  std::uint64_t q = 0;
+  if (shift < 120) {
+    const unsigned __int128 one = 1;
+    q = static_cast<std::uint64_t>(scaled >> shift);
+    if ((scaled & ((one << shift) - 1)) >= (one << (shift - 1))) ++q;
+  }
+  std::string digits = std::to_string(q);
+  if (digits.size() < static_cast<std::size_t>(decimals) + 1)
+    digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+  integer = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+  fraction = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+  return true;
+}
+
 // The digits of |value| rounded half away from zero to `decimals`, from the
 // exact binary value: integer digits and decimal digits.
 void rounded_digits(double magnitude, int decimals, std::string& integer, std::string& fraction) {
+  if (rounded_digits_exact_integers(magnitude, decimals, integer, fraction)) return;
   // Every fractional digit of a double is exact with 53 - e decimals, where
   // magnitude = m * 2^e, 0.5 <= m < 1; glibc prints the exact expansion.
   int e = 0;

@@ -111,6 +111,8 @@ void CommonRoutines::check_print_pause_quiet() {
 
 void CommonRoutines::printer_form_feed() { lprint("\x0C\r\n"); }
 
+void CommonRoutines::end_print_job() { platform.printer.end_job(); }
+
 void CommonRoutines::show_check_printer() {
   clear_row_23();
   set_color_30_4();

@@ -7,8 +7,18 @@ namespace common {
 
 RecordHold::RecordHold(CommonRoutines& routines, int channel, long record, std::source_location where)
     : r_(routines), held_{channel, record} {
-  if (!r_.held_records_.count(held_))
+  if (!r_.held_records_.count(held_)) {
+    // A counter another clerk holds is waited for as the handler waits for
+    // a file held by another user, in every program: two clerks saving at
+    // the same moment must not end the one that has no handler.
+    struct AsIfInstalled {
+      bool& flag;
+      const bool was;
+      explicit AsIfInstalled(bool& f) : flag(f), was(f) { flag = true; }
+      ~AsIfInstalled() { flag = was; }
+    } as_if_installed{r_.error_handler_installed};
     r_.guard([&] { return r_.platform.files.lock_record(channel, record); }, where);
+  }
   ++r_.held_records_[held_];
 }
 

@@ -10,6 +10,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/records/record.hpp"
 #include "common/records/shared_state.hpp"
@@ -213,6 +214,9 @@ class CommonRoutines {
   void check_print_pause_inline();
   void check_print_pause_quiet();
   void printer_form_feed();
+  // The print job is over: what it printed goes to the printer as one job
+  // (a command destination gets the end of its input).
+  void end_print_job();
   void show_check_printer();
   void wait_printer_retry();
 
@@ -305,17 +309,45 @@ class CommonRoutines {
   // terminal given back, `text` still readable after it with the source
   // file of `where`, and the end to the operating system.
   [[noreturn]] void fatal_end(std::string_view text, std::source_location where = std::source_location::current());
+  // A fault that ends the program, told in words: row 23 cleared, `text`
+  // blinking yellow on red from column 2, then the fatal end with it.
+  [[noreturn]] void fatal_message(std::string_view text,
+                                  std::source_location where = std::source_location::current());
 
   // Record statements, guarded. A channel is opened with the length of its
   // record type, and a record is read and written as its type: a channel
   // opened with another length refuses it with error 59.
+  //
+  // A file a program opens must be there: open_file reports a missing file
+  // (or a missing folder) by its name on row 23, "No existe el archivo
+  // C:TOC001.ZOT. Llame a TORVAL.", and ends with the fatal end, creating
+  // nothing. open_or_create_file creates a missing file empty, and is only
+  // for the files the system makes itself: the purchasing files of the file
+  // creation, the IOC file, the index work files (102, 090, 085, 084, opened
+  // after their deletion for a rebuild) and SISTEMA.KLN.
   template <rec::Record R>
   void open_file(int channel, std::string_view dos_name,
                  std::source_location where = std::source_location::current()) {
-    open_channel(channel, dos_name, R::size, where);
+    open_channel(channel, dos_name, R::size, false, where);
+  }
+  template <rec::Record R>
+  void open_or_create_file(int channel, std::string_view dos_name,
+                           std::source_location where = std::source_location::current()) {
+    open_channel(channel, dos_name, R::size, true, where);
   }
   template <rec::Record R>
   void get_record(int channel, long record, R& r, std::source_location where = std::source_location::current()) {
+    read_channel(channel, record, r.data(), R::size, where);
+  }
+  // A record the program goes by to decide what it writes (the tender
+  // control record, the company record): read as get_record, but a file too
+  // short to hold it is reported by its name on row 23, "No existe el
+  // registro 1 del archivo C:TOC001.ZOT. Llame a TORVAL.", and the fatal
+  // end, never taken as zeros.
+  template <rec::Record R>
+  void get_required_record(int channel, long record, R& r,
+                           std::source_location where = std::source_location::current()) {
+    require_record(channel, record, where);
     read_channel(channel, record, r.data(), R::size, where);
   }
   template <rec::Record R>
@@ -323,10 +355,27 @@ class CommonRoutines {
                   std::source_location where = std::source_location::current()) {
     write_channel(channel, record, r.data(), R::size, where);
   }
-  // The opening without the error policy: 0, or the error number.
+  // Consecutive records from `first` in one statement, as many as the
+  // vector holds: for a walk over a whole file (an index build), where a
+  // statement per record would cost a system call per record.
+  template <rec::Record R>
+  void get_records(int channel, long first, std::vector<R>& rs,
+                   std::source_location where = std::source_location::current()) {
+    read_channel_records(channel, first, static_cast<long>(rs.size()), reinterpret_cast<std::uint8_t*>(rs.data()),
+                         R::size, where);
+  }
+  template <rec::Record R>
+  void put_records(int channel, long first, const std::vector<R>& rs,
+                   std::source_location where = std::source_location::current()) {
+    write_channel_records(channel, first, static_cast<long>(rs.size()),
+                          reinterpret_cast<const std::uint8_t*>(rs.data()), R::size, where);
+  }
+  // The opening of a file that must be there, without the error policy: 0,
+  // or the error number (53 for a missing file, 76 for a missing folder);
+  // nothing is created.
   template <rec::Record R>
   [[nodiscard]] int try_open_file(int channel, std::string_view dos_name) {
-    return platform.files.open(channel, dos_name, static_cast<int>(R::size));
+    return platform.files.open_existing(channel, dos_name, static_cast<int>(R::size));
   }
   void close_file(int channel, std::source_location where = std::source_location::current());
   void close_all_files();
@@ -345,7 +394,9 @@ class CommonRoutines {
   // clerk would keep the others waiting on his keyboard.
   //
   // update_record is the whole of it for one record: read under the hold,
-  // change, write back whole, let go; it returns the record as written.
+  // change, write back whole, let go; it returns the record as written. The
+  // record must be in its file (get_required_record): a counter is never
+  // taken as zeros from a file too short to hold it.
   //
   //   update_record<rec::TenderControlRecord>(rec::channel::tender_control, 1,
   //       [&](rec::TenderControlRecord& c) { c.set(c.last_folio, new_folio); });
@@ -386,6 +437,12 @@ class CommonRoutines {
   // An outside program takes the place of this one; returns its error
   // number only when it cannot be started.
   [[nodiscard]] int replace_with(std::string_view outside_program);
+  // True when a setting names the outside program ("\DUVANE\PIRUTE",
+  // "VELMO", ...): one that none names is not installed here.
+  bool outside_program_named(std::string_view outside_program) const;
+  // The program of this system that the settings put in an outside
+  // program's place ("\\DUVANE\\XEBUMA"), if any.
+  std::optional<std::string> stand_in_program(std::string_view outside_program) const;
   [[noreturn]] void end_to_os();
   // The same, for a program run by hand whose last words must still be read
   // once the terminal is given back (the PC left its last screen standing).
@@ -400,10 +457,16 @@ class CommonRoutines {
   // each: only the first takes the lock and only the last lets it go.
   friend class RecordHold;
   std::map<std::pair<int, long>, int> held_records_;
-  void open_channel(int channel, std::string_view dos_name, std::size_t length, std::source_location where);
+  void open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
+                    std::source_location where);
+  void require_record(int channel, long record, std::source_location where);
   void read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length, std::source_location where);
   void write_channel(int channel, long record, const std::uint8_t* buffer, std::size_t length,
                      std::source_location where);
+  void read_channel_records(int channel, long first, long count, std::uint8_t* buffer, std::size_t length,
+                            std::source_location where);
+  void write_channel_records(int channel, long first, long count, const std::uint8_t* buffer, std::size_t length,
+                             std::source_location where);
   // 0 when the channel is open with records of `length` bytes.
   int check_record_length(int channel, std::size_t length) const;
   void read_field(bool auto_exit);
@@ -449,7 +512,7 @@ template <rec::Record R, typename Change>
 R CommonRoutines::update_record(int channel, long record, Change change, std::source_location where) {
   const RecordHold hold{*this, channel, record, where};
   R r;
-  get_record(channel, record, r, where);
+  get_required_record(channel, record, r, where);
   change(r);
   put_record(channel, record, r, where);
   return r;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "common/routines.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/errors.hpp"
 #include "platform/sortkit.hpp"
@@ -79,9 +80,33 @@ int CommonRoutines::check_record_length(int channel, std::size_t length) const {
   return static_cast<std::size_t>(stored) == length ? 0 : pc::err::bad_record_length;
 }
 
-void CommonRoutines::open_channel(int channel, std::string_view dos_name, std::size_t length,
+void CommonRoutines::open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
                                   std::source_location where) {
-  guard([&] { return platform.files.open(channel, dos_name, static_cast<int>(length)); }, where);
+  guard(
+      [&] {
+        const int len = static_cast<int>(length);
+        const int e = create ? platform.files.open(channel, dos_name, len)
+                             : platform.files.open_existing(channel, dos_name, len);
+        if (e == pc::err::file_not_found || e == pc::err::path_not_found) {
+          std::string text = "No existe el archivo ";
+          text += trim_right(dos_name);
+          text += ". Llame a TORVAL.";
+          fatal_message(text, where);
+        }
+        return e;
+      },
+      where);
+}
+
+void CommonRoutines::require_record(int channel, long record, std::source_location where) {
+  if (records_in_file(channel, where) >= record) return;
+  const auto info = platform.files.info(channel);
+  std::string text = "No existe el registro ";
+  text += std::to_string(record);
+  text += " del archivo ";
+  text += trim_right(info ? info->dos_name : std::string());
+  text += ". Llame a TORVAL.";
+  fatal_message(text, where);
 }
 
 void CommonRoutines::read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length,
@@ -100,6 +125,26 @@ void CommonRoutines::write_channel(int channel, long record, const std::uint8_t*
       [&] {
         if (const int e = check_record_length(channel, length)) return e;
         return platform.files.write(channel, record, buffer);
+      },
+      where);
+}
+
+void CommonRoutines::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
+                                          std::size_t length, std::source_location where) {
+  guard(
+      [&] {
+        if (const int e = check_record_length(channel, length)) return e;
+        return platform.files.read_records(channel, first, count, buffer);
+      },
+      where);
+}
+
+void CommonRoutines::write_channel_records(int channel, long first, long count, const std::uint8_t* buffer,
+                                           std::size_t length, std::source_location where) {
+  guard(
+      [&] {
+        if (const int e = check_record_length(channel, length)) return e;
+        return platform.files.write_records(channel, first, count, buffer);
       },
       where);
 }
@@ -137,9 +182,17 @@ int CommonRoutines::hand_over(std::string_view dos_path) {
 
 int CommonRoutines::run_child(std::string_view dos_path) { return platform.programs.run_child(dos_path); }
 
+bool CommonRoutines::outside_program_named(std::string_view outside_program) const {
+  return platform.settings.outside_program(std::string(outside_program)).has_value();
+}
+
 int CommonRoutines::replace_with(std::string_view outside_program) {
   if (const int e = platform.programs.can_start(outside_program)) return e;
   throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}, {}};
+}
+
+std::optional<std::string> CommonRoutines::stand_in_program(std::string_view outside_program) const {
+  return platform.settings.stand_in(std::string(outside_program));
 }
 
 void CommonRoutines::end_to_os() {
@@ -152,6 +205,15 @@ void CommonRoutines::end_to_os(std::string_view last_words) {
   screen().flush();
   close_all_files();
   throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, pc::cp437_to_utf8(last_words), {}};
+}
+
+void CommonRoutines::fatal_message(std::string_view text, std::source_location where) {
+  set_color_7_0();
+  print_at(23, 2, std::string(78, ' '));
+  set_color_30_4();
+  print_at(23, 2, text);
+  set_color_7_0();
+  fatal_end(text, where);
 }
 
 void CommonRoutines::fatal_end(std::string_view text, std::source_location where) {

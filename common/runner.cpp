@@ -82,9 +82,10 @@ int replace(Machine& m, const std::string& target) {
     if (!m.programs->is_kept(c.channel)) (void)m.files->close(c.channel);
   m.printer->end_job();
   (void)m.programs->exec_outside_program(target);
-  // It could not be started: an ordinary end to the operating system.
+  // It could not be started after all: said on the shell, not taken as done.
   m.close_down();
-  return 0;
+  tell("No se puede iniciar " + target + ".");
+  return 1;
 }
 
 int run_program(Machine& m, const ProgramFactory& make, const std::optional<pc::StateBlock>& block) {

@@ -45,10 +45,31 @@ void FileEnlargement::enlarge_dialog() {
   paint_enlarge_screen();
   read_current_maximum();
   show_maximum(current_maximum);
-  if (!ask_new_maximum()) return;
+  for (;;) {
+    if (!ask_new_maximum()) return;
+    if (enlarge_under_hold()) break;
+    // Another copy raised the maximum past the answer meanwhile: the user
+    // sees the maximum in force and answers again (nothing is held now).
+    r_.show_invalid();
+    show_maximum(current_maximum);
+  }
+  r_.ring_bell();
+}
+
+// The record of the maximum is held from its second reading, through the
+// appending, to the writing of the new maximum, so two copies enlarging at
+// once can neither append over each other nor store a smaller maximum over
+// a larger one. False, with nothing written, when the maximum read again
+// is already above the new one.
+bool FileEnlargement::enlarge_under_hold() {
+  const bool suppliers = which_ == EnlargedFile::Suppliers;
+  const common::RecordHold hold{r_, suppliers ? rec::channel::company : rec::channel::tender_control,
+                                suppliers ? static_cast<long>(r_.shared.company_record_number) : 1};
+  read_current_maximum();
+  if (new_maximum < current_maximum) return false;
   append_records();
   store_new_maximum();
-  r_.ring_bell();
+  return true;
 }
 
 void FileEnlargement::paint_enlarge_screen() {
@@ -71,11 +92,13 @@ void FileEnlargement::paint_enlarge_screen() {
 void FileEnlargement::read_current_maximum() {
   if (which_ == EnlargedFile::Suppliers) {
     rec::CompanyRecord company;
-    r_.get_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+    r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
     current_maximum = company.get(company.max_supplier_number);
   } else {
+    // Without the control record a maximum of 0 would append over the
+    // registered orders from folio 1.
     rec::TenderControlRecord control;
-    r_.get_record(rec::channel::tender_control, 1, control);
+    r_.get_required_record(rec::channel::tender_control, 1, control);
     current_maximum = static_cast<long>(control.get(control.max_folios));
   }
 }
@@ -105,23 +128,34 @@ bool FileEnlargement::ask_new_maximum() {
   }
 }
 
+// Appends from the larger of the maximum + 1 and the file's record count
+// + 1: records a file already holds past the maximum (an order file left
+// longer by the file creation, a supplier list the sibling system grew) are
+// kept as they are. On a sound file the two agree.
 void FileEnlargement::append_records() {
   r_.set_color_14_4();
   const auto empty_list = rec::SupplierStatusRecord::empty();
   const auto empty_supplier = rec::SupplierRecord::empty();
   const auto empty_order = rec::PurchaseOrderRecord::empty();
-  for (record_number = std::max(current_maximum + 1, 1L); record_number <= new_maximum; ++record_number) {
+  const bool suppliers = which_ == EnlargedFile::Suppliers;
+  const long list_records = suppliers ? r_.records_in_file(rec::channel::supplier_list) : 0;
+  const long supplier_records = suppliers ? r_.records_in_file(rec::channel::suppliers) : 0;
+  const long order_records = suppliers ? 0 : r_.records_in_file(rec::channel::orders);
+  const long held = suppliers ? std::min(list_records, supplier_records) : order_records;
+  for (record_number = std::max({current_maximum + 1, held + 1, 1L}); record_number <= new_maximum;
+       ++record_number) {
     r_.show_progress(23, table_.progress_col, table_.progress_mask, record_number, new_maximum);
-    if (which_ == EnlargedFile::Suppliers) {
-      r_.put_record(rec::channel::supplier_list, record_number, empty_list);
-      r_.put_record(rec::channel::suppliers, record_number, empty_supplier);
+    if (suppliers) {
+      if (record_number > list_records) r_.put_record(rec::channel::supplier_list, record_number, empty_list);
+      if (record_number > supplier_records) r_.put_record(rec::channel::suppliers, record_number, empty_supplier);
     } else {
       r_.put_record(rec::channel::orders, record_number, empty_order);
     }
   }
 }
 
-// Read again just before writing, so only the maximum changes.
+// Read again just before writing, so only the maximum changes; under the
+// hold of the appending.
 void FileEnlargement::store_new_maximum() {
   r_.set_color_7_0();
   r_.set_bright_text();

@@ -40,6 +40,7 @@ class FileEnlargement {
   void read_current_maximum();
   void show_maximum(long value);
   bool ask_new_maximum();
+  bool enlarge_under_hold();
   void append_records();
   void store_new_maximum();
 

@@ -1,10 +1,19 @@
 #include "entry/name_index.hpp"
 
+#include <algorithm>
+
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "entry/purchasing_files.hpp"
 
 namespace entry {
+
+namespace {
+// Records a block at a time: a statement per record would cost a walk over
+// a whole file a system call per record.
+constexpr long walk_block = 512;
+constexpr long index_block = 512;
+}  // namespace
 
 // One row per index, in the order of NameIndexKind.
 const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
@@ -24,7 +33,7 @@ template <typename F>
 void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
-      f(supply_name_entry);
+      f(supply_name_entry, pending_supply_names_, read_supply_names_);
       return;
   }
 }
@@ -43,13 +52,22 @@ std::string NameIndex::sort_spec() const {
   return spec;
 }
 
+// A work file of the system's own: made when it is not there.
 void NameIndex::open_index() {
   const std::string name = file_name();
-  visit_entry([&](auto& entry) { r_.open_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
+  block_first_ = 0;
+  visit_entry([&](auto& entry, auto&, auto&) { r_.open_or_create_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
 }
 
 void NameIndex::read_entry(long n) {
-  visit_entry([&](auto& entry) { r_.get_record(table_.channel, n, entry); });
+  visit_entry([&](auto& entry, auto&, auto& block) {
+    if (block_first_ == 0 || n < block_first_ || n >= block_first_ + static_cast<long>(block.size())) {
+      block.resize(static_cast<std::size_t>(index_block));
+      r_.get_records(table_.channel, n, block);
+      block_first_ = n;
+    }
+    entry = block[static_cast<std::size_t>(n - block_first_)];
+  });
 }
 
 std::string NameIndex::entry_name() const {
@@ -79,30 +97,47 @@ void NameIndex::build_index() {
   }
 }
 
+
 void NameIndex::walk_catalogue() {
   const long total = catalogue_.total_slots();
   const long present = catalogue_.records_in_catalogue();
-  for (long slot = 1; slot <= total; ++slot) {
-    const bool free = catalogue_.read_supply_slot(slot, present);
-    r_.show_progress(23, table_.progress_col, table_.progress_mask, slot, total);
-    if (free || common::mid(catalogue_.supply.get(catalogue_.supply.supply_code), 4, 4) == "0001") continue;
-    write_entry();
+  std::vector<rec::SupplyRecord> block;
+  for (long first = 1; first <= total; first += walk_block) {
+    block.resize(static_cast<std::size_t>(std::min(walk_block, total - first + 1)));
+    catalogue_.read_supply_slots(first, block);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      const long slot = first + static_cast<long>(i);
+      const rec::SupplyRecord& supply = block[i];
+      r_.show_progress(23, table_.progress_col, table_.progress_mask, slot, total);
+      if (SuppliesCatalogue::is_free_slot(supply, slot, present) ||
+          common::mid(supply.get(supply.supply_code), 4, 4) == "0001")
+        continue;
+      add_entry(supply);
+    }
+    write_pending_entries();
   }
 }
 
-void NameIndex::write_entry() {
+void NameIndex::add_entry(const rec::SupplyRecord& source) {
   ++entries_written;
   switch (kind_) {
     case NameIndexKind::supply_name: {
-      const rec::SupplyRecord& s = catalogue_.supply;
       auto& e = supply_name_entry;
-      e.set(e.description, s.get(s.description));
-      e.set(e.supply_code, s.get(s.supply_code));
+      e.set(e.description, source.get(source.description));
+      e.set(e.supply_code, source.get(source.supply_code));
       e.set(e.entry_mark, rec::index_entry_mark);
+      pending_supply_names_.push_back(e);
       break;
     }
   }
-  visit_entry([&](auto& entry) { r_.put_record(table_.channel, entries_written, entry); });
+}
+
+void NameIndex::write_pending_entries() {
+  visit_entry([&](auto&, auto& pending, auto&) {
+    if (pending.empty()) return;
+    r_.put_records(table_.channel, entries_written - static_cast<long>(pending.size()) + 1, pending);
+    pending.clear();
+  });
 }
 
 void NameIndex::sort_index() {

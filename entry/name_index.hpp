@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/records/name_index.hpp"
 #include "common/routines.hpp"
@@ -56,7 +57,8 @@ class NameIndex {
   // the status at the cursor, every file closed, the end to the system.
   void sort_index();
 
-  // Reads entry n into the entry of the index's type.
+  // Reads entry n into the entry of the index's type (a block of entries
+  // is read at a time).
   void read_entry(long n);
   // The name of the entry read last: the text that searches compare.
   std::string entry_name() const;
@@ -84,8 +86,10 @@ class NameIndex {
 
   void start_empty_index();
   void walk_catalogue();
-  void write_entry();
+  void add_entry(const rec::SupplyRecord& source);
+  void write_pending_entries();
   [[noreturn]] void sort_failed();
+  // f(entry, pending, block) with the storage of the index's entry type.
   template <typename F>
   void visit_entry(F&& f);
 
@@ -93,6 +97,13 @@ class NameIndex {
   NameIndexKind kind_;
   const Table& table_;
   SuppliesCatalogue catalogue_;
+  // Entries filled but not yet written (the build writes them a block at a
+  // time, numbered as they were filled), and the block of entries last read
+  // (from entry block_first_; 0: none), so a search over the whole index
+  // reads it a block at a time. Nothing writes an index while it is read.
+  std::vector<rec::SupplyNameIndexRecord> pending_supply_names_;
+  std::vector<rec::SupplyNameIndexRecord> read_supply_names_;
+  long block_first_ = 0;
 };
 
 }  // namespace entry

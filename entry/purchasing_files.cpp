@@ -67,16 +67,10 @@ std::string PurchasingFiles::index_file_name(std::string_view base, std::string_
 
 void PurchasingFiles::check_base_name(std::string_view base, std::string_view source, std::source_location where) {
   if (plain_base_name(base)) return;
-  auto& r = routines_;
   std::string text = "Nombre de archivo invalido en "_cp;
   text += source;
   text += ". Llame a TORVAL."_cp;
-  r.set_color_7_0();
-  r.print_at(23, 2, std::string(78, ' '));
-  r.set_color_30_4();
-  r.print_at(23, 2, text);
-  r.set_color_7_0();
-  r.fatal_end(text, where);
+  routines_.fatal_message(text, where);
 }
 
 const std::string& PurchasingFiles::checked_base_name() {
@@ -84,20 +78,39 @@ const std::string& PurchasingFiles::checked_base_name() {
   return routines_.shared.base_file_name;
 }
 
-void PurchasingFiles::open_purchasing_files() { open_purchasing_files_from(routines_.shared.base_file_name, "TORVAL.ZOT"); }
+void PurchasingFiles::open_purchasing_files() {
+  open_files(routines_.shared.base_file_name, "TORVAL.ZOT", false);
+}
 
-void PurchasingFiles::open_purchasing_files_from(std::string_view base, std::string_view source) {
+void PurchasingFiles::create_purchasing_files_from(std::string_view base, std::string_view source) {
+  open_files(base, source, true);
+}
+
+void PurchasingFiles::open_files(std::string_view base, std::string_view source, bool create) {
   check_base_name(base, source);
   order_file_name = zot_file_name(base, "AOC");
   tender_line_file_name = zot_file_name(base, "COC");
   supplier_file_name = zot_file_name(base, "POC");
   ioc_file_name = zot_file_name(base, "IOC");
   tender_control_file_name = zot_file_name(base, "TOC");
-  routines_.open_file<rec::PurchaseOrderRecord>(rec::channel::orders, order_file_name);
-  routines_.open_file<rec::TenderLineRecord>(rec::channel::tender_lines, tender_line_file_name);
-  routines_.open_file<rec::SupplierRecord>(rec::channel::suppliers, supplier_file_name);
-  routines_.open_file<rec::IocRecord>(rec::channel::ioc, ioc_file_name);
-  routines_.open_file<rec::TenderControlRecord>(rec::channel::tender_control, tender_control_file_name);
+  auto& r = routines_;
+  if (create) {
+    r.open_or_create_file<rec::PurchaseOrderRecord>(rec::channel::orders, order_file_name);
+    r.open_or_create_file<rec::TenderLineRecord>(rec::channel::tender_lines, tender_line_file_name);
+    r.open_or_create_file<rec::SupplierRecord>(rec::channel::suppliers, supplier_file_name);
+  } else {
+    r.open_file<rec::PurchaseOrderRecord>(rec::channel::orders, order_file_name);
+    r.open_file<rec::TenderLineRecord>(rec::channel::tender_lines, tender_line_file_name);
+    r.open_file<rec::SupplierRecord>(rec::channel::suppliers, supplier_file_name);
+  }
+  if (create) {
+    r.open_or_create_file<rec::TenderControlRecord>(rec::channel::tender_control, tender_control_file_name);
+  } else {
+    r.open_file<rec::TenderControlRecord>(rec::channel::tender_control, tender_control_file_name);
+  }
+  // No program reads or writes IOC; a missing one is made, as it always
+  // was, once the other four are known to be there.
+  r.open_or_create_file<rec::IocRecord>(rec::channel::ioc, ioc_file_name);
 }
 
 std::string PurchasingFiles::supplies_file_name() { return supplies_file_name(checked_base_name()); }
@@ -113,12 +126,10 @@ void PurchasingFiles::end_program() {
   for (int ch : {rec::channel::group_index, rec::channel::index})
     if (r.is_open(ch)) r.close_file(ch);
   r.print_at(23, 2, "FAVOR DE ESPERAR...");
-  if (r.hand_over("\\DUVANE\\BETUXA") != 0) {
-    r.show_not_found();
-    r.end_to_os();
-  }
-  // hand_over throws when it can start the menu.
-  r.end_to_os();
+  // hand_over returns only when the menu cannot be started.
+  (void)r.hand_over("\\DUVANE\\BETUXA");
+  r.show_not_found();
+  r.fatal_end("No existe... \\DUVANE\\BETUXA");
 }
 
 }  // namespace entry

@@ -38,11 +38,13 @@ class PurchasingFiles {
   std::string tender_control_file_name;
 
   // Checks base_file_name of the shared state, names the five files from it
-  // and opens them on channels 23 to 27.
+  // and opens them on channels 23 to 27. The files must be there (a
+  // missing one is reported by its name and ends the program), but for
+  // IOC, which is created empty when missing.
   void open_purchasing_files();
-  // The same from another base name (the file creation takes it from
-  // TORVAL.KLN).
-  void open_purchasing_files_from(std::string_view base_file_name, std::string_view source);
+  // The file creation's opening: from another base name (it takes it from
+  // TORVAL.KLN), every file created empty when missing.
+  void create_purchasing_files_from(std::string_view base_file_name, std::string_view source);
 
   // The checked names of the shared state's base name.
   std::string supplies_file_name();
@@ -53,12 +55,14 @@ class PurchasingFiles {
 
   // The end of a program's work: closes the catalogue if open, channels 23
   // to 27, the index channels, shows "FAVOR DE ESPERAR..." and hands over to
-  // the menu. Does not return.
+  // the menu; a menu that cannot be started is "No existe..." and the fatal
+  // end. Does not return.
   [[noreturn]] void end_program();
 
  private:
   common::CommonRoutines& routines_;
   const std::string& checked_base_name();
+  void open_files(std::string_view base_file_name, std::string_view source, bool create);
 };
 
 }  // namespace entry

@@ -121,11 +121,17 @@ std::string SuppliesCatalogue::code_of_slot(long slot) const {
 
 long SuppliesCatalogue::records_in_catalogue() { return r_.records_in_file(rec::channel::catalogue); }
 
+bool SuppliesCatalogue::is_free_slot(const rec::SupplyRecord& record, long slot, long present) {
+  return record.is_free() || slot > present;
+}
+
 bool SuppliesCatalogue::read_supply_slot(long slot, long present) {
   r_.get_record(rec::channel::catalogue, slot, supply);
-  // Beyond the end the read gives zero bytes, which would pass for a supply
-  // in use without a code.
-  return supply.is_free() || slot > present;
+  return is_free_slot(supply, slot, present);
+}
+
+void SuppliesCatalogue::read_supply_slots(long first, std::vector<rec::SupplyRecord>& block) {
+  r_.get_records(rec::channel::catalogue, first, block);
 }
 
 }  // namespace entry

@@ -11,6 +11,7 @@
 //                                           // entry_error 1 when it is free
 #pragma once
 #include <string>
+#include <vector>
 
 #include "common/records/supply.hpp"
 #include "common/routines.hpp"
@@ -60,6 +61,13 @@ class SuppliesCatalogue {
   // Reads record `slot` into `supply`; true when it is free. `present` is
   // records_in_catalogue(), taken once for a walk.
   bool read_supply_slot(long slot, long present);
+  // The records of the slots from `first` on, as many as `block` holds, in
+  // one read (a walk over the whole catalogue).
+  void read_supply_slots(long first, std::vector<rec::SupplyRecord>& block);
+  // A record read for `slot` is free: status 255, or beyond the records
+  // the catalogue holds (a read there gives zero bytes, which would pass for
+  // a supply in use without a code).
+  static bool is_free_slot(const rec::SupplyRecord& record, long slot, long present);
 
  private:
   long dimension(int n) const;  // c1..c6

@@ -39,8 +39,8 @@ std::array<std::int16_t, rec::tender_positions> TenderControl::suppliers() const
   return out;
 }
 
-// Held from the read to the write: another clerk's copy registering folios
-// or choosing suppliers meanwhile waits, and nothing of it is undone.
+// Held from its read to its write: the record also carries the last folio
+// and the folio limit, which other clerks' programs change meanwhile.
 void TenderControl::update_tender_control(const std::function<void(rec::TenderControlRecord&)>& change) {
   take(r_.update_record<rec::TenderControlRecord>(rec::channel::tender_control, 1, change));
 }

@@ -48,11 +48,12 @@ class TenderControl {
   static bool position_in(double position, int count);
   static int clamped_count(int stored_count);
 
-  // The one read-modify-write of record 1: under the record's hold, reads
-  // it afresh, lets `change` set the fields the caller owns, writes it back
-  // whole, and leaves the result in `record` and supplier_count. Every other
-  // field keeps what the file held at the moment of the write, not what was
-  // read earlier.
+  // The one read-modify-write of record 1: reads it afresh, lets `change`
+  // set the fields the caller owns, writes it back whole, and leaves the
+  // result in `record` and supplier_count. Every other field keeps what the
+  // file held at the moment of the write, not what was read earlier: the
+  // record is held from the read to the write (common::update_record), and
+  // a file that does not hold it is reported, not written from zeros.
   void update_tender_control(const std::function<void(rec::TenderControlRecord&)>& change);
 
  private:

@@ -13,8 +13,14 @@ void Yoketi::run() {
   take_header_date();
   paint_creation_screen();
   read_supply_file_list();
-  files.open_purchasing_files_from(supply_file_list.get(supply_file_list.file_names, 1), "TORVAL.KLN");
+  // Every file the two lists name is there before any purchasing file is
+  // made: a missing one is reported by its name, with nothing created.
   open_inventory_files();
+  files.create_purchasing_files_from(supply_file_list.get(supply_file_list.file_names, 1), "TORVAL.KLN");
+  // Not while another copy of the system has any of them open (error 70);
+  // from here on no other copy can open them, and with the files to itself
+  // the creation writes without the per-record holds.
+  for (int ch = rec::channel::orders; ch <= rec::channel::tender_control; ++ch) lock_file(ch);
   get_record(rec::channel::supplier_list, 1, supplier_list_record);
   supplier_records = supplier_list_record.get(supplier_list_record.record_count);
   tender_line_records = static_cast<long>(catalogue_control.get(catalogue_control.dimensions, 1)) *

@@ -19,6 +19,7 @@ void Console::set_foreground(int fg) { fg_ = fg & 31; }
 void Console::set_background(int bg) { bg_ = bg & 7; }
 
 void Console::locate(int row, int col) {
+  wrapped_ = false;
   screen_.cursor_row = std::clamp(row, 1, screen_rows);
   screen_.cursor_col = std::clamp(col, 1, screen_cols);
 }
@@ -27,7 +28,8 @@ void Console::show_cursor(bool visible) { screen_.cursor_visible = visible; }
 void Console::set_cursor_shape(CursorShape shape) { screen_.cursor_shape = shape; }
 
 void Console::advance() {
-  if (screen_.cursor_col < screen_cols) {
+  wrapped_ = screen_.cursor_col == screen_cols;
+  if (!wrapped_) {
     ++screen_.cursor_col;
   } else {
     screen_.cursor_col = 1;
@@ -84,6 +86,11 @@ void Console::write(std::string_view bytes) {
 }
 
 void Console::line_end() {
+  if (wrapped_) {
+    // The wrap after column 80 already took the line to the next row.
+    wrapped_ = false;
+    return;
+  }
   screen_.cursor_col = 1;
   next_row();
 }
@@ -96,6 +103,7 @@ void Console::clear() {
   }
   screen_.cursor_row = 1;
   screen_.cursor_col = 1;
+  wrapped_ = false;
 }
 
 Key Console::wait_key() {

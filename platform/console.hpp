@@ -78,6 +78,9 @@ class Console {
   void write(std::string_view bytes);
   void write_char(std::uint8_t byte);
   // The line end: column 1 of the next row (the last row stays the last).
+  // Straight after a wrap (the last byte written filled column 80) it adds
+  // no row: the wrap was the line's advance, so a line that fills the row
+  // and ends moves down exactly one row, as the PC's PRINT did.
   void line_end();
   // A text window over rows top to bottom: from then on a line end, or a
   // wrap after column 80, on the window's bottom row scrolls the window's
@@ -111,7 +114,8 @@ class Console {
   void next_row();
   void scroll_window();
   ConsoleBackend& backend_;
-  int window_top_ = 0;  // 0: no window
+  bool wrapped_ = false;  // the last byte written wrapped after column 80
+  int window_top_ = 0;   // 0: no window
   int window_bottom_ = 0;
   Screen screen_;
   int fg_ = 7;

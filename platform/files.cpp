@@ -58,15 +58,17 @@ off_t record_offset(const ChannelInfo& c, long record) {
   return static_cast<off_t>(record - 1) * static_cast<off_t>(c.record_length);
 }
 
-// Holds a record's bytes for one read or write; released when it goes.
+// Holds a record's bytes (or a block of records') for one read or write;
+// released when it goes.
 class IoHold {
  public:
-  IoHold(const ChannelInfo& c, short type, off_t at) : c_(c), at_(at) {
+  IoHold(const ChannelInfo& c, short type, off_t at) : IoHold(c, type, at, c.record_length) {}
+  IoHold(const ChannelInfo& c, short type, off_t at, off_t length) : c_(c), at_(at), length_(length) {
     // With no other copy on the file there is nobody to keep out.
     if (!c.locking || c.sole_use) return;
     const auto give_up = std::chrono::steady_clock::now() + io_hold_wait;
     for (;;) {
-      const int e = set_lock(c.fd, type, at, c.record_length);
+      const int e = set_lock(c.fd, type, at, length_);
       if (e == 0) {
         held_ = true;
         return;
@@ -85,7 +87,7 @@ class IoHold {
     }
   }
   ~IoHold() {
-    if (held_) (void)set_lock(c_.fd, F_UNLCK, at_, c_.record_length);
+    if (held_) (void)set_lock(c_.fd, F_UNLCK, at_, length_);
   }
   IoHold(const IoHold&) = delete;
   IoHold& operator=(const IoHold&) = delete;
@@ -94,6 +96,7 @@ class IoHold {
  private:
   const ChannelInfo& c_;
   off_t at_;
+  off_t length_;
   bool held_ = false;
   int error_ = 0;
 };
@@ -333,5 +336,58 @@ int RecordFiles::adopt(const ChannelInfo& inherited) {
 }
 
 void RecordFiles::release(int channel) { channels_.erase(channel); }
+
+int RecordFiles::read_records(int channel, long first, long count, std::uint8_t* buffer) {
+  if (auto e = injected(FileOp::Read, channel)) return *e;
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  if (count < 0 || bad_record(first) || (count > 0 && bad_record(first + count - 1))) return err::bad_record_number;
+  const auto record_length = static_cast<std::size_t>(it->second.record_length);
+  const std::size_t len = record_length * static_cast<std::size_t>(count);
+  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length);
+  if (len == 0) return 0;
+  const IoHold hold(it->second, F_RDLCK, at, static_cast<off_t>(len));
+  if (hold.error()) return hold.error();
+  std::size_t got = 0;
+  while (got < len) {
+    const ssize_t n = ::pread(it->second.fd, buffer + got, len - got, at + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return error_from_errno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  std::memset(buffer + got, 0, len - got);
+  return 0;
+}
+
+int RecordFiles::write_records(int channel, long first, long count, const std::uint8_t* buffer) {
+  if (auto e = injected(FileOp::Write, channel)) return *e;
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  if (count < 0 || bad_record(first) || (count > 0 && bad_record(first + count - 1))) return err::bad_record_number;
+  const auto record_length = static_cast<std::size_t>(it->second.record_length);
+  const std::size_t len = record_length * static_cast<std::size_t>(count);
+  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length);
+  if (len == 0) return 0;
+  const IoHold hold(it->second, F_WRLCK, at, static_cast<off_t>(len));
+  if (hold.error()) return hold.error();
+  struct stat st;
+  if (::fstat(it->second.fd, &st) != 0) return error_from_errno(errno);
+  std::size_t put = 0;
+  while (put < len) {
+    const ssize_t n = ::pwrite(it->second.fd, buffer + put, len - put, at + static_cast<off_t>(put));
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      const int e = n < 0 ? error_from_errno(errno) : err::device_io;
+      // What the failed call added beyond the old end goes, as for one record.
+      if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(it->second.fd, st.st_size);
+      return e;
+    }
+    put += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
 
 }  // namespace pc

@@ -69,6 +69,11 @@ class RecordFiles {
   // buffer holds record_length bytes.
   int read(int channel, long record, std::uint8_t* buffer);
   int write(int channel, long record, const std::uint8_t* buffer);
+  // Records first to first + count - 1 in one call, as read and write do
+  // one (past the end they read as zero bytes; a write that fails leaves
+  // nothing beyond the old end); buffer holds count x record_length bytes.
+  int read_records(int channel, long first, long count, std::uint8_t* buffer);
+  int write_records(int channel, long first, long count, const std::uint8_t* buffer);
   int close(int channel);
   void close_all();
   // Deletes a file by DOS name; a file that is not there is not an error,

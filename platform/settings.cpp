@@ -32,6 +32,24 @@ std::optional<std::string> Settings::outside_program(const std::string& dos_path
   return it->second;
 }
 
+std::optional<std::string> Settings::stand_in(const std::string& dos_path) const {
+  auto it = stand_ins.find(upper(dos_path));
+  if (it == stand_ins.end()) return std::nullopt;
+  return it->second;
+}
+
+// "system:NAME" with a program name of the system (1 to 8 letters and
+// digits): its DOS path; nothing for any other text.
+static std::optional<std::string> system_program_named(std::string_view value) {
+  constexpr std::string_view prefix = "system:";
+  if (value.substr(0, prefix.size()) != prefix) return std::nullopt;
+  const std::string_view name = value.substr(prefix.size());
+  if (name.empty() || name.size() > 8) return std::nullopt;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
+  return "\\DUVANE\\" + upper(name);
+}
+
 static std::string executable_folder() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -74,8 +92,18 @@ Settings Settings::load(const Lookup& lookup) {
     else s.printer = {PrinterSetting::Kind::File, p};
   }
   s.bin_folder = get("COMPRAS_BIN").value_or(executable_folder());
-  for (const auto& p : outside_program_table)
-    if (auto v = get(p.variable)) s.outside_programs[std::string(p.dos_path)] = *v;
+  for (const auto& p : outside_program_table) {
+    const auto v = get(p.variable);
+    if (!v) continue;
+    // A "system:" value is never a command, and names a program only where
+    // one may stand in.
+    if (v->rfind("system:", 0) == 0) {
+      const auto program = system_program_named(*v);
+      if (p.system_stand_in && program) s.stand_ins[std::string(p.dos_path)] = *program;
+      continue;
+    }
+    s.outside_programs[std::string(p.dos_path)] = *v;
+  }
   if (auto v = get("COMPRAS_POLL_MS")) {
     char* end = nullptr;
     const long ms = std::strtol(v->c_str(), &end, 10);

@@ -8,7 +8,8 @@
 //                       default: file LPT1.PRN in the data folder
 //   COMPRAS_BIN         folder of the system's programs (default: the folder
 //                       of the running executable)
-//   COMPRAS_GOMEXI4     command of \KALUNE4\GOMEXI (supplies maintenance)
+//   COMPRAS_GOMEXI4     command of \KALUNE4\GOMEXI (supplies maintenance), or
+//                       system:NAME for a program of this system in its place
 //   COMPRAS_GOMEXI      command of \KALUNE\GOMEXI
 //   COMPRAS_PIRUTE      command of \DUVANE\PIRUTE
 //   COMPRAS_VELMO       command of VELMO
@@ -39,10 +40,14 @@ struct PrinterSetting {
 struct OutsideProgram {
   std::string_view dos_path;
   const char* variable;
+  // The variable may name, as "system:NAME", a program of this system that
+  // takes the outside program's place: the catalogue system's supplies
+  // maintenance may be this system's own.
+  bool system_stand_in = false;
 };
 inline constexpr OutsideProgram outside_program_table[] = {
-    {"\\KALUNE4\\GOMEXI", "COMPRAS_GOMEXI4"}, {"\\KALUNE\\GOMEXI", "COMPRAS_GOMEXI"},
-    {"\\DUVANE\\PIRUTE", "COMPRAS_PIRUTE"},   {"VELMO", "COMPRAS_VELMO"},
+    {"\\KALUNE4\\GOMEXI", "COMPRAS_GOMEXI4", true}, {"\\KALUNE\\GOMEXI", "COMPRAS_GOMEXI"},
+    {"\\DUVANE\\PIRUTE", "COMPRAS_PIRUTE"},         {"VELMO", "COMPRAS_VELMO"},
     {"VELMO2", "COMPRAS_VELMO2"},
 };
 // True when dos_path, in any case, names one of them.
@@ -54,6 +59,7 @@ struct Settings {
   PrinterSetting printer;
   std::string bin_folder;
   std::map<std::string, std::string> outside_programs;  // upper-case DOS path -> command
+  std::map<std::string, std::string> stand_ins;         // upper-case DOS path -> "\\DUVANE\\NAME"
   int poll_ms = 1;
   int esc_wait_ms = default_esc_wait_ms;
 
@@ -65,6 +71,9 @@ struct Settings {
   std::string drive_folder(char letter) const;
   // The command of an outside program ("\KALUNE4\GOMEXI", "VELMO"...), if set.
   std::optional<std::string> outside_program(const std::string& dos_path) const;
+  // The program of this system set in an outside program's place
+  // ("\\DUVANE\\XEBUMA"), if any.
+  std::optional<std::string> stand_in(const std::string& dos_path) const;
 
   using Lookup = std::function<std::optional<std::string>(const char*)>;
   // Reads the settings through lookup (the environment by default).

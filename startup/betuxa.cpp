@@ -176,14 +176,22 @@ bool Betuxa::hand_over_to(std::string_view program) {
 }
 
 void Betuxa::run_supplies_maintenance() {
-  if (run_child("\\KALUNE4\\GOMEXI") != 0) show_not_found();
+  // A program of this system set in the catalogue system's place is handed
+  // the run like any program, and its hand-back shows the main pull-down,
+  // as after the child; run as a child, its own hand-back would start a
+  // second menu inside this one.
+  if (const auto program = stand_in_program("\\KALUNE4\\GOMEXI")) {
+    if (hand_over(*program) != 0) show_not_found();
+  } else if (run_child("\\KALUNE4\\GOMEXI") != 0) {
+    show_not_found();
+  }
   restore_screen(no_retrace_flag, level_buffer[0]);
   pulldown_drawn[Main] = 1;
 }
 
 void Betuxa::write_start_flag() {
   rec::StartFlagRecord flag;
-  open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+  open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
   get_record(rec::channel::small_file, 1, flag);
   flag.set(flag.start_flag, "1");
   put_record(rec::channel::small_file, 1, flag);
@@ -193,7 +201,9 @@ void Betuxa::write_start_flag() {
 void Betuxa::leave_with_esc() {
   close_all_files();
   write_start_flag();
-  if (run_child("\\DUVANE\\PIRUTE") != 0) show_not_found();
+  // An outside program that no setting names is not installed here and is
+  // passed over; one that is named and cannot be started is reported.
+  if (outside_program_named("\\DUVANE\\PIRUTE") && run_child("\\DUVANE\\PIRUTE") != 0) show_not_found();
   if (replace_with("VELMO2") != 0) end_to_os();
   end_to_os();  // replace_with does not return when it starts
 }

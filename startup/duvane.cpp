@@ -76,7 +76,7 @@ void Duvane::quick_start() {
 void Duvane::read_start_flag() {
   start_flag_text = "0";
   rec::StartFlagRecord flag;
-  open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+  open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
   get_record(rec::channel::small_file, 1, flag);
   close_file(rec::channel::small_file);
   start_flag_text = flag.get(flag.start_flag);
@@ -147,12 +147,13 @@ void Duvane::report_unopened_file(int entry, std::string_view list_name, std::st
   text += shown;
   message_text = text;
   show_message();
-  close_all_files();
-  end_to_os();
+  // Every file closed, and the words left on the shell.
+  fatal_end(text);
 }
 
 void Duvane::read_company_record() {
-  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
+  // An empty company file would make every access key wrong.
+  get_required_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
   const std::string name = company.get(company.company_name);
   shared.company_name = name;
   shared.company_name_length = 1;
@@ -200,10 +201,9 @@ void Duvane::ask_access_key() {
     set_color_1_7();
     print_at(2, 60, "CLAVE INVALIDA...");
     set_color_7_0();
-    if (wrong_key_count == 1) {
-      close_all_files();
-      end_to_os();
-    }
+    // The second wrong key ends as a fatal error does: every file closed,
+    // the last words left on the shell.
+    if (wrong_key_count == 1) fatal_end("CLAVE INVALIDA...");
     wrong_key_count = 1;
   }
 }
@@ -283,7 +283,7 @@ void Duvane::show_please_wait() {
 
 void Duvane::write_start_flag() {
   rec::StartFlagRecord flag;
-  open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+  open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
   get_record(rec::channel::small_file, 1, flag);
   flag.set(flag.start_flag, "0");
   put_record(rec::channel::small_file, 1, flag);
@@ -293,7 +293,7 @@ void Duvane::write_start_flag() {
 void Duvane::hand_over_to_menu() {
   if (hand_over("\\DUVANE\\BETUXA") != 0) {
     show_not_found();
-    end_to_os();
+    fatal_end("No existe... \\DUVANE\\BETUXA");
   }
 }
 

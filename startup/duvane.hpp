@@ -51,8 +51,9 @@ class Duvane : public common::CommonRoutines {
   void write_start_flag();
   void hand_over_to_menu();
 
-  // A file named in TORVAL.KLN or TORVAL.ZOT that cannot be opened: says
-  // which on row 23, waits for a key, closes every file and ends.
+  // A file named in TORVAL.KLN or TORVAL.ZOT that cannot be opened (a
+  // missing one included: nothing is created): says which on row 23, waits
+  // for a key, and ends as on a fatal error, the words left on the shell.
   [[noreturn]] void report_unopened_file(int entry, std::string_view list_name, std::string_view file_name);
 
  private:

@@ -30,6 +30,9 @@ struct Supply {
   char iva_type;  // '1' 15 %, '2' 10 %, '3' none
 };
 
+// A supply without description leaves its item free, between supplies in use.
+const Supply free_item{"", "", 0, "", 0, '1'};
+
 struct Subgroup {
   int group;
   int subgroup;
@@ -46,6 +49,7 @@ std::vector<Subgroup> catalogue_contents() {
         {"CLAVO DE ACERO 2\""_cp, "KG", 38.90, "KG", 1, '1'},
         {"TAQUETE DE PLASTICO 1/4\""_cp, "CAJA", 55.00, "PZA", 100, '1'},
         {"BISAGRA DE LATON 3\""_cp, "PZA", 27.40, "PZA", 1, '1'},
+        free_item,
         {"CANDADO DE ACERO 40 MM"_cp, "PZA", 119.00, "PZA", 1, '1'},
         {"CINTA DE TEFLON 1/2\""_cp, "ROLL", 8.75, "ROLL", 1, '1'},
         {"LIJA DE AGUA No. 220"_cp, "PLIE", 6.20, "PLIE", 1, '1'},
@@ -53,6 +57,8 @@ std::vector<Subgroup> catalogue_contents() {
       {1, 2, "PAPELERIA"_cp,
        {{"PAPEL BOND TAMAÑO CARTA"_cp, "CAJA", 612.00, "PAQ", 10, '2'},
         {"PAPEL BOND TAMAÑO OFICIO"_cp, "CAJA", 689.00, "PAQ", 10, '2'},
+        free_item,
+        free_item,
         {"CUADERNO PROFESIONAL 100 HOJAS"_cp, "PZA", 34.50, "PZA", 1, '2'},
         {"BOLIGRAFO PUNTO MEDIANO AZUL"_cp, "CAJA", 72.00, "PZA", 12, '2'},
         {"LAPIZ DEL No. 2"_cp, "CAJA", 48.60, "PZA", 12, '2'},
@@ -69,12 +75,15 @@ std::vector<Subgroup> catalogue_contents() {
         {"THINNER ESTANDAR"_cp, "LT", 31.20, "LT", 1, '1'},
         {"PINTURA VINILICA BLANCA CUBETA 19 LT"_cp, "CUB", 1390.00, "LT", 19, '1'},
         {"ESMALTE ACRILICO NEGRO"_cp, "LT", 162.00, "LT", 1, '1'},
-        {"BARNIZ PARA MADERA"_cp, "LT", 119.50, "LT", 1, '1'}}},
+        {"BARNIZ PARA MADERA"_cp, "LT", 119.50, "LT", 1, '1'},
+        {"GUANTES DE LATEX"_cp, "CAJA", 165.00, "PAR", 50, '1'}}},
       {1, 4, "LIMPIEZA"_cp,
        {{"JABON EN POLVO"_cp, "KG", 36.40, "KG", 1, '1'},
         {"CLORO LIQUIDO"_cp, "LT", 14.90, "LT", 1, '1'},
         {"DETERGENTE LIQUIDO PARA PISOS"_cp, "GAL", 96.00, "LT", 3.785, '1'},
         {"FRANELA ROJA"_cp, "MT", 18.30, "MT", 1, '1'},
+        {"GUANTES DE LATEX"_cp, "CAJA", 158.00, "PAR", 50, '1'},
+        free_item,
         {"ESCOBA DE MIJO"_cp, "PZA", 58.00, "PZA", 1, '1'},
         {"TRAPEADOR DE ALGODON"_cp, "PZA", 64.50, "PZA", 1, '1'},
         {"BOLSA PARA BASURA NEGRA 90 X 120"_cp, "KG", 52.00, "KG", 1, '1'},
@@ -101,7 +110,9 @@ std::vector<Subgroup> catalogue_contents() {
        {{"MARTILLO DE UÑA 16 OZ"_cp, "PZA", 168.00, "PZA", 1, '1'},
         {"DESARMADOR PLANO 1/4\""_cp, "PZA", 37.50, "PZA", 1, '1'},
         {"PINZA DE ELECTRICISTA 8\""_cp, "PZA", 142.00, "PZA", 1, '1'},
-        {"LLAVE ESPAÑOLA 1/2\""_cp, "PZA", 59.00, "PZA", 1, '1'}}},
+        {"LLAVE ESPAÑOLA 1/2\""_cp, "PZA", 59.00, "PZA", 1, '1'},
+        free_item,
+        {"guantes de carnaza"_cp, "PAR", 48.00, "PAR", 1, '1'}}},
       {3, 1, "SERVICIOS"_cp,
        {{"MANTENIMIENTO DE AIRE ACONDICIONADO"_cp, "SERV", 950.00, "SERV", 1, '1'},
         {"FLETE LOCAL"_cp, "SERV", 420.00, "SERV", 1, '1'},
@@ -122,12 +133,6 @@ const std::string supplier_names[] = {
     "HERRAMIENTAS GOMEZ HNOS"_cp,       "COMPUTACION Y OFICINA ZUÑIGA"_cp,
 };
 static_assert(std::size(supplier_names) + 1 == suppliers_in_use);
-
-std::string code_of(int group, int subgroup, int item) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%1d%02d%04d", group, subgroup, item);
-  return buf;
-}
 
 double cents(double v) { return std::round(v * 100.0) / 100.0; }
 
@@ -168,57 +173,40 @@ std::vector<rec::SupplierStatusRecord> demo_supplier_list(const Options& o) {
   return list;
 }
 
-int slot_of(int group, int subgroup, int item) {
-  const int* c = group_dimensions;
-  const int before = group == 1 ? 0 : group == 2 ? c[0] * c[1] : c[0] * c[1] + c[2] * c[3];
-  return (subgroup - 1) * c[2 * (group - 1) + 1] + item + before;
-}
-
-// The catalogue and the inventory file, one record per slot each.
+// The catalogue (built slot by slot: every slot free with its own code until
+// a title or a supply takes it) and the inventory file, one record per slot.
 void write_catalogue_and_inventory(fixture::DataFolder& data) {
-  std::vector<rec::SupplyRecord> catalogue(catalogue_slots);
+  fixture::CatalogueSlots catalogue({group_dimensions[0], group_dimensions[1], group_dimensions[2],
+                                     group_dimensions[3], group_dimensions[4], group_dimensions[5]});
   std::vector<rec::InventoryRecord> inventory(catalogue_slots);
-  for (int g = 1; g <= 3; ++g)
-    for (int s = 1; s <= group_dimensions[2 * (g - 1)]; ++s)
-      for (int i = 1; i <= group_dimensions[2 * (g - 1) + 1]; ++i) {
-        const int slot = slot_of(g, s, i);
-        catalogue[static_cast<std::size_t>(slot - 1)] = rec::SupplyRecord::free_slot(code_of(g, s, i));
-        auto& inv = inventory[static_cast<std::size_t>(slot - 1)];
-        inv.set(inv.last_cost, 0);
-        inv.set(inv.last_cost_date, "");
-        inv.set(inv.iva_type, "1");
-      }
+  for (auto& inv : inventory) {
+    inv.set(inv.last_cost, 0);
+    inv.set(inv.last_cost_date, "");
+    inv.set(inv.iva_type, "1");
+  }
 
   int serial = 0;
   for (const Subgroup& sg : catalogue_contents()) {
-    auto& title = catalogue[static_cast<std::size_t>(slot_of(sg.group, sg.subgroup, 1) - 1)];
-    title.set(title.status, 0);
-    title.set(title.description, fit(sg.title, 45));
+    catalogue.title(sg.group, sg.subgroup, fit(sg.title, 45));
     int item = 2;
     for (const Supply& sp : sg.supplies) {
-      const auto at = static_cast<std::size_t>(slot_of(sg.group, sg.subgroup, item++) - 1);
+      const std::string code = catalogue.code_of(sg.group, sg.subgroup, item++);
+      if (sp.description.empty()) continue;
       ++serial;
-      auto& r = catalogue[at];
-      r.set(r.status, 0);
-      r.set(r.description, fit(sp.description, 45));
-      r.set(r.purchase_unit, fit(sp.unit, 4));
-      r.set(r.purchase_price, sp.price);
-      r.set(r.analysis_unit, fit(sp.analysis_unit, 4));
-      r.set(r.conversion_factor, sp.factor);
-      r.set(r.analysis_price, sp.price / (sp.factor == 0 ? 1.0 : sp.factor));
       // Dates in the second half of 2026, spread over the supplies.
       char date[32];
       std::snprintf(date, sizeof date, "26%02d%02d", 7 + serial % 6, 1 + (serial * 7) % 28);
-      r.set(r.last_purchase_date, date);
-      auto& inv = inventory[at];
+      catalogue.supply(code, fit(sp.description, 45), fit(sp.unit, 4), sp.price, fit(sp.analysis_unit, 4), sp.factor,
+                       date);
+      auto& inv = inventory[static_cast<std::size_t>(catalogue.slot_of(code) - 1)];
       // The last cost a little below today's catalogue price.
       inv.set(inv.last_cost, cents(sp.price * (0.92 + 0.01 * (serial % 7))));
       inv.set(inv.last_cost_date, date);
       inv.set(inv.iva_type, std::string(1, sp.iva_type));
     }
   }
-
-  data.catalogue(catalogue).inventory(inventory);
+  if (catalogue.total() != catalogue_slots) throw std::logic_error("demo data: the catalogue's slots");
+  data.catalogue(catalogue.records()).inventory(inventory);
 }
 
 // ---- The current tender ----
@@ -249,11 +237,12 @@ fixture::Quotation quotation_header(int position) {
   return q;
 }
 
-// One requested supply: its code parts, the quantity, and the price each
-// position quoted (not_quoted: that supplier typed nothing for it).
+// One requested supply, by its description in the catalogue: the quantity
+// and the price each position quoted (not_quoted: that supplier typed
+// nothing for it).
 constexpr double not_quoted = -1;
 struct RequestedSupply {
-  int subgroup, item;
+  std::string description;  // CP437
   double quantity;
   double prices[5];
 };
@@ -264,30 +253,42 @@ struct RequestedSupply {
 const std::vector<RequestedSupply>& requested_supplies() {
   constexpr double n = not_quoted;
   static const std::vector<RequestedSupply> supplies = {
-      {1, 2, 12, {179.90, n, 176.50, 181.00, n}},
-      {1, 3, 12, {92.40, n, 92.40, 95.10, n}},
-      {1, 4, 8, {41.00, n, 39.80, 40.50, 43.00}},
-      {1, 5, 25, {37.20, n, 36.90, 0, 38.00}},
-      {1, 7, 40, {26.50, 27.90, 25.80, 26.10, 27.00}},
-      {1, 11, 10, {62.00, n, 61.50, 63.20, n}},
-      {2, 2, 20, {n, 598.00, 605.00, n, 601.50}},
-      {2, 3, 10, {n, 675.00, 675.00, n, 680.00}},
-      {2, 5, 15, {n, 69.50, 70.20, 71.00, 68.90}},
-      {2, 6, 10, {n, 46.80, 47.10, n, 45.90}},
-      {2, 9, 30, {28.70, 27.50, 28.10, 29.00, 27.90}},
-      {3, 3, 50, {40.20, n, n, 39.90, 41.00}},
-      {3, 6, 60, {30.10, n, 29.80, 30.50, 29.80}},
-      {3, 7, 6, {n, n, n, n, n}},
-      {4, 2, 100, {n, 35.10, n, 34.80, 34.20}},
-      {4, 3, 80, {n, 14.30, 14.10, 14.50, 13.95}},
-      {4, 4, 24, {n, 94.00, 93.00, 0, 91.50}},
-      {4, 9, 30, {n, 50.00, n, 49.50, 49.50}},
-      {5, 2, 5, {1210.00, n, n, 1198.00, 1225.00}},
-      {5, 3, 30, {38.50, n, 38.90, 37.80, 38.20}},
-      {5, 5, 50, {44.90, 45.50, 44.00, 43.60, 44.30}},
-      {5, 8, 40, {12.10, n, 11.90, 12.20, n}},
+      {"TORNILLO CABEZA HEXAGONAL 1/4\""_cp, 12, {179.90, n, 176.50, 181.00, n}},
+      {"TUERCA HEXAGONAL 1/4\""_cp, 12, {92.40, n, 92.40, 95.10, n}},
+      {"RONDANA PLANA 1/4\""_cp, 8, {41.00, n, 39.80, 40.50, 43.00}},
+      {"CLAVO DE ACERO 2\""_cp, 25, {37.20, n, 36.90, 0, 38.00}},
+      {"BISAGRA DE LATON 3\""_cp, 40, {26.50, 27.90, 25.80, 26.10, 27.00}},
+      {"BROCA PARA CONCRETO 3/8\""_cp, 10, {62.00, n, 61.50, 63.20, n}},
+      {"PAPEL BOND TAMAÑO CARTA"_cp, 20, {n, 598.00, 605.00, n, 601.50}},
+      {"PAPEL BOND TAMAÑO OFICIO"_cp, 10, {n, 675.00, 675.00, n, 680.00}},
+      {"BOLIGRAFO PUNTO MEDIANO AZUL"_cp, 15, {n, 69.50, 70.20, 71.00, 68.90}},
+      {"LAPIZ DEL No. 2"_cp, 10, {n, 46.80, 47.10, n, 45.90}},
+      {"GRAPAS ESTANDAR CAJA C/5000"_cp, 30, {28.70, 27.50, 28.10, 29.00, 27.90}},
+      {"SOSA CAUSTICA EN ESCAMAS"_cp, 50, {40.20, n, n, 39.90, 41.00}},
+      {"THINNER ESTANDAR"_cp, 60, {30.10, n, 29.80, 30.50, 29.80}},
+      {"PINTURA VINILICA BLANCA CUBETA 19 LT"_cp, 6, {n, n, n, n, n}},
+      {"JABON EN POLVO"_cp, 100, {n, 35.10, n, 34.80, 34.20}},
+      {"CLORO LIQUIDO"_cp, 80, {n, 14.30, 14.10, 14.50, 13.95}},
+      {"DETERGENTE LIQUIDO PARA PISOS"_cp, 24, {n, 94.00, 93.00, 0, 91.50}},
+      {"BOLSA PARA BASURA NEGRA 90 X 120"_cp, 30, {n, 50.00, n, 49.50, 49.50}},
+      {"CABLE THW CALIBRE 12"_cp, 5, {1210.00, n, n, 1198.00, 1225.00}},
+      {"CONTACTO DOBLE POLARIZADO"_cp, 30, {38.50, n, 38.90, 37.80, 38.20}},
+      {"FOCO AHORRADOR 20 W"_cp, 50, {44.90, 45.50, 44.00, 43.60, 44.30}},
+      {"CINTA DE AISLAR NEGRA"_cp, 40, {12.10, n, 11.90, 12.20, n}},
   };
   return supplies;
+}
+
+// The group-1 slot of the supply of that description.
+long group_one_slot(const std::vector<rec::SupplyRecord>& catalogue, long group_one_slots, std::string_view description) {
+  for (long slot = 1; slot <= group_one_slots && slot <= static_cast<long>(catalogue.size()); ++slot) {
+    const auto& r = catalogue[static_cast<std::size_t>(slot - 1)];
+    if (!r.is_free() && r.get(r.description).substr(0, description.size()) == description &&
+        r.get(r.description).find_first_not_of(' ', description.size()) == std::string::npos)
+      return slot;
+  }
+  throw std::logic_error("demo data: the tender requests a supply the catalogue does not hold: " +
+                         std::string(description));
 }
 
 fixture::Tender demo_tender(fixture::DataFolder& data) {
@@ -300,10 +301,7 @@ fixture::Tender demo_tender(fixture::DataFolder& data) {
   const auto catalogue = data.read<rec::SupplyRecord>(data.names().catalogue_file());
   for (int p = 1; p <= 5; ++p) t.quotations.push_back(quotation_header(p));
   for (const RequestedSupply& r : requested_supplies()) {
-    const long slot = slot_of(1, r.subgroup, r.item);
-    if (slot > static_cast<long>(catalogue.size()) || catalogue[static_cast<std::size_t>(slot - 1)].is_free())
-      throw std::logic_error("demo data: the tender requests a supply the catalogue does not hold: " +
-                             code_of(1, r.subgroup, r.item));
+    const long slot = group_one_slot(catalogue, t.lines, r.description);
     t.quantities.emplace_back(slot, r.quantity);
     for (int p = 1; p <= 5; ++p)
       if (r.prices[p - 1] != not_quoted) t.quotations[static_cast<std::size_t>(p - 1)].prices.emplace_back(slot, r.prices[p - 1]);

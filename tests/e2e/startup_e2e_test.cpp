@@ -64,8 +64,8 @@ class StartUp : public ::testing::Test {
       expect_ended(t);
     }
   }
-  void expect_ended(TmuxSession& t) {
-    ASSERT_TRUE(t.wait_for("EXIT:0")) << t.screen_text();
+  void expect_ended(TmuxSession& t, int status = 0) {
+    ASSERT_TRUE(t.wait_for("EXIT:" + std::to_string(status))) << t.screen_text();
     ASSERT_TRUE(t.wait_exit().has_value());
     const std::string before = slurp(dir.path() / "stty.before");
     ASSERT_FALSE(before.empty());
@@ -100,6 +100,8 @@ TEST_F(StartUp, WrongKeyThenTheRightOne) {
   ASSERT_TRUE(t.wait_for("FECHA DE HOY")) << t.screen_text();
 }
 
+// Not the normal end: a status a script can tell, and the last words still
+// on the shell once the terminal is given back.
 TEST_F(StartUp, TwoWrongKeysEndTheProgramAndLeaveTheFlagAlone) {
   std::ofstream(dir.path() / "SISTEMA.KLN", std::ios::binary) << "0";  // as a crash leaves it
   TmuxSession t(framed(), env(), dir.path());
@@ -108,8 +110,25 @@ TEST_F(StartUp, TwoWrongKeysEndTheProgramAndLeaveTheFlagAlone) {
   t.send_text("4321");
   ASSERT_TRUE(t.wait_for("CLAVE INVALIDA...")) << t.screen_text();
   t.send_text("abcd");
-  expect_ended(t);
+  expect_ended(t, 1);
+  const std::string shell = t.screen_text();
+  EXPECT_LT(shell.find("CLAVE INVALIDA..."), shell.find("EXIT:1")) << shell;
+  EXPECT_EQ(shell.find("CLAVE DEL SISTEMA"), std::string::npos) << shell;  // the program's screen is gone
   EXPECT_EQ(flag(), "0");
+}
+
+// A file named in TORVAL.ZOT that is not there: said on the screen, then on
+// the shell, with a status that is not 0; nothing is created in its place.
+TEST_F(StartUp, MissingCompanyFileIsReportedAndNothingIsCreated) {
+  std::filesystem::remove(dir.path() / "CIA001.ZOT");
+  TmuxSession t(framed(), env(), dir.path());
+  pass_logo(t);
+  ASSERT_TRUE(t.wait_for("No se pudo abrir el archivo 4 de TORVAL.ZOT: C:CIA001.ZOT")) << t.screen_text();
+  t.send_key("Enter");
+  expect_ended(t, 1);
+  const std::string shell = t.screen_text();
+  EXPECT_LT(shell.find("No se pudo abrir el archivo 4 de TORVAL.ZOT: C:CIA001.ZOT"), shell.find("EXIT:1")) << shell;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "CIA001.ZOT"));
 }
 
 TEST_F(StartUp, QuickStartAfterLeavingThroughTheMenu) {

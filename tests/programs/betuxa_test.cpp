@@ -199,6 +199,28 @@ TEST(Betuxa, SuppliesMaintenanceRunsAsAChildAndTheMainPulldownComesBack) {
   EXPECT_EQ(o.target, "\\DUVANE\\RUGAXE");
 }
 
+TEST(Betuxa, SuppliesMaintenanceOfThisSystemSetInItsPlaceIsHandedTheRun) {
+  MenuRun m;
+  m.rig.settings.stand_ins["\\KALUNE4\\GOMEXI"] = "\\DUVANE\\XEBUMA";
+  const Outcome o = m.run("12");
+  EXPECT_EQ(o.kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(o.target, "\\DUVANE\\XEBUMA");
+  EXPECT_TRUE(m.rig.programs.children.empty());
+
+  // Not installed: reported, and the main pull-down back as after the child.
+  MenuRun missing;
+  missing.rig.settings.stand_ins["\\KALUNE4\\GOMEXI"] = "\\DUVANE\\XEBUMA";
+  missing.rig.programs.missing = {"\\DUVANE\\XEBUMA"};
+  ASSERT_EQ(missing.run("12").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(missing.rig.row(23, 2, 12), "No existe...");
+  MenuRun after;
+  after.rig.settings.stand_ins["\\KALUNE4\\GOMEXI"] = "\\DUVANE\\XEBUMA";
+  after.rig.programs.missing = {"\\DUVANE\\XEBUMA"};
+  ASSERT_EQ(after.run("12x").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_TRUE(after.cells() == screen_after(""));
+  EXPECT_TRUE(missing.rig.programs.children.empty());
+}
+
 TEST(Betuxa, AProgramThatCannotStartIsReportedAndTheMenuStartsAfresh) {
   const std::pair<const char*, const char*> cases[] = {
       {"13{Down}{Enter}", "\\DUVANE\\TAMEZU"},
@@ -237,6 +259,7 @@ struct Leaving : ::testing::Test {
   void SetUp() override {
     m.rig.write_file("SISTEMA.KLN", "0");
     ASSERT_EQ(m.rig.files.open(4, "EMPRESA.ZOT", 535), 0);
+    m.rig.settings.outside_programs["\\DUVANE\\PIRUTE"] = "respaldo";
   }
   std::string start_flag() const {
     const auto bytes = m.rig.read_file("SISTEMA.KLN");
@@ -268,10 +291,27 @@ TEST_F(Leaving, EscWithPiruteMissingReportsItAndGoesOnToVelmo2) {
   EXPECT_EQ(start_flag(), "1");
 
   MenuRun after_key;
+  after_key.rig.settings.outside_programs["\\DUVANE\\PIRUTE"] = "respaldo";
   after_key.rig.programs.missing = {"\\DUVANE\\PIRUTE"};
   const Outcome o = after_key.run("{Esc}x");
   EXPECT_EQ(o.kind, Outcome::Kind::Replace);
   EXPECT_EQ(o.target, "VELMO2");
+}
+
+// PIRUTE is not installed here: no setting names it. Leaving passes it over
+// without a word and goes on to VELMO2.
+TEST_F(Leaving, EscWithPiruteNotNamedPassesItOver) {
+  m.rig.settings.outside_programs.clear();
+  bool not_found_shown = false;
+  m.rig.keys.on_present = [&](const pc::Screen& s) {
+    not_found_shown = not_found_shown || pc::row_text(s, 23, 2, 12) == "No existe...";
+  };
+  const Outcome o = m.run("{Esc}");
+  EXPECT_EQ(o.kind, Outcome::Kind::Replace);
+  EXPECT_EQ(o.target, "VELMO2");
+  EXPECT_FALSE(not_found_shown);
+  EXPECT_TRUE(m.rig.programs.children.empty());
+  EXPECT_EQ(start_flag(), "1");
 }
 
 TEST_F(Leaving, EscWithVelmo2MissingEndsToTheSystemWithTheFilesClosed) {

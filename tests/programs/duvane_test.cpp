@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -226,12 +228,14 @@ void PrintTo(const SecondWrongKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class DuvaneSecondWrongKeyTest : public DuvaneTest, public ::testing::WithParamInterface<SecondWrongKeyCase> {};
 
-TEST_P(DuvaneSecondWrongKeyTest, EndsToTheSystemWithTheFlagAsItWas) {
+TEST_P(DuvaneSecondWrongKeyTest, EndsAsOnAFatalErrorWithTheFlagAsItWas) {
   const auto& c = GetParam();
   build();
   if (c.flag_before) rig.write_file("SISTEMA.KLN", std::string_view(c.flag_before));
   const Outcome out = rig.run(duvane, c.script);
-  ASSERT_EQ(out.kind, Outcome::Kind::EndToOs) << testing_support::to_string(out.kind);
+  ASSERT_EQ(out.kind, Outcome::Kind::Fatal) << testing_support::to_string(out.kind);
+  // Left on the shell once the terminal is given back.
+  EXPECT_EQ(out.message, "CLAVE INVALIDA...");
   expect_all_closed();
   EXPECT_EQ(rig.keys.keys_left(), 0u);
   const auto flag = rig.read_file("SISTEMA.KLN");
@@ -373,11 +377,66 @@ TEST_F(DuvaneTest, UnopenedListedFileEndsWithEverythingClosedAndTheFlagUntouched
   quick_start_flag();
   set_list_entry("TORVAL.ZOT", 8, "");
   const Outcome out = rig.run(duvane, "x");
-  ASSERT_EQ(out.kind, Outcome::Kind::EndToOs);
+  ASSERT_EQ(out.kind, Outcome::Kind::Fatal);
+  EXPECT_EQ(out.message, "No se pudo abrir el archivo 8 de TORVAL.ZOT: (nombre en blanco)");
   expect_all_closed();
   EXPECT_EQ(rig.read_file("SISTEMA.KLN"), std::vector<std::uint8_t>{'1'});
   // The files before it in the list had been opened and are closed again.
   EXPECT_EQ(rig.keys.keys_left(), 0u);
+}
+
+std::set<std::string> listing(const std::filesystem::path& folder) {
+  std::set<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) out.insert(e.path().filename().string());
+  return out;
+}
+
+// Every file of the start-up is written outside the system, so one that is
+// missing is reported by its name and ends the program as a fatal error
+// does, creating nothing in its place (the quick start reads every one of
+// them). An empty company file would make every key wrong: reported too.
+TEST_F(DuvaneTest, MissingStartUpFileIsReportedByItsNameAndNothingIsCreated) {
+  struct Case {
+    const char* file;  // removed, or emptied when `empty`
+    bool empty;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"TORVAL.KLN", false, "No existe el archivo TORVAL.KLN. Llame a TORVAL."},
+      {"INS001.KLN", false, "No se pudo abrir el archivo 1 de TORVAL.KLN: C:INS001.KLN"},
+      {"CTL001.KLN", false, "No se pudo abrir el archivo 5 de TORVAL.KLN: C:CTL001.KLN"},
+      {"TORVAL.ZOT", false, "No existe el archivo TORVAL.ZOT. Llame a TORVAL."},
+      {"CIA001.ZOT", false, "No se pudo abrir el archivo 4 de TORVAL.ZOT: C:CIA001.ZOT"},
+      {"CIA001.ZOT", true, "No existe el registro 1 del archivo C:CIA001.ZOT. Llame a TORVAL."},
+      {"EXI001.ZOT", false, "No se pudo abrir el archivo 6 de TORVAL.ZOT: C:EXI001.ZOT"},
+      {"KAR001.ZOT", false, "No se pudo abrir el archivo 7 de TORVAL.ZOT: C:KAR001.ZOT"},
+      {"ENT001.ZOT", false, "No se pudo abrir el archivo 8 de TORVAL.ZOT: C:ENT001.ZOT"},
+      {"PRV001.ZOT", false, "No se pudo abrir el archivo 9 de TORVAL.ZOT: C:PRV001.ZOT"},
+      {"FECHARG.KLN", false, "No existe el archivo FECHARG.KLN. Llame a TORVAL."},
+      {"GTE001.ZOT", false, "No existe el archivo C:GTE001.ZOT. Llame a TORVAL."},
+      {"TOVCRT.GRL", false, "No existe el archivo TOVCRT.GRL. Llame a TORVAL."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.empty ? " empty" : ""));
+    TestRig r;
+    startup::Duvane program{r.platform};
+    demo::Options o;
+    o.create_purchasing_files = false;
+    demo::build_demo_data(r.dir.path(), o);
+    r.write_file("SISTEMA.KLN", std::string_view("1"));
+    if (c.empty) {
+      r.write_file(c.file, std::string_view());
+    } else {
+      std::filesystem::remove(r.path(c.file));
+    }
+    const auto before = listing(r.dir.path());
+    const Outcome out = r.run(program, "1234");
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal) << testing_support::to_string(out.kind);
+    EXPECT_EQ(out.message, c.says);
+    EXPECT_EQ(listing(r.dir.path()), before);
+    EXPECT_EQ(r.read_file(c.empty ? c.file : "SISTEMA.KLN").size(), c.empty ? 0u : 1u);
+    EXPECT_TRUE(r.files.open_channels().empty());
+  }
 }
 
 TEST_F(DuvaneTest, MenuThatCannotBeStartedIsReported) {
@@ -385,7 +444,8 @@ TEST_F(DuvaneTest, MenuThatCannotBeStartedIsReported) {
   rig.programs.missing.insert("\\DUVANE\\BETUXA");
   quick_start_flag();
   const Outcome out = rig.run(duvane, "1234x");
-  ASSERT_EQ(out.kind, Outcome::Kind::EndToOs);
+  ASSERT_EQ(out.kind, Outcome::Kind::Fatal);
+  EXPECT_EQ(out.message, "No existe... \\DUVANE\\BETUXA");
   expect_all_closed();
   EXPECT_EQ(rig.keys.keys_left(), 0u);  // the "x" answered the message
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
@@ -27,8 +29,19 @@ struct DriveD {
   }
 };
 
+constexpr const char* must_exist[] = {"AOC042.ZOT", "COC042.ZOT", "POC042.ZOT", "TOC042.ZOT"};
+
+std::set<std::string> listing(const std::filesystem::path& folder) {
+  std::set<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) out.insert(e.path().filename().string());
+  return out;
+}
+
+// The four files the creation makes must be there; IOC, which no program
+// reads or writes, is made when missing.
 TEST(PurchasingFiles, OpensTheFiveFilesOnTheBaseNamesDriveAndEndsAtTheMenu) {
   DriveD f;
+  for (const char* name : must_exist) std::ofstream(f.d / name).flush();
   ASSERT_EQ(f.rig.run([&] { f.files.open_purchasing_files(); }).kind, Outcome::Kind::Returned);
   for (const char* name : {"AOC042.ZOT", "COC042.ZOT", "POC042.ZOT", "IOC042.ZOT", "TOC042.ZOT"}) {
     EXPECT_TRUE(std::filesystem::exists(f.d / name)) << name;
@@ -50,6 +63,23 @@ TEST(PurchasingFiles, OpensTheFiveFilesOnTheBaseNamesDriveAndEndsAtTheMenu) {
   // Only the file kept open since start-up is left.
   ASSERT_EQ(f.rig.files.open_channels().size(), 1u);
   EXPECT_TRUE(f.rig.files.is_open(rec::channel::company));
+}
+
+TEST(PurchasingFiles, MissingFileIsReportedByItsNameAndNothingIsCreated) {
+  for (const char* missing : must_exist) {
+    SCOPED_TRACE(missing);
+    DriveD f;
+    for (const char* name : must_exist)
+      if (std::string(name) != missing) std::ofstream(f.d / name).flush();
+    const auto before = listing(f.d);
+    const Outcome out = f.rig.run([&] { f.files.open_purchasing_files(); });
+    const std::string says = std::string("No existe el archivo D:") + missing + ". Llame a TORVAL.";
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+    EXPECT_EQ(out.message, says);
+    EXPECT_EQ(f.rig.row(23, 2, static_cast<int>(says.size())), says);
+    EXPECT_EQ(listing(f.d), before);
+    EXPECT_TRUE(f.rig.files.open_channels().empty());
+  }
 }
 
 // An index is deleted on the drive it is opened on, never a file of the

@@ -13,6 +13,7 @@
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/startup_files.hpp"
+#include "entry/purchasing_files.hpp"
 #include "tests/support/harness.hpp"
 #include "tools/fixture_builder.hpp"
 
@@ -70,14 +71,19 @@ inline fixture::FileNames names_007(const std::string& kln_entry_1 = "C:INS007.K
 }
 
 // TORVAL.KLN, the catalogue control file and TORVAL.ZOT with the company
-// file and the supplier list, for company 007 on drive C:.
+// file and the supplier list, for company 007 on drive C:, and the other
+// files the two lists name (empty: the file creation only opens them). An
+// unsafe entry 1 of TORVAL.KLN names no catalogue.
 inline void write_start_files(testing_support::TestRig& rig, const std::string& kln_entry_1 = "C:INS007.KLN",
                               std::int16_t c1 = 3, std::int16_t c2 = 4, int suppliers = 3) {
   fixture::DataFolder data{rig.dir.path(), names_007(kln_entry_1)};
   data.file_lists()
       .catalogue_control({c1, c2, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0})
       .company(patterned_company(static_cast<std::int16_t>(suppliers)))
-      .supplier_list(supplier_list(suppliers, static_cast<std::int16_t>(suppliers)));
+      .supplier_list(supplier_list(suppliers, static_cast<std::int16_t>(suppliers)))
+      .inventory({})
+      .further_files();
+  if (entry::PurchasingFiles::plain_base_name(kln_entry_1)) data.catalogue({});
 }
 
 inline std::set<std::string> folder_listing(const testing_support::TestRig& rig) {

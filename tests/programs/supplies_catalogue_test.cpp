@@ -92,19 +92,30 @@ TEST(SuppliesCatalogue, ARecordIsFreeWhenItsStatusIs255OrWhenItLiesBeyondTheFile
   }
 }
 
-TEST(SuppliesCatalogue, OpensTheCompanysCatalogueOnChannel7CreatingAnAbsentOne) {
+// The catalogue belongs to the catalogue system: it is opened on channel 7,
+// and one that is not there is reported by its name, never created empty.
+TEST(SuppliesCatalogue, OpensTheCompanysCatalogueOnChannel7AndReportsAnAbsentOne) {
+  {
+    CatalogueRun run(dims);
+    run.write_catalogue(0);
+    common::CommonRoutines r{run.rig.platform};
+    run.prepare(r);
+    entry::SuppliesCatalogue catalogue{r};
+    catalogue.open_supplies_file();
+    const auto info = run.rig.files.info(rec::channel::catalogue);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->record_length, 123);
+    EXPECT_EQ(std::filesystem::path(info->host_path).filename(), catalogue_fixture::catalogue_file);
+    EXPECT_EQ(catalogue.total_slots(), 1590);
+  }
   CatalogueRun run(dims);
   common::CommonRoutines r{run.rig.platform};
   run.prepare(r);
   entry::SuppliesCatalogue catalogue{r};
-  ASSERT_FALSE(run.rig.exists(catalogue_fixture::catalogue_file));
-  catalogue.open_supplies_file();
-  const auto info = run.rig.files.info(rec::channel::catalogue);
-  ASSERT_TRUE(info.has_value());
-  EXPECT_EQ(info->record_length, 123);
-  EXPECT_EQ(std::filesystem::path(info->host_path).filename(), catalogue_fixture::catalogue_file);
-  EXPECT_TRUE(run.rig.read_file(catalogue_fixture::catalogue_file).empty());
-  EXPECT_EQ(catalogue.total_slots(), 1590);
+  const auto out = run.rig.run([&] { catalogue.open_supplies_file(); });
+  EXPECT_EQ(out.kind, testing_support::Outcome::Kind::Fatal);
+  EXPECT_EQ(out.message, "No existe el archivo C:INS007.KLN. Llame a TORVAL.");
+  EXPECT_FALSE(run.rig.exists(catalogue_fixture::catalogue_file));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // pop-up over it: its pages, its waits and the screen it gives back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/records/channels.hpp"
 #include "common/records/name_index.hpp"
 #include "entry/name_index.hpp"
@@ -143,6 +145,29 @@ TEST(SupplyNameIndex, ACountAbove32767IsTakenPlus65536) {
   ASSERT_EQ(search.build_and_sort().kind, Outcome::Kind::Returned);
   EXPECT_EQ(search.index.sort_count, static_cast<std::int16_t>(33196 - 65536));
   EXPECT_EQ(search.index.index_count, 33196);  // 33200 slots less 4 titles
+
+  // Read back over many blocks of entries, forwards and then back again.
+  std::vector<std::string> codes;
+  std::string previous;
+  ASSERT_EQ(run.rig.run([&] {
+              for (long n = 1; n <= search.index.index_count; ++n) {
+                search.index.read_entry(n);
+                const auto& e = search.index.supply_name_entry;
+                EXPECT_LE(previous, e.get(e.description)) << n;
+                previous = e.get(e.description);
+                codes.push_back(e.get(e.supply_code));
+              }
+              for (long n : {33196L, 600L, 513L, 512L, 1L}) {
+                search.index.read_entry(n);
+                EXPECT_EQ(search.index.supply_name_entry.get(rec::SupplyNameIndexRecord::supply_code),
+                          codes[static_cast<std::size_t>(n - 1)]);
+              }
+            }).kind,
+            Outcome::Kind::Returned);
+  std::sort(codes.begin(), codes.end());
+  EXPECT_EQ(std::unique(codes.begin(), codes.end()), codes.end());
+  EXPECT_EQ(codes.front(), "1010002");
+  EXPECT_EQ(codes.back(), "1048300");
 }
 
 // More entries than the kit can count: the sort fails and the program ends.

@@ -9,6 +9,7 @@
 #include "entry/tender_supplier_box.hpp"
 #include "entry/zepalu.hpp"
 #include "platform/console.hpp"
+#include "platform/errors.hpp"
 #include "tests/programs/tender_fixture.hpp"
 
 namespace {
@@ -70,7 +71,17 @@ TEST(TenderControl, UpdateReadsTheRecordAfreshSoAnotherWriterIsNotUndone) {
   by_other.set(by_other.last_folio, 15);
   f.write_in_place("TOC007.ZOT", 1, by_other);
 
-  control.update_tender_control([](rec::TenderControlRecord& c) { c.set(c.tender_supplier, 2, 8); });
+  // Meanwhile no other copy can hold the record (an open file of its own
+  // stands for one).
+  pc::RecordFiles other{f.rig.settings};
+  ASSERT_EQ(other.open(rec::channel::tender_control, "C:TOC007.ZOT", 256), 0);
+  int others_lock = -1;
+  control.update_tender_control([&](rec::TenderControlRecord& c) {
+    c.set(c.tender_supplier, 2, 8);
+    others_lock = other.lock_record(rec::channel::tender_control, 1);
+  });
+  EXPECT_EQ(others_lock, pc::err::permission_denied);
+  EXPECT_EQ(other.lock_record(rec::channel::tender_control, 1), 0);  // let go after the write
   auto want = by_other;
   want.set(want.tender_supplier, 2, 8);
   EXPECT_EQ(f.control().bytes, want.bytes);

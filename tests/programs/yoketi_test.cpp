@@ -4,6 +4,7 @@
 
 #include "platform/errors.hpp"
 #include "tests/programs/purchasing_fixture.hpp"
+#include "tests/support/other_copy.hpp"
 
 namespace {
 
@@ -109,6 +110,62 @@ TEST(Yoketi, DiskFullPartWayLeavesWholeRecordsAndNoBound) {
   EXPECT_GT(orders.size(), 0u);
   expect_all_records(orders, 1, static_cast<long>(orders.size() / 128), rec::PurchaseOrderRecord::empty(), "order");
   EXPECT_TRUE(rig.read_file("TOC007.ZOT").empty());
+}
+
+// The files the two lists name belong to the sibling systems: one that is
+// missing is reported by its name and the program ends before it creates
+// anything.
+TEST(Yoketi, MissingListedFileIsReportedByItsNameAndNothingIsCreated) {
+  for (const char* missing : {"INS007.KLN", "CAT007.KLN", "BAS007.ZOT", "EMP007.ZOT", "PRV007.ZOT"}) {
+    SCOPED_TRACE(missing);
+    TestRig rig;
+    write_start_files(rig);
+    std::filesystem::remove(rig.path(missing));
+    const auto before = folder_listing(rig);
+    entry::Yoketi program(rig.platform);
+    const Outcome out = rig.run(program);
+    const std::string says = std::string("No existe el archivo C:") + missing + ". Llame a TORVAL.";
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+    EXPECT_EQ(out.message, says);
+    EXPECT_EQ(rig.row(23, 2, static_cast<int>(says.size())), says);
+    EXPECT_EQ(folder_listing(rig), before);
+    EXPECT_TRUE(rig.files.open_channels().empty());
+  }
+}
+
+// While another copy of the system has one of the files open (a clerk in a
+// program of the run), the creation is refused with error 70 before it
+// writes a record: no handler, so the fatal line at once.
+TEST(Yoketi, RefusedWhileAnotherCopyHasTheFilesOpen) {
+  TestRig rig;
+  write_start_files(rig);
+  auto used = rec::PurchaseOrderRecord::empty();
+  used.set(used.status, 0);
+  auto control = rec::TenderControlRecord::at_creation();
+  control.set(control.last_folio, 41);
+  fixture::DataFolder data{rig.dir.path(), names_007()};
+  data.orders(std::vector<rec::PurchaseOrderRecord>(50, used)).tender_control(control);
+  const auto orders = rig.read_file("AOC007.ZOT");
+  const auto controls = rig.read_file("TOC007.ZOT");
+
+  testing_support::OtherCopy clerk(rig.settings, [](pc::RecordFiles& files, testing_support::OtherCopy& self) {
+    // The last of the five files the creation writes.
+    if (files.open(rec::channel::tender_control, "C:TOC007.ZOT", 256) != 0) return 1;
+    self.say("open");
+    self.hear();
+    return 0;
+  });
+  ASSERT_EQ(clerk.hear(), "open");
+  entry::Yoketi program(rig.platform);
+  const Outcome out = rig.run(program);
+  clerk.say("done");
+  EXPECT_EQ(clerk.wait(), 0);
+
+  EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+  EXPECT_EQ(out.message.rfind("Error en los datos  70  Linea ", 0), 0u) << out.message;
+  EXPECT_EQ(rig.read_file("AOC007.ZOT"), orders);
+  EXPECT_EQ(rig.read_file("TOC007.ZOT"), controls);
+  EXPECT_TRUE(rig.files.open_channels().empty());
 }
 
 // A base name that could leave the data folder, or is not a name at all,

@@ -61,6 +61,37 @@ TEST(ConsoleTextWindow, LineEndOnTheBottomRowScrollsOnlyTheWindow) {
        "ABCDEFGHIJKLMNOPQRSTUVWXY", 23, 1},
       {"window 6-21, wrap after column 80", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(21, 80); c.write("+y"); },
        "ABCDEGHIJKLMNOPQRSTU" "y" "VWXY", 21, 2},
+      {"a row filled to column 80 and ended moves down one row", [](pc::Console& c) {
+         c.locate(10, 1);
+         c.write(std::string(80, '='));
+         c.line_end();
+         c.write("n");
+       },
+       "ABCDEFGHI=nLMNOPQRSTUVWXY", 11, 2},
+      {"window 6-21: the bottom row filled and ended scrolls once", [](pc::Console& c) {
+         c.set_text_window(6, 21);
+         c.locate(21, 1);
+         c.write(std::string(80, '='));
+         c.line_end();
+         c.write("n");
+       },
+       "ABCDEGHIJKLMNOPQRST=" "n" "VWXY", 21, 2},
+      {"a second line end after the wrap is an empty row", [](pc::Console& c) {
+         c.locate(10, 41);
+         c.write(std::string(40, '='));
+         c.line_end();
+         c.line_end();
+         c.write("n");
+       },
+       "ABCDEFGHIJKnMNOPQRSTUVWXY", 12, 2},
+      {"a move after the wrap: the line end counts again", [](pc::Console& c) {
+         c.locate(10, 80);
+         c.write("=");
+         c.locate(11, 5);
+         c.line_end();
+         c.write("n");
+       },
+       "ABCDEFGHIJKnMNOPQRSTUVWXY", 12, 2},
       {"one-row window", [](pc::Console& c) { c.set_text_window(3, 3); c.locate(3, 1); c.line_end(); },
        "AB.DEFGHIJKLMNOPQRSTUVWXY", 3, 1},
       {"reset: no scroll", [](pc::Console& c) {

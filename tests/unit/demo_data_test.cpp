@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "common/records/purchasing.hpp"
@@ -116,6 +118,10 @@ TEST_F(DemoData, CatalogueHasOneRecordPerSlotCarryingItsOwnCode) {
   std::size_t slot = 0;
   int supplies = 0, titles = 0;
   bool accents = false, enye = false;
+  // A free item after one in use and before another, in the same subgroup.
+  int free_between = 0;
+  bool in_use_before = false, free_since = false;
+  std::map<std::string, int> descriptions;
   for (int g = 1; g <= 3; ++g)
     for (int s = 1; s <= d[2 * g - 1]; ++s)
       for (int i = 1; i <= d[2 * g]; ++i, ++slot) {
@@ -126,8 +132,13 @@ TEST_F(DemoData, CatalogueHasOneRecordPerSlotCarryingItsOwnCode) {
         if (i == 1) {
           EXPECT_FALSE(r.is_free()) << code;  // every subgroup has a title
           ++titles;
+          in_use_before = free_since = false;
         } else if (!r.is_free()) {
           ++supplies;
+          if (in_use_before && free_since) ++free_between;
+          in_use_before = true;
+          free_since = false;
+          ++descriptions[r.get(r.description)];
           EXPECT_NE(r.get(r.last_purchase_date), "810101");
           EXPECT_GT(r.get(r.purchase_price), 0);
           EXPECT_GT(inventory[slot].get(inventory[slot].last_cost), 0);
@@ -136,6 +147,7 @@ TEST_F(DemoData, CatalogueHasOneRecordPerSlotCarryingItsOwnCode) {
           accents |= desc.find('\x90') != std::string::npos;  // É
           enye |= desc.find('\xA5') != std::string::npos;     // Ñ
         } else {
+          free_since = true;
           EXPECT_EQ(r.bytes, rec::SupplyRecord::free_slot(code).bytes) << code;
         }
         const std::string iva = inventory[slot].get(inventory[slot].iva_type);
@@ -145,6 +157,9 @@ TEST_F(DemoData, CatalogueHasOneRecordPerSlotCarryingItsOwnCode) {
   EXPECT_GE(supplies, 50);
   EXPECT_TRUE(accents);
   EXPECT_TRUE(enye);
+  EXPECT_GE(free_between, 3);
+  // Two supplies of one description, which the name index keeps in slot order.
+  EXPECT_TRUE(std::any_of(descriptions.begin(), descriptions.end(), [](const auto& d) { return d.second >= 2; }));
 }
 
 TEST_F(DemoData, PurchasingFilesAreCreated) {

@@ -257,4 +257,48 @@ TEST_F(FilesFixture, FailedWriteLeavesNoTornRecord) {
   EXPECT_EQ(files.write(1, 4, rec.data()), 0);
 }
 
+// A block of records is what as many reads or writes of one would do.
+TEST_F(FilesFixture, ConsecutiveRecordsReadAndWrittenInOneCall) {
+  put_disk("B.DAT", filled(25, 'o'));  // two records and a short third
+  ASSERT_EQ(files.open(1, "B.DAT", 10), 0);
+  Bytes block(40, 0xAA);
+  ASSERT_EQ(files.read_records(1, 2, 4, block.data()), 0);
+  Bytes want = filled(15, 'o');  // record 2 and the short record 3,
+  want.resize(40, 0);            // zero filled; 4 and 5 beyond the end
+  EXPECT_EQ(block, want);
+
+  Bytes three;
+  for (char c : {'a', 'b', 'c'}) three.insert(three.end(), 10, static_cast<std::uint8_t>(c));
+  ASSERT_EQ(files.write_records(1, 5, 3, three.data()), 0);  // leaves record 4 a gap
+  want = filled(25, 'o');
+  want.resize(40, 0);
+  want.insert(want.end(), three.begin(), three.end());
+  EXPECT_EQ(disk("B.DAT"), want);
+  EXPECT_EQ(read(1, 6, 10), filled(10, 'b'));
+  ASSERT_EQ(files.write_records(1, 1, 0, three.data()), 0);  // no record: nothing written
+  EXPECT_EQ(disk("B.DAT"), want);
+
+  Bytes b(20);
+  EXPECT_EQ(files.read_records(1, 0, 2, b.data()), pc::err::bad_record_number);
+  EXPECT_EQ(files.write_records(1, 1, -1, b.data()), pc::err::bad_record_number);
+  EXPECT_EQ(files.read_records(9, 1, 2, b.data()), pc::err::bad_channel);
+  files.inject_failure(pc::FileOp::Write, 1, pc::err::disk_full);
+  EXPECT_EQ(files.write_records(1, 1, 2, b.data()), pc::err::disk_full);
+  EXPECT_EQ(disk("B.DAT"), want);
+}
+
+TEST_F(FilesFixture, FailedWriteOfRecordsLeavesNothingBeyondTheOldEnd) {
+  put_disk("F.DAT", filled(20, 'o'));
+  ASSERT_EQ(files.open(1, "F.DAT", 10), 0);
+  const Bytes recs = filled(30, 'n');
+  {
+    FileSizeLimit limit(35);
+    EXPECT_EQ(files.write_records(1, 2, 3, recs.data()), pc::err::disk_full);
+  }
+  // Record 2 was overwritten in place; nothing stands beyond the old end.
+  Bytes want = filled(10, 'o');
+  want.resize(20, 'n');
+  EXPECT_EQ(disk("F.DAT"), want);
+}
+
 }  // namespace

@@ -26,9 +26,10 @@ std::string fatal_text(int error) { return "Error en los datos " + common::numbe
 TEST(RecordChannels, OpeningTakesTheLengthOfTheType) {
   testing_support::TestRig rig;
   common::CommonRoutines c{rig.platform};
+  rig.write_file("AOC001.ZOT", std::string_view());
   ASSERT_EQ(rig.run([&] {
               c.open_file<rec::PurchaseOrderRecord>(rec::channel::orders, "AOC001.ZOT");
-              c.open_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+              c.open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
             }).kind,
             Outcome::Kind::Returned);
   EXPECT_EQ(rig.files.record_length(rec::channel::orders), 128);
@@ -92,6 +93,109 @@ TEST(RecordChannels, TheRightLengthReadsAndWrites) {
   ASSERT_EQ(rig.run([&] { c.put_record(5, 1, record); }).kind, Outcome::Kind::Returned);
   const auto file = rig.read_file("DATOS.DAT");
   EXPECT_EQ(std::string(file.begin(), file.end()), "XY      IJKLMNOP");
+}
+
+// A file that must be there and is not, or a record a program goes by that
+// its file does not hold, is reported by its name on row 23 and ends the
+// program, handler or not, creating nothing; only the opening that creates
+// makes the file.
+TEST(RecordChannels, MissingFileOrRecordIsReportedByItsNameAndNothingIsCreated) {
+  struct Case {
+    const char* name;
+    const char* stored;  // TOC001.ZOT as it stands; nullptr: missing
+    std::function<void(common::CommonRoutines&)> statement;
+    const char* says;  // nullptr: the statement goes through
+  };
+  using Control = rec::TenderControlRecord;
+  const auto open = [](common::CommonRoutines& c) { c.open_file<Control>(27, "C:TOC001.ZOT"); };
+  const auto required = [](long n) {
+    return [n](common::CommonRoutines& c) {
+      c.open_file<Control>(27, "C:TOC001.ZOT");
+      Control r;
+      c.get_required_record(27, n, r);
+    };
+  };
+  const std::string record(256, 'R');
+  const Case cases[] = {
+      {"missing file", nullptr, open, "No existe el archivo C:TOC001.ZOT. Llame a TORVAL."},
+      {"missing folder", nullptr, [](auto& c) { c.template open_file<Control>(27, "\\NOHAY\\TOC001.ZOT"); },
+       "No existe el archivo \\NOHAY\\TOC001.ZOT. Llame a TORVAL."},
+      {"existing file", "", open, nullptr},
+      {"created when missing", nullptr, [](auto& c) { c.template open_or_create_file<Control>(27, "TOC001.ZOT"); },
+       nullptr},
+      {"empty file", "", required(1), "No existe el registro 1 del archivo C:TOC001.ZOT. Llame a TORVAL."},
+      {"shorter than the record", "0123456789", required(1),
+       "No existe el registro 1 del archivo C:TOC001.ZOT. Llame a TORVAL."},
+      {"one record, the second asked", record.c_str(), required(2),
+       "No existe el registro 2 del archivo C:TOC001.ZOT. Llame a TORVAL."},
+      {"the record there", record.c_str(), required(1), nullptr},
+  };
+  for (const Case& k : cases) {
+    for (const bool handler : {false, true}) {
+      SCOPED_TRACE(std::string(k.name) + (handler ? ", with the handler" : ""));
+      testing_support::TestRig rig;
+      if (k.stored) rig.write_file("TOC001.ZOT", std::string_view(k.stored));
+      common::CommonRoutines c{rig.platform};
+      if (handler) c.install_error_handler();
+      const Outcome out = rig.run([&] { k.statement(c); });
+      if (!k.says) {
+        EXPECT_EQ(out.kind, Outcome::Kind::Returned) << out.message;
+        EXPECT_TRUE(rig.exists("TOC001.ZOT"));
+        continue;
+      }
+      EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+      EXPECT_EQ(out.message, k.says);
+      EXPECT_EQ(rig.row(23, 2, static_cast<int>(std::string(k.says).size())), k.says);
+      EXPECT_EQ(rig.attr(23, 2), pc::attribute_of(30, 4));
+      EXPECT_TRUE(rig.files.open_channels().empty());
+      EXPECT_EQ(rig.exists("TOC001.ZOT"), k.stored != nullptr);
+      if (k.stored) {
+        const auto file = rig.read_file("TOC001.ZOT");
+        EXPECT_EQ(std::string(file.begin(), file.end()), k.stored);
+      }
+    }
+  }
+}
+
+// A block of records goes by the same rule as one record.
+TEST(RecordChannels, ConsecutiveRecordsAsTheirTypeOnly) {
+  const std::pair<int, int> cases[] = {{8, 0}, {10, pc::err::bad_record_length}, {0, pc::err::bad_channel}};
+  for (const auto& [opened_length, error] : cases) {
+    for (const bool write : {false, true}) {
+      SCOPED_TRACE(std::to_string(opened_length) + (write ? " write" : " read"));
+      testing_support::TestRig rig;
+      common::CommonRoutines c{rig.platform};
+      const std::string stored = "ABCDEFGHIJKLMNOPQRSTUVWX";
+      rig.write_file("DATOS.DAT", stored);
+      if (opened_length > 0) {
+        ASSERT_EQ(rig.files.open(5, "DATOS.DAT", opened_length), 0);
+      }
+      std::vector<EightBytes> block(2);
+      block[0].set(EightBytes::text, "11111111");
+      block[1].set(EightBytes::text, "22222222");
+      const Outcome out = rig.run([&] {
+        if (write)
+          c.put_records(5, 2, block);
+        else
+          c.get_records(5, 2, block);
+      });
+      const auto file = rig.read_file("DATOS.DAT");
+      const std::string now(file.begin(), file.end());
+      if (error != 0) {
+        EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+        EXPECT_EQ(out.message.rfind(fatal_text(error), 0), 0u) << out.message;
+        EXPECT_EQ(block[1].get(EightBytes::text), "22222222");
+        EXPECT_EQ(now, stored);
+      } else if (write) {
+        EXPECT_EQ(out.kind, Outcome::Kind::Returned);
+        EXPECT_EQ(now, "ABCDEFGH1111111122222222");
+      } else {
+        EXPECT_EQ(out.kind, Outcome::Kind::Returned);
+        EXPECT_EQ(block[0].get(EightBytes::text), "IJKLMNOP");
+        EXPECT_EQ(block[1].get(EightBytes::text), "QRSTUVWX");
+      }
+    }
+  }
 }
 
 // Positions run from 1 to the array's count; any other is refused and

@@ -1,7 +1,7 @@
 // The hold of a counter record for its read-modify-write, between two real
 // processes on one data folder: the copy that is refused meets "pd..." and
-// the handler's bounded retry (or, without the handler, the fatal line at
-// once), and no increment is ever lost.
+// the handler's bounded retry (in a program without the handler too), and
+// no increment is ever lost.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -114,8 +114,8 @@ TEST_F(RecordHoldTest, RefusedCopyShowsPdAndGoesOnOnceTheOtherLetsGo) {
   EXPECT_EQ(c.get(c.tender_number), "T00031");  // the rest of the record as it was
 }
 
-// A copy that holds past the handler's bound, or a program without the
-// handler: the fatal line with 70, and nothing written.
+// A copy that holds past the handler's bound: "pd..." while it waits, then
+// the fatal line with 70, and nothing written, with or without the handler.
 TEST_F(RecordHoldTest, HeldPastTheBoundEndsWithTheFatalLineAndWritesNothing) {
   for (const bool handler : {true, false}) {
     SCOPED_TRACE(handler ? "with the handler" : "without the handler");
@@ -132,7 +132,7 @@ TEST_F(RecordHoldTest, HeldPastTheBoundEndsWithTheFatalLineAndWritesNothing) {
 
     EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
     EXPECT_EQ(out.message.rfind("Error en los datos  70  Linea ", 0), 0u) << out.message;
-    EXPECT_EQ(pd, handler);
+    EXPECT_TRUE(pd);
     EXPECT_TRUE(rig.files.open_channels().empty());
     first.say("let go");
     EXPECT_EQ(first.hear(), "free");
@@ -200,6 +200,17 @@ TEST_F(RecordHoldTest, HoldsNestAndGoWithTheOutermostOrTheFatalEnd) {
   rig.files.close_all();
   other.close_all();
   EXPECT_EQ(stored().get(Control::last_folio), 42);
+}
+
+// A counter is never taken as zeros: a file too short to hold its record is
+// reported by its name, and nothing is written.
+TEST_F(RecordHoldTest, CounterMissingFromItsFileIsReportedNotWritten) {
+  std::filesystem::resize_file(rig.path("TOC001.ZOT"), 100);
+  ASSERT_EQ(rig.files.open(ch, control_file, Control::size), 0);
+  const Outcome out = rig.run([&] { add_one(program); });
+  EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+  EXPECT_EQ(out.message, "No existe el registro 1 del archivo C:TOC001.ZOT. Llame a TORVAL.");
+  EXPECT_EQ(std::filesystem::file_size(rig.path("TOC001.ZOT")), 100u);
 }
 
 // Sole use of a file: refused while another copy has it open, and while it

@@ -89,4 +89,34 @@ TEST(Settings, OutsideProgramsByTheirDosNamesInAnyCase) {
   EXPECT_FALSE(s.outside_program("\\DUVANE\\BETUXA").has_value());
 }
 
+TEST(Settings, AProgramOfTheSystemMayStandInOnlyForTheSuppliesMaintenance) {
+  struct Case {
+    const char* variable;
+    const char* value;
+    const char* dos_path;
+    const char* stand_in;  // empty: none
+  };
+  const Case cases[] = {
+      {"COMPRAS_GOMEXI4", "system:XEBUMA", "\\KALUNE4\\GOMEXI", "\\DUVANE\\XEBUMA"},
+      {"COMPRAS_GOMEXI4", "system:xebuma", "\\kalune4\\gomexi", "\\DUVANE\\XEBUMA"},
+      {"COMPRAS_GOMEXI4", "system:", "\\KALUNE4\\GOMEXI", ""},
+      {"COMPRAS_GOMEXI4", "system:../sh", "\\KALUNE4\\GOMEXI", ""},
+      {"COMPRAS_GOMEXI4", "system:XEBUMA -x", "\\KALUNE4\\GOMEXI", ""},
+      {"COMPRAS_GOMEXI4", "system:PROGRAMAS", "\\KALUNE4\\GOMEXI", ""},  // 9 characters
+      {"COMPRAS_GOMEXI4", "xebuma", "\\KALUNE4\\GOMEXI", ""},              // a command
+      {"COMPRAS_GOMEXI", "system:XEBUMA", "\\KALUNE\\GOMEXI", ""},
+      {"COMPRAS_VELMO", "system:BETUXA", "VELMO", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+    const pc::Settings s = load({{c.variable, c.value}});
+    const auto stand_in = s.stand_in(c.dos_path);
+    if (*c.stand_in) EXPECT_EQ(stand_in, c.stand_in);
+    else EXPECT_FALSE(stand_in.has_value());
+    // A "system:" text is never taken for a command.
+    const bool command = std::string(c.value).rfind("system:", 0) != 0;
+    EXPECT_EQ(s.outside_program(c.dos_path).has_value(), command);
+  }
+}
+
 }  // namespace

@@ -51,6 +51,8 @@ struct Pty {
   std::string output;
   int status = 0;
   bool ended = false;
+  // The mode of the terminal before the child could change it.
+  termios initial{};
 
   // Reads what the child draws until `text` shows up or the child ends.
   bool wait_for(const std::string& text) {
@@ -62,14 +64,24 @@ struct Pty {
     return true;
   }
   void send(const std::string& bytes) { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  // Takes what the child has written; once it has ended, all of it, so
+  // no output is left unread behind the end.
   void pump(int ms) {
+    drain(ms);
+    if (!ended && ::waitpid(pid, &status, WNOHANG) == pid) {
+      ended = true;
+      drain(0);
+    }
+  }
+  void drain(int ms) {
     pollfd p{master, POLLIN, 0};
-    if (::poll(&p, 1, ms) > 0) {
+    while (::poll(&p, 1, ms) > 0) {
       char buf[4096];
       const ssize_t n = ::read(master, buf, sizeof buf);
-      if (n > 0) output.append(buf, static_cast<std::size_t>(n));
+      if (n <= 0) break;
+      output.append(buf, static_cast<std::size_t>(n));
+      ms = 0;
     }
-    if (!ended && ::waitpid(pid, &status, WNOHANG) == pid) ended = true;
   }
   void finish() {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -93,6 +105,7 @@ void start_child(Pty& pty, int rows, int cols, const std::function<int()>& child
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(cols);
   ASSERT_EQ(::openpty(&pty.master, &pty.slave, nullptr, nullptr, &ws), 0);
+  pty.initial = pty.mode();
   pty.pid = ::fork();
   ASSERT_GE(pty.pid, 0);
   if (pty.pid == 0) {
@@ -156,7 +169,7 @@ TEST(TerminalPty, KeysArriveDecodedAndTheModeIsGivenBack) {
   for (const Pair& c : cases) {
     Pty pty;
     start_child(pty, 25, 80, read_one_key);
-    const termios before = pty.mode();
+    const termios before = pty.initial;
     ASSERT_TRUE(pty.wait_for(ready_mark)) << c.what << ": never drew its screen";
     pty.send(c.typed);
     pty.finish();
@@ -185,7 +198,7 @@ TEST(TerminalPty, SignalsAndCrashesGiveTheTerminalBack) {
   for (const Ending& e : endings) {
     Pty pty;
     start_child(pty, 25, 80, e.child);
-    const termios before = pty.mode();
+    const termios before = pty.initial;
     ASSERT_TRUE(pty.wait_for(ready_mark)) << e.what;
     e.end(pty);
     pty.finish();
@@ -231,7 +244,7 @@ TEST(TerminalPty, RestoresTheOriginalModeHandedOver) {
     backend->restore();
     return key_code(k);
   });
-  const termios before = pty.mode();
+  const termios before = pty.initial;
   ASSERT_TRUE(pty.wait_for(ready_mark));
   pty.send("z");
   pty.finish();
@@ -268,7 +281,7 @@ TEST(TerminalPty, FileSizeLimitIsAnErrorAndTheTerminalIsGivenBack) {
     backend->restore();
     return e;
   });
-  const termios before = pty.mode();
+  const termios before = pty.initial;
   ASSERT_TRUE(pty.wait_for(ready_mark));
   pty.send("k");
   pty.finish();

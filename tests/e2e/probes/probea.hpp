@@ -29,13 +29,13 @@ class ProbeA : public common::CommonRoutines {
     }
     set_color(7, 0);
     if (!is_open(4)) {
-      open_file<ProbeRecord>(4, "SONDA.DAT");
+      open_or_create_file<ProbeRecord>(4, "SONDA.DAT");
       ProbeRecord record;
       record.set(record.text, "REGISTRO DE LA SONDA A");
       put_record(4, 1, record);
     }
     // Not a kept channel: the hand-over must close it.
-    open_file<OtherRecord>(7, "OTRO.DAT");
+    open_or_create_file<OtherRecord>(7, "OTRO.DAT");
 
     shared.company_name = "COMPAÑIA DE PRUEBA"_cp;
     shared.work_date = "261226";

@@ -1,0 +1,177 @@
+// The supply name index over a catalogue of 30,000 supplies, on the headless
+// console: a plain sequential read of the catalogue, the build of index
+// "102" from it, its sort, and in XEBUMA the time from the F8 key to the
+// search field painted and from the search text to the first page of the
+// list painted (first search of the run, which builds the index, and a later
+// one). Prints figures only.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/records/channels.hpp"
+#include "entry/name_index.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "entry/xebuma.hpp"
+#include "platform/cp437.hpp"
+#include "platform/headless.hpp"
+#include "tools/fixture_builder.hpp"
+#include "tools/headless_platform.hpp"
+
+namespace {
+
+using namespace pc::literals;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// 5 subgroups of 6001 items: 30,005 slots, 30,000 supplies and 5 titles.
+constexpr std::array<int, 6> dims{5, 6001, 0, 0, 0, 0};
+constexpr int runs = 7;
+
+double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Descriptions as users type them: capitals and small letters, accents, ñ.
+std::string description(std::mt19937& rng) {
+  static const std::vector<std::string> nouns = {
+      "TORNILLO"_cp.str(), "TUERCA"_cp.str(), "ARANDELA"_cp.str(),  "CAÑO"_cp.str(),    "Válvula"_cp.str(),
+      "CODO"_cp.str(),     "PAPEL"_cp.str(),  "Cartón"_cp.str(),    "Bolígrafo"_cp.str(), "CUADERNO"_cp.str(),
+      "Aceite"_cp.str(),   "azúcar"_cp.str(), "harina"_cp.str(),    "Jabón"_cp.str(),   "CABLE"_cp.str(),
+      "Lámpara"_cp.str(),  "BROCHA"_cp.str(), "guantes"_cp.str(),   "ÉMBOLO"_cp.str(),  "MANGUERA"_cp.str(),
+  };
+  static const std::vector<std::string> kinds = {"DE ACERO"_cp.str(), "GALVANIZADO"_cp.str(), "de plástico"_cp.str(),
+                                                 "INOXIDABLE"_cp.str(), "p/ baño"_cp.str(), "TAMAÑO CARTA"_cp.str()};
+  std::uniform_int_distribution<std::size_t> noun(0, nouns.size() - 1), kind(0, kinds.size() - 1);
+  std::uniform_int_distribution<int> size(1, 999);
+  return nouns[noun(rng)] + " " + kinds[kind(rng)] + " " + std::to_string(size(rng));
+}
+
+void prepare(common::CommonRoutines& r) {
+  r.shared.base_file_name = "C:INV007.ZOT";
+  for (std::size_t i = 0; i < 6; ++i) r.shared.group_dimensions[i] = static_cast<float>(dims[i]);
+  r.shared.header_day = "26";
+  r.shared.header_month = "Dic";
+  r.shared.header_year = "2026";
+  r.shared.work_date = "261226";
+}
+
+// The moments the screen was brought to the display, and what it showed.
+struct Moments {
+  enum What { other, key_prompt, search_field, list };
+  std::vector<std::pair<What, Clock::time_point>> seen;
+  static What what(const pc::Screen& s) {
+    const std::string row23 = pc::row_text(s, 23, 2, 30);
+    if (pc::row_text(s, 6, 11, 1) == "┌" &&
+        (row23.rfind(" <CR> para continuar", 0) == 0 || row23.rfind(" Fin de archivo", 0) == 0 ||
+         row23.rfind(" No encontr", 0) == 0))
+      return list;
+    if (row23.rfind(" Nombre del insumo a buscar", 0) == 0) return search_field;
+    if (row23.rfind(" Indique 1010000", 0) == 0) return key_prompt;
+    return other;
+  }
+  // From the first screen of kind `from` after the n-th `from` to the next of kind `to`.
+  double between(What from, What to, int nth) const {
+    int count = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      if (seen[i].first != from || ++count != nth) continue;
+      for (std::size_t j = i + 1; j < seen.size(); ++j)
+        if (seen[j].first == to) return std::chrono::duration<double, std::milli>(seen[j].second - seen[i].second).count();
+    }
+    return -1;
+  }
+};
+
+}  // namespace
+
+int main() {
+  const fs::path folder = fs::temp_directory_path() / ("compras-bench-supply-index-" + std::to_string(::getpid()));
+  {
+    fixture::DataFolder data{folder, fixture::company_file_names("C:", "007")};
+    fixture::CatalogueSlots slots(dims);
+    std::mt19937 rng(20261226);
+    for (int s = 1; s <= dims[0]; ++s) {
+      slots.title(1, s, "SUBGRUPO " + std::to_string(s));
+      for (int i = 2; i <= dims[1]; ++i) slots.supply(slots.code_of(1, s, i), description(rng));
+    }
+    data.catalogue(slots.records());
+  }
+  std::printf("supply name index \"102\": catalogue of 30,005 slots (30,000 supplies, 5 titles), %ju bytes\n",
+              static_cast<std::uintmax_t>(fs::file_size(folder / "INS007.KLN")));
+
+  std::vector<double> plain_read, block_read, build, sort, both;
+  long entries = 0;
+  for (int run = 0; run < runs; ++run) {
+    fixture::HeadlessPlatform machine{folder};
+    common::CommonRoutines r{machine.platform};
+    prepare(r);
+    entry::SuppliesCatalogue catalogue{r};
+    catalogue.open_supplies_file();
+    auto t0 = Clock::now();
+    const long present = catalogue.records_in_catalogue();
+    long in_use = 0;
+    for (long slot = 1; slot <= catalogue.total_slots(); ++slot) in_use += !catalogue.read_supply_slot(slot, present);
+    plain_read.push_back(ms_since(t0));
+    t0 = Clock::now();
+    std::vector<rec::SupplyRecord> block(512);
+    for (long first = 1; first <= catalogue.total_slots(); first += 512) catalogue.read_supply_slots(first, block);
+    block_read.push_back(ms_since(t0));
+
+    entry::NameIndex index{r, entry::NameIndexKind::supply_name};
+    t0 = Clock::now();
+    index.build_index();
+    build.push_back(ms_since(t0));
+    const auto t1 = Clock::now();
+    index.sort_index();
+    sort.push_back(ms_since(t1));
+    both.push_back(ms_since(t0));
+    entries = index.index_count;
+    if (in_use != 30005 || index.sort_status != 0) std::printf("  unexpected: %ld in use, sort status %d\n", in_use, index.sort_status);
+  }
+  std::printf("  plain sequential read of the catalogue: median %.1f ms record by record, %.1f ms in blocks of 512 "
+              "records (as the build reads it)\n",
+              median(plain_read), median(block_read));
+  std::printf("  build (read + %ld entries written): median %.1f ms; sort: median %.1f ms; build + sort: median "
+              "%.1f ms, best %.1f ms of %d runs (target < 100 ms)\n",
+              entries, median(build), median(sort), median(both), *std::min_element(both.begin(), both.end()), runs);
+
+  // XEBUMA: F8, Enter (every entry), C at the first page wait; again; then a
+  // text found nowhere, which reads the whole index; Esc.
+  std::vector<double> field_first, list_first, field_later, list_later, whole_index;
+  for (int run = 0; run < runs; ++run) {
+    fixture::HeadlessPlatform machine{folder};
+    Moments moments;
+    machine.keys.on_present = [&](const pc::Screen& s) { moments.seen.emplace_back(Moments::what(s), Clock::now()); };
+    entry::Xebuma program(machine.platform);
+    prepare(program);
+    machine.keys.type("{F8}{Enter}C{F8}{Enter}C{F8}QQQ{Enter}x{Esc}");
+    try {
+      program.run();
+    } catch (const pc::ProgramExit&) {
+    } catch (const pc::KeyScriptExhausted&) {
+      std::printf("  XEBUMA waited for a key the script did not have\n");
+    }
+    field_first.push_back(moments.between(Moments::key_prompt, Moments::search_field, 1));
+    list_first.push_back(moments.between(Moments::search_field, Moments::list, 1));
+    field_later.push_back(moments.between(Moments::key_prompt, Moments::search_field, 2));
+    list_later.push_back(moments.between(Moments::search_field, Moments::list, 2));
+    whole_index.push_back(moments.between(Moments::search_field, Moments::list, 3));
+  }
+  std::printf("  XEBUMA, F8 to the search field painted: median %.0f us (first search), %.0f us (later)\n",
+              1000 * median(field_first), 1000 * median(field_later));
+  std::printf("  XEBUMA, Enter to the first page painted: median %.1f ms (first search: build + sort), %.2f ms "
+              "(later: index ready); a text found nowhere (all 30,000 entries read): %.1f ms (target < 50 ms)\n",
+              median(list_first), median(list_later), median(whole_index));
+
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  return 0;
+}

@@ -1,0 +1,33 @@
+// A print job of a report or of the purchase orders: the printer-ready box
+// asks for it ("1" prints, every other reply cancels), the "P" pause is
+// looked for between lines, and the job's end hands it to the printer whole
+// (a command destination, lp say, gets the end of its input and prints).
+// The lines themselves go out one by one through the print line: a printer
+// that fails gets "Verifique el impresor...", and after a key the same line
+// is sent again, so the job goes on from where it stopped.
+//
+//   reports::PrintJob job{*this};
+//   if (!job.printer_ready()) return;   // the screen is the caller's to repaint
+//   for (...) { if (job.cancelled_at_pause()) break; ... }
+//   job.end_print_job();
+#pragma once
+#include "common/routines.hpp"
+
+namespace reports {
+
+class PrintJob {
+ public:
+  explicit PrintJob(common::CommonRoutines& routines) : r_(routines) {}
+
+  // The printer-ready box: true when answered "1".
+  bool printer_ready();
+  // The print pause: true when the user pressed "P" and then "C".
+  bool cancelled_at_pause();
+  // What the run printed is one job on the printer.
+  void end_print_job();
+
+ private:
+  common::CommonRoutines& r_;
+};
+
+}  // namespace reports
