@@ -22,6 +22,9 @@ const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
       {"102", rec::channel::index, Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
        "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
+      {"090", rec::channel::index, Source::supplier_list,
+       "\\0\\34\\N\\N\\0\\01\\30\\A\\A\\0\\Y\\D\\33\\2\\I\\E\\0\\0",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -34,6 +37,9 @@ void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
       f(supply_name_entry, pending_supply_names_, read_supply_names_);
+      return;
+    case NameIndexKind::supplier_name:
+      f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
       return;
   }
 }
@@ -74,6 +80,8 @@ std::string NameIndex::entry_name() const {
   switch (kind_) {
     case NameIndexKind::supply_name:
       return supply_name_entry.get(supply_name_entry.description);
+    case NameIndexKind::supplier_name:
+      return supplier_name_entry.get(supplier_name_entry.short_name);
   }
   return {};
 }
@@ -94,9 +102,11 @@ void NameIndex::build_index() {
     case Source::catalogue_supplies:
       walk_catalogue();
       break;
+    case Source::supplier_list:
+      walk_supplier_list();
+      break;
   }
 }
-
 
 void NameIndex::walk_catalogue() {
   const long total = catalogue_.total_slots();
@@ -118,18 +128,34 @@ void NameIndex::walk_catalogue() {
   }
 }
 
+void NameIndex::walk_supplier_list() {
+  auto& l = supplier_status_;
+  for (supplier_number_ = 1; supplier_number_ <= supplier_limit; ++supplier_number_) {
+    r_.get_record(rec::channel::supplier_list, supplier_number_, l);
+    r_.show_progress(23, table_.progress_col, table_.progress_mask, supplier_number_, supplier_limit);
+    if (l.get(l.status) == rec::SupplierStatusRecord::free_status) continue;
+    add_supplier_entry();
+    if (static_cast<long>(pending_supplier_names_.size()) >= index_block) write_pending_entries();
+  }
+  write_pending_entries();
+}
+
 void NameIndex::add_entry(const rec::SupplyRecord& source) {
   ++entries_written;
-  switch (kind_) {
-    case NameIndexKind::supply_name: {
-      auto& e = supply_name_entry;
-      e.set(e.description, source.get(source.description));
-      e.set(e.supply_code, source.get(source.supply_code));
-      e.set(e.entry_mark, rec::index_entry_mark);
-      pending_supply_names_.push_back(e);
-      break;
-    }
-  }
+  auto& e = supply_name_entry;
+  e.set(e.description, source.get(source.description));
+  e.set(e.supply_code, source.get(source.supply_code));
+  e.set(e.entry_mark, rec::index_entry_mark);
+  pending_supply_names_.push_back(e);
+}
+
+void NameIndex::add_supplier_entry() {
+  ++entries_written;
+  auto& e = supplier_name_entry;
+  e.set(e.short_name, supplier_status_.get(supplier_status_.short_name));
+  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number_));
+  e.set(e.entry_mark, rec::index_entry_mark);
+  pending_supplier_names_.push_back(e);
 }
 
 void NameIndex::write_pending_entries() {

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "platform/errors.hpp"
 
@@ -62,41 +64,73 @@ class SigpipeHeld {
 };
 
 // The file destination: each write appended whole, or the file cut back to
-// where it was.
+// where it was. The file is held for the whole job, from its first write to
+// its end, so that the jobs of two clerks printing to one file never mix
+// their lines: another copy's job waits, and past the device's time the
+// write is refused as a printer that does not answer.
 class FilePrinter : public Printer {
  public:
-  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  FilePrinter(std::string path, int timeout_ms) : path_(std::move(path)), timeout_ms_(timeout_ms) {}
+  ~FilePrinter() override { end_job(); }
 
   int write(std::string_view bytes) override {
     if (bytes.empty()) return 0;
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return printer_error(errno);
+    if (const int e = start_job()) return e;
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
-      const int e = errno;
-      ::close(fd);
-      return printer_error(e);
-    }
+    if (::fstat(fd_, &st) != 0) return printer_error(errno);
     std::size_t put = 0;
-    int result = 0;
     while (put < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+      const ssize_t n = ::write(fd_, bytes.data() + put, bytes.size() - put);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
-        result = printer_error(n < 0 ? errno : ENOSPC);
+        int result = printer_error(n < 0 ? errno : ENOSPC);
         // Refused whole: the part that got in goes out again, so the retry
         // does not print it twice.
-        if (put > 0 && ::ftruncate(fd, st.st_size) != 0) result = err::device_fault;
-        break;
+        if (put > 0 && ::ftruncate(fd_, st.st_size) != 0) result = err::device_fault;
+        return result;
       }
       put += static_cast<std::size_t>(n);
     }
-    ::close(fd);
-    return result;
+    return 0;
+  }
+
+  void end_job() override {
+    if (fd_ < 0) return;
+    ::close(fd_);  // lets go of the file
+    fd_ = -1;
   }
 
  private:
+  int start_job() {
+    if (fd_ >= 0) return 0;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return printer_error(errno);
+    if (const int e = hold_file(fd)) {
+      ::close(fd);
+      return e;
+    }
+    fd_ = fd;
+    return 0;
+  }
+  // The whole file, for this job only; waits in short steps while another
+  // copy's job holds it.
+  int hold_file(int fd) const {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms_);
+    for (;;) {
+      if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EACCES) return 0;  // a file system without locks: print unheld
+      if (std::chrono::steady_clock::now() >= give_up) return err::device_timeout;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
   std::string path_;
+  int timeout_ms_;
+  int fd_ = -1;
 };
 
 // What a device or a command has in common: bytes pushed into a descriptor
@@ -266,7 +300,7 @@ std::unique_ptr<Printer> make_printer(const PrinterSetting& setting) {
     case PrinterSetting::Kind::File:
       break;
   }
-  return std::make_unique<FilePrinter>(setting.target);
+  return std::make_unique<FilePrinter>(setting.target, setting.timeout_ms);
 }
 
 }  // namespace pc

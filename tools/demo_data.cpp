@@ -125,14 +125,39 @@ std::vector<Subgroup> catalogue_contents() {
   };
 }
 
-// The suppliers in use after record 1 (the buying company itself).
-const std::string supplier_names[] = {
-    "FERRETERIA LA PALMA SA DE CV"_cp,  "PAPELERIA DEL CENTRO SA"_cp,     "QUIMICOS DEL BAJIO SA"_cp,
-    "TORNILLOS Y TUERCAS MUÑOZ"_cp,     "ELÉCTRICA INDUSTRIAL PEÑA SA"_cp, "LIMPIEZA TOTAL DE MÉXICO SA"_cp,
-    "ABARROTES LA GUADALUPANA"_cp,      "PINTURAS Y BARNICES OCAÑA"_cp,  "EMPAQUES Y CARTON DEL NORTE"_cp,
-    "HERRAMIENTAS GOMEZ HNOS"_cp,       "COMPUTACION Y OFICINA ZUÑIGA"_cp,
-};
-static_assert(std::size(supplier_names) + 1 == suppliers_in_use);
+// The suppliers in use after record 1 (the buying company itself), with
+// free numbers between them as deletions leave them.
+std::vector<fixture::Supplier> demo_suppliers() {
+  return {
+      {2, "FERRETERIA LA PALMA SA DE CV"_cp, "ING. RAMON TREVIÑO"_cp,
+       "AV. REVOLUCION 1450                     COL. CENTRO"_cp, "MONTERREY, N.L."_cp, "(81) 8342-1190", "(81) 8342-1191",
+       "FPA-870312-KJ4", 30},
+      {3, "PAPELERIA DEL CENTRO SA"_cp, "SRA. LETICIA GOMEZ"_cp, "CALLE MADERO 27                         LOCAL 4"_cp,
+       "MEXICO, D.F."_cp, "(55) 5512-3344", "(55) 5512-3345", "PCE-910701-AB2", 15},
+      {4, "QUIMICOS DEL BAJIO SA"_cp, "QUIM. ARTURO LEON"_cp,
+       "BLVD. LOPEZ MATEOS 2210                 PARQUE INDUSTRIAL"_cp, "LEON, GTO."_cp, "(477) 713-0808", "(477) 713-0809",
+       "QBA-850115-QQ1", 45},
+      {5, "TORNILLOS Y TUERCAS MUÑOZ"_cp, "SR. JOSE MUÑOZ"_cp, "PRIV. HIDALGO 8"_cp, "PUEBLA, PUE."_cp,
+       "(222) 241-5566", "", "MUTJ-600228-H35", 0},
+      {7, "ELÉCTRICA INDUSTRIAL PEÑA SA"_cp, "ING. SOFIA PEÑA"_cp,
+       "AV. JUAREZ 310                          COL. AMÉRICAS"_cp, "GUADALAJARA, JAL."_cp, "(33) 3615-2020",
+       "(33) 3615-2021", "EIP-790905-LM8", 30},
+      {8, "LIMPIEZA TOTAL DE MÉXICO SA"_cp, "LIC. MARTHA ORTIZ"_cp, "INSURGENTES SUR 1602 PISO 3"_cp,
+       "MEXICO, D.F."_cp, "(55) 5662-4411", "(55) 5662-4412", "LTM-940420-XY7", 60},
+      {9, "ABARROTES LA GUADALUPANA"_cp, "SR. PEDRO ALVAREZ"_cp, "MERCADO ABASTOS BODEGA 112"_cp,
+       "TOLUCA, MEX."_cp, "(722) 217-9090", "", "ALG-880830-R21", 0},
+      {11, "PINTURAS Y BARNICES OCAÑA"_cp, "SRA. ROCIO OCAÑA"_cp, "CARR. A CELAYA KM 4.5"_cp, "QUERÉTARO, QRO."_cp,
+       "(442) 215-7788", "(442) 215-7789", "PBO-920614-T64", 21},
+      {12, "EMPAQUES Y CARTON DEL NORTE"_cp, "ING. JAVIER SALINAS"_cp,
+       "PARQUE INDUSTRIAL NORTE NAVE 9          APDO. POSTAL 77"_cp, "SALTILLO, COAH."_cp, "(844) 416-3030",
+       "(844) 416-3031", "ECN-810223-5P9", 30},
+      {13, "HERRAMIENTAS GOMEZ HNOS"_cp, "SR. ANDRES GOMEZ"_cp, "AV. DEL TRABAJO 455"_cp, "MONTERREY, N.L."_cp,
+       "(81) 8375-6060", "(81) 8375-6061", "HGH-750510-CC3", 15},
+      {15, "COMPUTACION Y OFICINA ZUÑIGA"_cp, "LIC. ELENA ZUÑIGA"_cp,
+       "PASEO DE LA REFORMA 505                 DESPACHO 1201"_cp, "MEXICO, D.F."_cp, "(55) 5208-1515",
+       "(55) 5208-1516", "COZ-990118-FE2", 30},
+  };
+}
 
 double cents(double v) { return std::round(v * 100.0) / 100.0; }
 
@@ -156,21 +181,23 @@ rec::CompanyRecord demo_company(const Options& o) {
   return c;
 }
 
-std::vector<rec::SupplierStatusRecord> demo_supplier_list(const Options& o) {
-  std::vector<rec::SupplierStatusRecord> list;
-  for (int n = 1; n <= max_supplier_number; ++n) {
-    rec::SupplierStatusRecord r = rec::SupplierStatusRecord::empty();
-    if (n <= suppliers_in_use) {
-      r.set(r.status, 0);
-      if (n == 1)
-        r.set(r.short_name, o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name);
-      else
-        r.set(r.short_name, fit(supplier_names[n - 2], 30));
-    }
-    if (n == 1) r.set(r.record_count, max_supplier_number);
-    list.push_back(r);
+// Record 1 is the buying company itself: the party to invoice of the
+// purchase orders.
+fixture::Supplier buying_company(const Options& o) {
+  return {1, o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name,
+          "DEPARTAMENTO DE COMPRAS", "AV. CONSTITUCION 2050 PTE.              COL. OBISPADO"_cp, "MONTERREY, N.L."_cp,
+          "(81) 8333-4500", "(81) 8333-4501", "CDE-900101-AAA", 0};
+}
+
+std::vector<fixture::Supplier> demo_supplier_set(const Options& o) {
+  std::vector<fixture::Supplier> all{buying_company(o)};
+  for (auto& s : demo_suppliers()) {
+    fit(s.name, 40);
+    fit(s.address, 80);
+    all.push_back(std::move(s));
   }
-  return list;
+  if (all.size() != static_cast<std::size_t>(suppliers_in_use)) throw std::logic_error("demo data: supplier count");
+  return all;
 }
 
 // The catalogue (built slot by slot: every slot free with its own code until
@@ -357,7 +384,7 @@ void build_demo_data(const std::filesystem::path& folder, const Options& options
                           group_dimensions[4], group_dimensions[5], 0, 0, 0, 0, 0, 0},
                          "CATALOGO DE INSUMOS")
       .company(demo_company(options))
-      .supplier_list(demo_supplier_list(options));
+      .supplier_set(demo_supplier_set(options), max_supplier_number);
   write_catalogue_and_inventory(data);
   fixture::SmallFiles small;
   small.style_code = options.style_code;
@@ -366,9 +393,11 @@ void build_demo_data(const std::filesystem::path& folder, const Options& options
   small.saved_month = options.saved_month;
   small.saved_year = options.saved_year;
   data.further_files().small_files(small);
-  // The purchasing files come from the file creation program itself.
+  // The purchasing files come from the file creation program itself; the
+  // suppliers' general data are then what the supplier maintenance keeps,
+  // and the tender stands on them.
   if (options.create_purchasing_files) {
-    data.created_purchasing_files();
+    data.created_purchasing_files().supplier_set(demo_supplier_set(options), max_supplier_number);
     write_registered_orders(data);
     data.tender(demo_tender(data));
   }

@@ -249,4 +249,33 @@ TEST_F(DemoData, OrdersOfTheTenderBeforeAreRegistered) {
   EXPECT_EQ(orders[9999].bytes, rec::PurchaseOrderRecord::empty().bytes);
 }
 
+// The supplier programs have something to show: every supplier in use has
+// its general data, the list's short name is the start of its name, free
+// numbers lie between used ones, and names carry accented letters.
+TEST_F(DemoData, SuppliersInUseHaveTheirGeneralData) {
+  auto list = records_of<rec::SupplierStatusRecord>(path("PRV001.ZOT"));
+  auto file = records_of<rec::SupplierRecord>(path("POC001.ZOT"));
+  ASSERT_EQ(list.size(), file.size());
+  int last_used = 0, gaps = 0;
+  bool accents = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto& l = list[i];
+    const auto& s = file[i];
+    if (l.get(l.status) != 0) {
+      EXPECT_EQ(s.get(s.status), 255) << i + 1;
+      continue;
+    }
+    const int n = static_cast<int>(i + 1);
+    if (last_used != 0 && n > last_used + 1) ++gaps;
+    last_used = n;
+    EXPECT_EQ(s.get(s.status), 0) << n;
+    EXPECT_EQ(l.get(l.short_name), s.get(s.name).substr(0, 30)) << n;
+    for (const rec::Text& f : {s.contact, s.address, s.city, s.telephone, s.rfc})
+      EXPECT_NE(s.get(f), std::string(f.length, ' ')) << n;
+    for (unsigned char c : s.get(s.name)) accents = accents || c >= 0x80;
+  }
+  EXPECT_GE(gaps, 2);
+  EXPECT_TRUE(accents);
+}
+
 }  // namespace
