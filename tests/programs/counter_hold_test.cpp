@@ -1,9 +1,10 @@
-// The last folio and the exchange rate while another clerk's copy holds
-// their record for a change of its own: the program meets "pd...", waits
-// for the other to let go, and writes its value into the record as the
-// other left it, so the other's change stays.
+// The last folio, the tender's suppliers and the exchange rate while
+// another clerk's copy holds their record for a change of its own: the
+// program meets "pd...", waits for the other to let go, and writes its value
+// into the record as the other left it, so the other's change stays.
 #include <gtest/gtest.h>
 
+#include "entry/dabuke.hpp"
 #include "entry/toxapu.hpp"
 #include "entry/wubena.hpp"
 #include "tests/programs/tender_fixture.hpp"
@@ -59,6 +60,25 @@ TEST(CounterHold, LastFolioWaitsForTheOtherCopyAndKeepsItsChange) {
   auto want = stored_control();
   want.set(want.max_folios, 30);
   want.set(want.last_folio, 15);
+  EXPECT_EQ(f.control().bytes, want.bytes);
+}
+
+// A folio registered by another clerk while a supplier is chosen.
+TEST(CounterHold, TenderSupplierWaitsForTheOtherCopyAndKeepsItsLastFolio) {
+  TenderFixture f;
+  OtherCopy other = holder<rec::TenderControlRecord>(f, rec::channel::tender_control, "C:TOC007.ZOT",
+                                                     [](rec::TenderControlRecord& c) { c.set(c.last_folio, 13); });
+  ASSERT_EQ(other.hear(), "held");
+  int pd_shown = 0;
+  let_go_at_pd(f, other, pd_shown);
+  const Outcome out = f.run<entry::Dabuke>("{Enter}28{Enter}{Esc}{Esc}");
+  other.say("end");
+  EXPECT_EQ(other.wait(), 0);
+  EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << out.message;
+  EXPECT_EQ(pd_shown, 1);
+  auto want = stored_control();
+  want.set(want.last_folio, 13);
+  want.set(want.tender_supplier, 2, 8);
   EXPECT_EQ(f.control().bytes, want.bytes);
 }
 
