@@ -239,7 +239,7 @@ void write_catalogue_and_inventory(fixture::DataFolder& data) {
 // ---- The current tender ----
 
 // The five suppliers of the tender, by position.
-constexpr int tender_suppliers[] = {2, 3, 5, 6, 7};
+constexpr int tender_suppliers[] = {2, 3, 5, 7, 8};
 
 // Quotation headers of positions 1 to 5.
 fixture::Quotation quotation_header(int position) {
