@@ -1,6 +1,7 @@
 #include "entry/name_index.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
@@ -22,6 +23,9 @@ const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
       {"102", rec::channel::index, Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
        "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
+      {"090", rec::channel::index, Source::supplier_list,
+       "\\0\\34\\N\\N\\0\\01\\30\\A\\A\\0\\Y\\D\\33\\2\\I\\E\\0\\0",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -34,6 +38,9 @@ void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
       f(supply_name_entry, pending_supply_names_, read_supply_names_);
+      return;
+    case NameIndexKind::supplier_name:
+      f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
       return;
   }
 }
@@ -74,6 +81,8 @@ std::string NameIndex::entry_name() const {
   switch (kind_) {
     case NameIndexKind::supply_name:
       return supply_name_entry.get(supply_name_entry.description);
+    case NameIndexKind::supplier_name:
+      return supplier_name_entry.get(supplier_name_entry.short_name);
   }
   return {};
 }
@@ -93,6 +102,9 @@ void NameIndex::build_index() {
   switch (table_.source) {
     case Source::catalogue_supplies:
       walk_catalogue();
+      break;
+    case Source::supplier_list:
+      walk_supplier_list();
       break;
   }
 }
@@ -118,6 +130,30 @@ void NameIndex::walk_catalogue() {
   }
 }
 
+void NameIndex::walk_supplier_list() {
+  std::vector<rec::SupplierStatusRecord> block;
+  for (long first = 1; first <= supplier_limit; first += walk_block) {
+    block.resize(static_cast<std::size_t>(std::min(walk_block, supplier_limit - first + 1)));
+    r_.get_records(rec::channel::supplier_list, first, block);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      const long number = first + static_cast<long>(i);
+      r_.show_progress(23, table_.progress_col, table_.progress_mask, number, supplier_limit);
+      if (block[i].get(block[i].status) == rec::SupplierStatusRecord::free_status) continue;
+      add_entry(block[i], number);
+    }
+    write_pending_entries();
+  }
+}
+
+void NameIndex::add_entry(const rec::SupplierStatusRecord& source, long supplier_number) {
+  ++entries_written;
+  auto& e = supplier_name_entry;
+  e.set(e.short_name, source.get(source.short_name));
+  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number));
+  e.set(e.entry_mark, rec::index_entry_mark);
+  pending_supplier_names_.push_back(e);
+}
+
 void NameIndex::add_entry(const rec::SupplyRecord& source) {
   ++entries_written;
   switch (kind_) {
@@ -129,6 +165,8 @@ void NameIndex::add_entry(const rec::SupplyRecord& source) {
       pending_supply_names_.push_back(e);
       break;
     }
+    case NameIndexKind::supplier_name:
+      throw std::logic_error("name index: the supplier index is not built from the catalogue");
   }
 }
 
