@@ -29,13 +29,14 @@ class Jekota : public common::CommonRoutines {
   LowestTotal lowest_total;
 
   void comparative_quotation_query();
+  // One list line from the award state of the comparison.
+  void print_comparison_line();
 
  private:
   // The list and its end lines; false when a capital "C" at a pause ends
   // the query there.
   bool list_comparison();
   bool list_end_lines();
-  void print_comparison_line();
   void add_line_to_totals();
   void print_totals_line();
   void print_previous_cost_line();
