@@ -108,7 +108,8 @@ class QueryFixture {
       inventory.at(static_cast<std::size_t>(slot - 1)).set(rec::InventoryRecord::last_cost, l.last_cost);
     }
     auto control = rec::TenderControlRecord::at_creation();
-    for (int p = 1; p <= 5; ++p) control.set(control.tender_supplier, p, static_cast<std::int16_t>(position_suppliers[p - 1]));
+    for (int p = 1; p <= 5; ++p)
+      control.set(control.tender_supplier, p, static_cast<std::int16_t>(position_suppliers[p - 1]));
     control.set(control.tender_supplier_count, static_cast<std::int16_t>(count));
     control.set(control.tender_number, "T-0042");
     control.set(control.tender_date, tender_date);
@@ -151,7 +152,9 @@ class QueryFixture {
     all.at(static_cast<std::size_t>(n - 1)) = s;
     data.suppliers(all);
   }
-  rec::SupplierRecord supplier(int n) { return data.read<rec::SupplierRecord>("C:POC007.ZOT").at(static_cast<std::size_t>(n - 1)); }
+  rec::SupplierRecord supplier(int n) {
+    return data.read<rec::SupplierRecord>("C:POC007.ZOT").at(static_cast<std::size_t>(n - 1));
+  }
 
   // Every file of the folder, for "nothing was written".
   std::map<std::string, std::vector<std::uint8_t>> files() const {
