@@ -1,6 +1,7 @@
 #include "entry/name_index.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
@@ -17,11 +18,16 @@ constexpr long index_block = 512;
 
 // One row per index, in the order of NameIndexKind.
 const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
-  // The message keeps the spelling this builder has always shown.
   static constexpr Table tables[] = {
+      // The message keeps the spelling this builder has always shown.
       {"102", rec::channel::index, Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%", {}},
+      // Group and subgroup, then the description, both as raw bytes.
+      {"085", rec::channel::group_index, Source::catalogue_supplies,
+       "\\0\\52\\N\\N\\0\\1\\03\\A\\H\\4\\45\\A\\H\\0\\Y\\D\\51\\2\\I\\E\\0\\0",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%",
+       common::Colour{14, 4}},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -34,6 +40,9 @@ void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
       f(supply_name_entry, pending_supply_names_, read_supply_names_);
+      return;
+    case NameIndexKind::supply_group:
+      f(supply_group_entry, pending_supply_groups_, read_supply_groups_);
       return;
   }
 }
@@ -74,8 +83,20 @@ std::string NameIndex::entry_name() const {
   switch (kind_) {
     case NameIndexKind::supply_name:
       return supply_name_entry.get(supply_name_entry.description);
+    case NameIndexKind::supply_group:
+      return supply_group_entry.get(supply_group_entry.description);
   }
   return {};
+}
+
+long NameIndex::entry_slot() const {
+  switch (kind_) {
+    case NameIndexKind::supply_name:
+      return 0;
+    case NameIndexKind::supply_group:
+      return supply_group_entry.get(supply_group_entry.slot);
+  }
+  return 0;
 }
 
 // Whatever a file of the name held before, the build starts from nothing.
@@ -108,17 +129,28 @@ void NameIndex::walk_catalogue() {
     for (std::size_t i = 0; i < block.size(); ++i) {
       const long slot = first + static_cast<long>(i);
       const rec::SupplyRecord& supply = block[i];
-      r_.show_progress(23, table_.progress_col, table_.progress_mask, slot, total);
+      show_walk_progress(slot, total);
       if (SuppliesCatalogue::is_free_slot(supply, slot, present) ||
           common::mid(supply.get(supply.supply_code), 4, 4) == "0001")
         continue;
-      add_entry(supply);
+      add_entry(supply, slot);
     }
     write_pending_entries();
   }
 }
 
-void NameIndex::add_entry(const rec::SupplyRecord& source) {
+void NameIndex::show_walk_progress(long done, long total) {
+  if (!table_.progress_colour) {
+    r_.show_progress(23, table_.progress_col, table_.progress_mask, done, total);
+    return;
+  }
+  r_.set_color(*table_.progress_colour);
+  r_.show_progress(23, table_.progress_col, table_.progress_mask, done, total);
+  r_.set_color_7_0();
+  r_.set_color_15();
+}
+
+void NameIndex::add_entry(const rec::SupplyRecord& source, long slot) {
   ++entries_written;
   switch (kind_) {
     case NameIndexKind::supply_name: {
@@ -127,6 +159,18 @@ void NameIndex::add_entry(const rec::SupplyRecord& source) {
       e.set(e.supply_code, source.get(source.supply_code));
       e.set(e.entry_mark, rec::index_entry_mark);
       pending_supply_names_.push_back(e);
+      break;
+    }
+    case NameIndexKind::supply_group: {
+      // The slot must fit the entry's 2-byte integer: the caller keeps a
+      // larger catalogue away from this index.
+      if (slot > rec::highest_index_slot) throw std::out_of_range("supply group index: slot above 32767");
+      auto& e = supply_group_entry;
+      e.set(e.group_key, common::mid(source.get(source.supply_code), 1, 3));
+      e.set(e.description, source.get(source.description));
+      e.set(e.slot, static_cast<std::int16_t>(slot));
+      e.set(e.entry_mark, rec::index_entry_mark);
+      pending_supply_groups_.push_back(e);
       break;
     }
   }
