@@ -10,11 +10,15 @@
 //   else index.open_index();
 //   for (long n = 1; n <= index.index_count; ++n) { index.read_entry(n); ... index.entry_name() ... }
 //
+// The supply group index ("085") is walked for its slots: index.entry_slot()
+// after read_entry (reports/supply_group_index.hpp builds it once per run).
+//
 // Another index joins as a value of NameIndexKind, a row of the table, its
 // entry record below and its case in the routines that fill and visit the
 // entry.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +33,7 @@ namespace entry {
 enum class NameIndexKind {
   supply_name,    // "102": the supplies of the catalogue by description
   supplier_name,  // "090": the suppliers of the supplier list by short name
+  supply_group,   // "085": the same supplies by group, subgroup and description, with their slots
 };
 
 class NameIndex {
@@ -53,6 +58,7 @@ class NameIndex {
   // The entry read last, for the index of its type.
   rec::SupplyNameIndexRecord supply_name_entry;
   rec::SupplierNameIndexRecord supplier_name_entry;
+  rec::SupplyGroupIndexRecord supply_group_entry;
 
   // Opens the index file on its channel (an absent file is created empty).
   void open_index();
@@ -69,6 +75,9 @@ class NameIndex {
   void read_entry(long n);
   // The name of the entry read last: the text that searches compare.
   std::string entry_name() const;
+  // The supply slot of the entry read last (the indexes that keep one; 0
+  // for the others).
+  long entry_slot() const;
 
   int channel() const;
   // The index file's name with its drive ("C:102001.ZOT").
@@ -89,14 +98,18 @@ class NameIndex {
     std::string_view sort_error;  // shown with the status when the sort fails
     int progress_col;             // row 23
     std::string_view progress_mask;
+    // The progress in a colour of its own, then 7,0 and 15; none: in the
+    // colour in force.
+    std::optional<common::Colour> progress_colour;
   };
   static const Table& table_of(NameIndexKind kind);
 
   void start_empty_index();
   void walk_catalogue();
   void walk_supplier_list();
-  void add_entry(const rec::SupplyRecord& source);
+  void add_entry(const rec::SupplyRecord& source, long slot);
   void add_entry(const rec::SupplierStatusRecord& source, long supplier_number);
+  void show_walk_progress(long done, long total);
   void write_pending_entries();
   [[noreturn]] void sort_failed();
   // f(entry, pending, block) with the storage of the index's entry type.
@@ -115,6 +128,8 @@ class NameIndex {
   std::vector<rec::SupplyNameIndexRecord> read_supply_names_;
   std::vector<rec::SupplierNameIndexRecord> pending_supplier_names_;
   std::vector<rec::SupplierNameIndexRecord> read_supplier_names_;
+  std::vector<rec::SupplyGroupIndexRecord> pending_supply_groups_;
+  std::vector<rec::SupplyGroupIndexRecord> read_supply_groups_;
   long block_first_ = 0;
 };
 

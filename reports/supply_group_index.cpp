@@ -1,0 +1,54 @@
+#include "reports/supply_group_index.hpp"
+
+#include <string>
+
+#include "common/records/name_index.hpp"
+#include "platform/cp437.hpp"
+
+namespace reports {
+
+using namespace pc::literals;
+
+namespace {
+constexpr auto creating_notice = "Creando indice, Favor de esperar...";
+constexpr auto sorting_notice = "Ordenando indice  , Favor de esperar...";
+constexpr auto too_large = "Catálogo de más de 32767 lugares: no se puede ordenar por nombre..."_cp;
+}  // namespace
+
+void SupplyGroupIndex::show_notice(std::string_view notice) {
+  r_.set_color_7_0();
+  r_.set_color_15();
+  r_.print_at(23, 2, std::string(78, ' '));
+  r_.set_color_14_4();
+  r_.print_at(23, 2, notice);
+  r_.set_color_7_0();
+  r_.set_color_15();
+  r_.refresh_screen();
+}
+
+bool SupplyGroupIndex::build_supply_group_index() {
+  if (group_index_built == 1) return true;
+  if (catalogue_.total_slots() > rec::highest_index_slot) {
+    r_.message_text = std::string(too_large);
+    r_.show_message();
+    return false;
+  }
+  show_notice(creating_notice);
+  index.build_index();
+  group_index_count = index.entries_written;
+  show_notice(sorting_notice);
+  sort_supply_group_index();
+  group_index_built = 1;
+  return true;
+}
+
+void SupplyGroupIndex::sort_supply_group_index() { index.sort_index(); }
+
+void SupplyGroupIndex::open_supply_group_index() { index.open_index(); }
+
+long SupplyGroupIndex::slot_of_entry(long n) {
+  index.read_entry(n);
+  return index.entry_slot();
+}
+
+}  // namespace reports

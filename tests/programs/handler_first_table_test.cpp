@@ -1,0 +1,58 @@
+// Every program that installs the run-time error handler installs it
+// before it opens a file: its first opening, refused once with error 70,
+// shows "pd..." and is tried again, and the program goes on to its first
+// question, where the keys given leave it. One row per program.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "queries/jekota.hpp"
+#include "queries/mipose.hpp"
+#include "queries/nukemi.hpp"
+#include "queries/sobeki.hpp"
+#include "tests/programs/query_fixture.hpp"
+#include "tests/support/handler_first.hpp"
+
+namespace {
+
+using testing_support::FirstOpenRefused;
+using testing_support::Outcome;
+
+// A program of the tender queries on the query fixture.
+template <typename Program>
+FirstOpenRefused on_query_fixture(std::string_view keys) {
+  query_fixture::QueryFixture f;
+  return testing_support::run_with_first_open_refused(
+      f.rig,
+      [&f](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        f.set_state(*program);
+        return program;
+      },
+      keys);
+}
+
+struct Row {
+  const char* program;
+  std::function<FirstOpenRefused()> run;
+  Outcome::Kind ends;
+};
+
+const Row rows[] = {
+    {"JEKOTA", [] { return on_query_fixture<queries::Jekota>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"MIPOSE", [] { return on_query_fixture<queries::Mipose>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"NUKEMI", [] { return on_query_fixture<queries::Nukemi>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"SOBEKI", [] { return on_query_fixture<queries::Sobeki>("{Esc}"); }, Outcome::Kind::HandOver},
+};
+
+TEST(HandlerFirst, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
+  for (const Row& row : rows) {
+    const FirstOpenRefused seen = row.run();
+    EXPECT_TRUE(seen.showed_pd) << row.program;
+    EXPECT_EQ(seen.outcome.kind, row.ends) << row.program << ": " << seen.outcome.message;
+  }
+}
+
+}  // namespace
