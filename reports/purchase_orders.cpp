@@ -6,7 +6,8 @@
 namespace reports {
 
 PurchaseOrders::PurchaseOrders(common::CommonRoutines& routines, OrderDialog& dialog, OrderForm form)
-    : award(routines), page(routines, dialog, form), job(routines), r_(routines), dialog_(dialog) {}
+    : award(routines), page(routines, dialog, form), job(routines), group_index(routines), r_(routines),
+      dialog_(dialog) {}
 
 double PurchaseOrders::to_cents(double amount) {
   r_.round_value = amount;
@@ -30,8 +31,10 @@ void PurchaseOrders::print_purchase_orders() {
   r_.get_required_record(rec::channel::company, company_record, company);
   dialog_.highest_supplier = company.get(company.max_supplier_number);
   if (dialog_.sort_by_name == "1") {
+    // A catalogue too large for the index is told on row 23; nothing prints.
+    if (!group_index.build_supply_group_index()) return;
     dialog_.loop_first = 1;
-    dialog_.loop_last = 0;  // TODO index 085
+    dialog_.loop_last = group_index.group_index_count;
   }
   r_.notice_printing();
 
@@ -85,7 +88,9 @@ bool PurchaseOrders::supplier_of_position(int position, const entry::TenderContr
   return true;
 }
 
-long PurchaseOrders::slot_of_entry(long n) { return n; }
+long PurchaseOrders::slot_of_entry(long n) {
+  return dialog_.sort_by_name == "1" ? group_index.slot_of_entry(n) : n;
+}
 
 void PurchaseOrders::show_walk_progress(int position, long n) {
   r_.set_color_14_4();
@@ -97,6 +102,12 @@ void PurchaseOrders::show_walk_progress(int position, long n) {
 
 Order PurchaseOrders::collect_order(int position) {
   Order order;
+  // In slot order the files are read a block at a time, afresh for each
+  // position; by name every slot is a read of its own.
+  if (dialog_.sort_by_name == "1")
+    award.records.end_slot_walk();
+  else
+    award.records.start_slot_walk(dialog_.loop_last);
   for (long n = dialog_.loop_first; n <= dialog_.loop_last; ++n) {
     show_walk_progress(position, n);
     award.supply_slot = slot_of_entry(n);
@@ -114,6 +125,7 @@ Order PurchaseOrders::collect_order(int position) {
     order.iva += iva_of_line(iva_rate_of(inventory.get(inventory.iva_type)), item.line_total);
     order.items.push_back(std::move(item));
   }
+  award.records.end_slot_walk();
   order.iva = to_cents(order.iva);
   order.total = to_cents(order.subtotal + order.iva);
   return order;

@@ -15,6 +15,7 @@
 #include "reports/order_dialog.hpp"
 #include "reports/order_page.hpp"
 #include "reports/print_job.hpp"
+#include "reports/supply_group_index.hpp"
 
 namespace reports {
 
@@ -25,6 +26,9 @@ class PurchaseOrders {
   queries::AwardRule award;
   OrderPage page;
   PrintJob job;
+  // Index 085: built at the first job by name of the run, kept open for
+  // the later ones.
+  SupplyGroupIndex group_index;
   // Positions of the tender in this job (its supplier count) and the
   // highest supplier number, read at the job's start.
   int position_count = 0;

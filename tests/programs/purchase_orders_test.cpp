@@ -3,6 +3,7 @@
 // files, and the order and control records they leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -215,6 +216,56 @@ TEST(PurchaseOrders, CancelAtThePauseKeepsTheOrdersPrintedBefore) {
   EXPECT_TRUE(same_order(f.order(42), all_position_orders()[0]));
   EXPECT_EQ(f.order(43).get(rec::PurchaseOrderRecord::status), 255);
   EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 42.0f);
+}
+
+// By name: the supplies of each order by subgroup and, within one, by
+// description (index 085, built at the first job by name of the run and
+// reused by the next one).
+TEST(PurchaseOrders, ByNameTheSuppliesFollowTheGroupIndex) {
+  OrderFixture f;
+  Job by_name;
+  by_name.sort = "1";
+  Job second = by_name;
+  second.position = "1";
+  second.folio = "0";
+  int notices = 0;
+  bool shown = false;
+  f.rig.keys.on_present = [&](const pc::Screen& s) {
+    const bool now = pc::row_text(s, 23, 2, 14) == "Creando indice";
+    if (now && !shown) ++notices;
+    shown = now;
+  };
+  ASSERT_EQ(f.run<reports::Kivole>(session({by_name, second})).kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(f.rig.exists("085007.ZOT"));
+
+  // Position 1's supplies: slots 2 to 25 (subgroup 1), then 27 to 37 and 43
+  // (subgroup 2), each subgroup by description.
+  const auto stored = [](long slot) {
+    std::string d = description_of(slot);
+    d.resize(45, ' ');
+    return d;
+  };
+  std::vector<std::string> want;
+  for (const auto& range : {std::vector<long>{2, 25}, std::vector<long>{27, 37}}) {
+    std::vector<std::string> subgroup;
+    for (long slot = range[0]; slot <= range[1]; ++slot) subgroup.push_back(stored(slot));
+    if (range[0] == 27) subgroup.push_back(stored(43));
+    std::sort(subgroup.begin(), subgroup.end());
+    want.insert(want.end(), subgroup.begin(), subgroup.end());
+  }
+  // The descriptions of the first order's lines, in each of the two jobs.
+  const std::string& bytes = f.printed();
+  for (const std::size_t job_start : {std::size_t{0}, bytes.find("000045")}) {
+    std::vector<std::string> got;
+    for (std::size_t at = bytes.find("\r\n\x1b!\x04", job_start); got.size() < want.size() && at != std::string::npos;
+         at = bytes.find("\r\n\x1b!\x04", at + 1)) {
+      const std::string line = bytes.substr(at + 5, bytes.find("\r\n", at + 5) - at - 5);
+      if (line.size() > 80) got.push_back(line.substr(29, 45));  // column 31
+    }
+    EXPECT_EQ(got, want) << job_start;
+  }
+  EXPECT_TRUE(same_order(f.order(42), all_position_orders()[0]));
 }
 
 }  // namespace
