@@ -8,10 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "queries/gapimu.hpp"
 #include "queries/jekota.hpp"
 #include "queries/mipose.hpp"
 #include "queries/nukemi.hpp"
 #include "queries/sobeki.hpp"
+#include "reports/kivole.hpp"
+#include "reports/mutaxe.hpp"
+#include "reports/wimalu.hpp"
+#include "tests/programs/order_fixture.hpp"
 #include "tests/programs/query_fixture.hpp"
 #include "tests/support/handler_first.hpp"
 
@@ -34,6 +39,20 @@ FirstOpenRefused on_query_fixture(std::string_view keys) {
       keys);
 }
 
+// A program of the purchase orders on the order fixture.
+template <typename Program>
+FirstOpenRefused on_order_fixture(std::string_view keys) {
+  order_fixture::OrderFixture f;
+  return testing_support::run_with_first_open_refused(
+      f.rig,
+      [](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        order_fixture::OrderFixture::set_state(*program);
+        return program;
+      },
+      keys);
+}
+
 struct Row {
   const char* program;
   std::function<FirstOpenRefused()> run;
@@ -45,6 +64,10 @@ const Row rows[] = {
     {"MIPOSE", [] { return on_query_fixture<queries::Mipose>("{Esc}"); }, Outcome::Kind::HandOver},
     {"NUKEMI", [] { return on_query_fixture<queries::Nukemi>("{Esc}"); }, Outcome::Kind::HandOver},
     {"SOBEKI", [] { return on_query_fixture<queries::Sobeki>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"KIVOLE", [] { return on_order_fixture<reports::Kivole>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"MUTAXE", [] { return on_order_fixture<reports::Mutaxe>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"WIMALU", [] { return on_order_fixture<reports::Wimalu>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"GAPIMU", [] { return on_order_fixture<queries::Gapimu>("{Esc}"); }, Outcome::Kind::HandOver},
 };
 
 TEST(HandlerFirst, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
