@@ -74,20 +74,22 @@ bool RegisteredOrders::read_order(long folio) {
   const rec::PurchaseOrderRecord& o = record_at(folio);
   if (o.get(o.status) == 255) return false;
   const Table& t = table_;
-  OrderValues v;
+  // Into the same values every time: a walk over a hundred thousand orders
+  // allocates nothing per order.
+  OrderValues& v = order;
   v.folio_text = entry::format_folio(static_cast<double>(folio));
   v.tender_number = o.get(o.tender_number);
   v.tender_date = o.get(o.tender_date);
   v.quotation_number = o.get(o.quotation_number);
   v.delivery_date = o.get(o.delivery_date);
-  const std::string code = o.get(o.confirmation);
-  v.confirmation_letter = code == "1" ? "T" : code == "2" ? "P" : "O";
+  const std::uint8_t code = o.bytes[rec::PurchaseOrderRecord::confirmation.offset];
+  v.confirmation_letter = code == '1' ? "T" : code == '2' ? "P" : "O";
   v.payment_days = o.get(o.payment_days);
   if (!within(v.payment_days, t.payment_days_limit)) v.payment_days = 0;
   v.supplier_number = o.get(o.supplier_number);
   if (v.supplier_number < 1 || v.supplier_number > highest_supplier) {
     v.supplier_number = 0;
-    v.supplier_name = std::string(40, ' ');
+    v.supplier_name.assign(40, ' ');
   } else {
     v.supplier_name = supplier_name(v.supplier_number);
   }
@@ -101,7 +103,6 @@ bool RegisteredOrders::read_order(long folio) {
   }
   const double total = t.total_of_stored_amounts ? subtotal + iva : v.subtotal + v.iva;
   v.total = within(total, t.total_limit) ? to_cents(total) : 0;
-  order = std::move(v);
   return true;
 }
 

@@ -122,6 +122,9 @@ void Wimalu::print_order_list() {
     set_bright_text();
     if (!orders.read_order(folio)) continue;
     if (list_supplier != 0 && orders.order.supplier_number != list_supplier) continue;
+    // The lines of a page go out before the page control prints the next
+    // heading.
+    if (pages.report_page_started == 0 || pages.report_line >= PageControl::lines_per_page) send_page_lines();
     pages.advance_report_line();
     list_printed = 1;
     print_order_line();
@@ -130,11 +133,22 @@ void Wimalu::print_order_list() {
     list_iva_sum += orders.order.iva;
     list_total_sum += orders.order.total;
   }
+  send_page_lines();
   if (list_printed == 1) {
     print_totals_line();
     pages.fill_report_end();
   }
   job.end_print_job();
+}
+
+// The order lines of a page go to the printer in one statement: a list of
+// a hundred thousand orders would otherwise cost as many printer writes. A
+// printer error retries the whole of it, which the printer takes whole or
+// not at all.
+void Wimalu::send_page_lines() {
+  if (page_lines_.empty()) return;
+  lprint(page_lines_);
+  page_lines_.clear();
 }
 
 void Wimalu::print_order_line() {
@@ -145,7 +159,8 @@ void Wimalu::print_order_line() {
   line.text_at(70, o.quotation_number).text_at(77, o.delivery_date).number_at(84, "####", o.payment_days);
   line.text_at(90, o.confirmation_letter).number_at(92, "#,###,###.##", o.subtotal);
   line.number_at(105, "#,###,###.##", o.iva).number_at(118, "###,###,###.##", o.total);
-  line.end();
+  page_lines_ += line.bytes();
+  page_lines_ += "\r\n";
 }
 
 void Wimalu::print_totals_line() {

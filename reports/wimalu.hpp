@@ -44,7 +44,9 @@ class Wimalu : public common::CommonRoutines {
   enum class Answer { chosen, searched, leave };
   Answer ask_list_supplier();
   void print_order_line();
+  void send_page_lines();
   void print_totals_line();
+  std::string page_lines_;
 };
 
 }  // namespace reports
