@@ -150,6 +150,7 @@ TEST(Gapimu, SupplierQuestion) {
       {"3{Enter}", "   3░PAPELERIA DEL CENTRO SA                 ", false},
       {"8{Enter}x", "", true},
       {"7{Enter}x", "", true},
+      {"{F8}PAPEL{Enter}C3{Enter}", "   3░PAPELERIA DEL CENTRO SA                 ", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -158,6 +159,7 @@ TEST(Gapimu, SupplierQuestion) {
     Screens screens(f);
     ASSERT_EQ(f.run<queries::Gapimu>(c.typed).kind, Outcome::Kind::KeysExhausted);
     EXPECT_EQ(screens.any_shows("Invalido..."), c.refused);
+    if (c.typed.rfind("{F8}", 0) == 0) EXPECT_TRUE(screens.any_shows("   3 PAPELERIA DEL CENTRO SA"));
     if (c.refused) {
       EXPECT_EQ(f.rig.row(23, 2, 24), " Enter=todas las ordenes");
     } else {
