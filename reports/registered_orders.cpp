@@ -83,7 +83,7 @@ bool RegisteredOrders::read_order(long folio) {
   v.quotation_number = o.get(o.quotation_number);
   v.delivery_date = o.get(o.delivery_date);
   const std::uint8_t code = o.bytes[rec::PurchaseOrderRecord::confirmation.offset];
-  v.confirmation_letter = code == '1' ? "T" : code == '2' ? "P" : "O";
+  v.confirmation_letter.assign(1, code == '1' ? 'T' : code == '2' ? 'P' : 'O');
   v.payment_days = o.get(o.payment_days);
   if (!within(v.payment_days, t.payment_days_limit)) v.payment_days = 0;
   v.supplier_number = o.get(o.supplier_number);

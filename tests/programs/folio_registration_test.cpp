@@ -82,10 +82,11 @@ TEST(FolioRegistration, AFailureWhileRegisteringEndsWithTheLastFolioOnWholeOrder
     EXPECT_EQ(out.message.rfind("Error en los datos  " + std::to_string(c.error) + " ", 0), 0u) << out.message;
     EXPECT_EQ(printed_folios(f.printed()), (std::vector<std::string>{"000042", "000042"}));
     expect_registered_up_to(f, 42);
-    if (c.second_written)
+    if (c.second_written) {
       EXPECT_TRUE(same_order(f.order(43), all_position_orders()[1]));
-    else
+    } else {
       EXPECT_EQ(f.order(43).get(rec::PurchaseOrderRecord::status), 255);
+    }
     next_job_goes_on(f, 42);
   }
 }

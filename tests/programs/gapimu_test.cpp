@@ -159,7 +159,9 @@ TEST(Gapimu, SupplierQuestion) {
     Screens screens(f);
     ASSERT_EQ(f.run<queries::Gapimu>(c.typed).kind, Outcome::Kind::KeysExhausted);
     EXPECT_EQ(screens.any_shows("Invalido..."), c.refused);
-    if (c.typed.rfind("{F8}", 0) == 0) EXPECT_TRUE(screens.any_shows("   3 PAPELERIA DEL CENTRO SA"));
+    if (c.typed.rfind("{F8}", 0) == 0) {
+      EXPECT_TRUE(screens.any_shows("   3 PAPELERIA DEL CENTRO SA"));
+    }
     if (c.refused) {
       EXPECT_EQ(f.rig.row(23, 2, 24), " Enter=todas las ordenes");
     } else {

@@ -132,7 +132,9 @@ TEST(OrderDialog, EscGoesBackOneQuestionAndTheSortAnswerBlanksEveryCell) {
     OrderFixture f;
     Messages m(f);
     ASSERT_EQ(f.run<reports::Kivole>(c.keys).kind, Outcome::Kind::KeysExhausted);
-    if (!c.message.empty()) EXPECT_TRUE(m.saw(c.message));
+    if (!c.message.empty()) {
+      EXPECT_TRUE(m.saw(c.message));
+    }
     EXPECT_EQ(f.rig.row(23, 2, width(c.help_start)), c.help_start);
     EXPECT_EQ(f.rig.row(7, 13, width(c.row_7)), c.row_7);
     EXPECT_TRUE(f.printed().empty());

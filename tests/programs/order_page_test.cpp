@@ -76,7 +76,9 @@ TEST(OrderPage, EveryPageHas66LinesAndOnlyTheLastCarriesTheAmounts) {
         std::size_t line = 0, at = 0;
         const std::string first = form == OrderForm::plain_paper ? "\x1b!\x08 \r\n" : std::string("\x1b!\0 \r\n", 6);
         while (at < bytes.size()) {
-          if (line % 66 == 0) EXPECT_EQ(bytes.compare(at, first.size(), first), 0) << "line " << line + 1;
+          if (line % 66 == 0) {
+            EXPECT_EQ(bytes.compare(at, first.size(), first), 0) << "line " << line + 1;
+          }
           at = bytes.find("\r\n", at) + 2;
           ++line;
         }

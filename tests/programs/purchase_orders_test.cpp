@@ -53,10 +53,11 @@ TEST(PurchaseOrders, EveryPositionRegisteredPrintsAndStoresConsecutiveFolios) {
     const auto want = all_position_orders();
     for (long folio = 1; folio <= 50; ++folio) {
       const auto& got = orders[static_cast<std::size_t>(folio - 1)];
-      if (folio >= 42 && folio <= 44)
+      if (folio >= 42 && folio <= 44) {
         EXPECT_TRUE(same_order(got, want[static_cast<std::size_t>(folio - 42)])) << folio;
-      else
+      } else {
         EXPECT_EQ(got.bytes, orders_before[static_cast<std::size_t>(folio - 1)].bytes) << folio;
+      }
     }
     auto control = control_before;
     control.set(control.last_folio, 44.0f);

@@ -118,7 +118,9 @@ TEST(Wimalu, TheWalkStopsAtTheLastFolioAndAtTheEndOfTheOrderFile) {
     f.set_last_folio(c.last_folio);
     ASSERT_EQ(f.run<reports::Wimalu>(std::to_string(c.supplier) + "{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
     EXPECT_EQ(listed_folios(f.printed()), c.folios);
-    if (c.folios.empty()) EXPECT_TRUE(f.printed().empty());
+    if (c.folios.empty()) {
+      EXPECT_TRUE(f.printed().empty());
+    }
   }
 }
 
