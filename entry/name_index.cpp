@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/records/channels.hpp"
+#include "common/records/purchasing.hpp"
+#include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "entry/purchasing_files.hpp"
 
@@ -22,6 +24,10 @@ const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
       {"102", rec::channel::index, Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
        "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
+      // Names as raw bytes: capitals, then small letters, then accented ones.
+      {"084", rec::channel::index, Source::suppliers_in_use,
+       "\\0\\44\\N\\N\\0\\1\\40\\A\\H\\0\\Y\\D\\43\\2\\I\\E\\0\\0",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -34,6 +40,9 @@ void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
       f(supply_name_entry, pending_supply_names_, read_supply_names_);
+      return;
+    case NameIndexKind::supplier_directory:
+      f(supplier_directory_entry, pending_directory_, read_directory_);
       return;
   }
 }
@@ -74,6 +83,8 @@ std::string NameIndex::entry_name() const {
   switch (kind_) {
     case NameIndexKind::supply_name:
       return supply_name_entry.get(supply_name_entry.description);
+    case NameIndexKind::supplier_directory:
+      return supplier_directory_entry.get(supplier_directory_entry.name);
   }
   return {};
 }
@@ -93,6 +104,9 @@ void NameIndex::build_index() {
   switch (table_.source) {
     case Source::catalogue_supplies:
       walk_catalogue();
+      break;
+    case Source::suppliers_in_use:
+      walk_suppliers();
       break;
   }
 }
@@ -118,6 +132,41 @@ void NameIndex::walk_catalogue() {
   }
 }
 
+// The supplier list says which numbers are in use (a number past its end is
+// not: a read there gives zero bytes, which would pass for status 0); the
+// purchasing data give the name.
+void NameIndex::walk_suppliers() {
+  rec::CompanyRecord company;
+  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+  const long highest = company.get(company.max_supplier_number);
+  const long listed = r_.records_in_file(rec::channel::supplier_list);
+  std::vector<rec::SupplierStatusRecord> list;
+  std::vector<rec::SupplierRecord> data;
+  for (long first = 1; first <= highest; first += walk_block) {
+    const auto count = static_cast<std::size_t>(std::min(walk_block, highest - first + 1));
+    list.resize(count);
+    data.resize(count);
+    r_.get_records(rec::channel::supplier_list, first, list);
+    r_.get_records(rec::channel::suppliers, first, data);
+    for (std::size_t i = 0; i < count; ++i) {
+      const long n = first + static_cast<long>(i);
+      r_.show_progress(23, table_.progress_col, table_.progress_mask, n, highest);
+      if (n > listed || list[i].get(list[i].status) == rec::SupplierStatusRecord::free_status) continue;
+      add_entry(data[i], n);
+    }
+    write_pending_entries();
+  }
+}
+
+void NameIndex::add_entry(const rec::SupplierRecord& source, long supplier_number) {
+  ++entries_written;
+  auto& e = supplier_directory_entry;
+  e.set(e.name, source.get(source.name));
+  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number));
+  e.set(e.entry_mark, rec::index_entry_mark);
+  pending_directory_.push_back(e);
+}
+
 void NameIndex::add_entry(const rec::SupplyRecord& source) {
   ++entries_written;
   switch (kind_) {
@@ -129,6 +178,8 @@ void NameIndex::add_entry(const rec::SupplyRecord& source) {
       pending_supply_names_.push_back(e);
       break;
     }
+    default:
+      break;
   }
 }
 

@@ -20,13 +20,15 @@
 #include <vector>
 
 #include "common/records/name_index.hpp"
+#include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
 #include "entry/supplies_catalogue.hpp"
 
 namespace entry {
 
 enum class NameIndexKind {
-  supply_name,  // "102": the supplies of the catalogue by description
+  supply_name,         // "102": the supplies of the catalogue by description
+  supplier_directory,  // "084": the suppliers in use by the name of their purchasing data
 };
 
 class NameIndex {
@@ -46,6 +48,7 @@ class NameIndex {
   std::int16_t sort_count = 0;
   // The entry read last, for the index of its type.
   rec::SupplyNameIndexRecord supply_name_entry;
+  rec::SupplierDirectoryIndexRecord supplier_directory_entry;
 
   // Opens the index file on its channel (an absent file is created empty).
   void open_index();
@@ -72,6 +75,7 @@ class NameIndex {
  private:
   enum class Source {
     catalogue_supplies,  // slots 1 to the total, without free slots and subgroup titles
+    suppliers_in_use,    // supplier numbers 1 to the company's highest, without the free ones
   };
   struct Table {
     std::string_view tag;  // "102": the file prefix
@@ -86,7 +90,9 @@ class NameIndex {
 
   void start_empty_index();
   void walk_catalogue();
+  void walk_suppliers();
   void add_entry(const rec::SupplyRecord& source);
+  void add_entry(const rec::SupplierRecord& source, long supplier_number);
   void write_pending_entries();
   [[noreturn]] void sort_failed();
   // f(entry, pending, block) with the storage of the index's entry type.
@@ -103,6 +109,8 @@ class NameIndex {
   // reads it a block at a time. Nothing writes an index while it is read.
   std::vector<rec::SupplyNameIndexRecord> pending_supply_names_;
   std::vector<rec::SupplyNameIndexRecord> read_supply_names_;
+  std::vector<rec::SupplierDirectoryIndexRecord> pending_directory_;
+  std::vector<rec::SupplierDirectoryIndexRecord> read_directory_;
   long block_first_ = 0;
 };
 

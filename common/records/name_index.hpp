@@ -17,3 +17,16 @@ struct SupplyNameIndexRecord : RecordBytes<54> {
 };
 
 }  // namespace rec
+
+namespace rec {
+
+// Index "084": one entry per supplier in use, by the name of its purchasing
+// data, for the supplier directories.
+struct SupplierDirectoryIndexRecord : RecordBytes<44> {
+  static constexpr Text name{0, 40};
+  static constexpr I16 supplier_number{40};
+  static constexpr I16 entry_mark{42};
+  static_assert(tiles(size, name, supplier_number, entry_mark));
+};
+
+}  // namespace rec
