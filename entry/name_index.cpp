@@ -1,10 +1,10 @@
 #include "entry/name_index.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
-#include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "entry/purchasing_files.hpp"
 
@@ -24,6 +24,9 @@ const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
       {"102", rec::channel::index, Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
        "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
+      {"090", rec::channel::index, Source::supplier_list,
+       "\\0\\34\\N\\N\\0\\01\\30\\A\\A\\0\\Y\\D\\33\\2\\I\\E\\0\\0",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
       // Names as raw bytes: capitals, then small letters, then accented ones.
       {"084", rec::channel::index, Source::suppliers_in_use,
        "\\0\\44\\N\\N\\0\\1\\40\\A\\H\\0\\Y\\D\\43\\2\\I\\E\\0\\0",
@@ -40,6 +43,9 @@ void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
       f(supply_name_entry, pending_supply_names_, read_supply_names_);
+      return;
+    case NameIndexKind::supplier_name:
+      f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
       return;
     case NameIndexKind::supplier_directory:
       f(supplier_directory_entry, pending_directory_, read_directory_);
@@ -83,6 +89,8 @@ std::string NameIndex::entry_name() const {
   switch (kind_) {
     case NameIndexKind::supply_name:
       return supply_name_entry.get(supply_name_entry.description);
+    case NameIndexKind::supplier_name:
+      return supplier_name_entry.get(supplier_name_entry.short_name);
     case NameIndexKind::supplier_directory:
       return supplier_directory_entry.get(supplier_directory_entry.name);
   }
@@ -104,6 +112,9 @@ void NameIndex::build_index() {
   switch (table_.source) {
     case Source::catalogue_supplies:
       walk_catalogue();
+      break;
+    case Source::supplier_list:
+      walk_supplier_list();
       break;
     case Source::suppliers_in_use:
       walk_suppliers();
@@ -132,27 +143,48 @@ void NameIndex::walk_catalogue() {
   }
 }
 
+void NameIndex::walk_supplier_list() {
+  std::vector<rec::SupplierStatusRecord> block;
+  for (long first = 1; first <= supplier_limit; first += walk_block) {
+    block.resize(static_cast<std::size_t>(std::min(walk_block, supplier_limit - first + 1)));
+    r_.get_records(rec::channel::supplier_list, first, block);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      const long number = first + static_cast<long>(i);
+      r_.show_progress(23, table_.progress_col, table_.progress_mask, number, supplier_limit);
+      if (block[i].get(block[i].status) == rec::SupplierStatusRecord::free_status) continue;
+      add_entry(block[i], number);
+    }
+    write_pending_entries();
+  }
+}
+
+void NameIndex::add_entry(const rec::SupplierStatusRecord& source, long supplier_number) {
+  ++entries_written;
+  auto& e = supplier_name_entry;
+  e.set(e.short_name, source.get(source.short_name));
+  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number));
+  e.set(e.entry_mark, rec::index_entry_mark);
+  pending_supplier_names_.push_back(e);
+}
+
 // The supplier list says which numbers are in use (a number past its end is
 // not: a read there gives zero bytes, which would pass for status 0); the
 // purchasing data give the name.
 void NameIndex::walk_suppliers() {
-  rec::CompanyRecord company;
-  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  const long highest = company.get(company.max_supplier_number);
   const long listed = r_.records_in_file(rec::channel::supplier_list);
   std::vector<rec::SupplierStatusRecord> list;
   std::vector<rec::SupplierRecord> data;
-  for (long first = 1; first <= highest; first += walk_block) {
-    const auto count = static_cast<std::size_t>(std::min(walk_block, highest - first + 1));
+  for (long first = 1; first <= supplier_limit; first += walk_block) {
+    const auto count = static_cast<std::size_t>(std::min(walk_block, supplier_limit - first + 1));
     list.resize(count);
     data.resize(count);
     r_.get_records(rec::channel::supplier_list, first, list);
     r_.get_records(rec::channel::suppliers, first, data);
     for (std::size_t i = 0; i < count; ++i) {
-      const long n = first + static_cast<long>(i);
-      r_.show_progress(23, table_.progress_col, table_.progress_mask, n, highest);
-      if (n > listed || list[i].get(list[i].status) == rec::SupplierStatusRecord::free_status) continue;
-      add_entry(data[i], n);
+      const long number = first + static_cast<long>(i);
+      r_.show_progress(23, table_.progress_col, table_.progress_mask, number, supplier_limit);
+      if (number > listed || list[i].get(list[i].status) == rec::SupplierStatusRecord::free_status) continue;
+      add_entry(data[i], number);
     }
     write_pending_entries();
   }
@@ -178,8 +210,9 @@ void NameIndex::add_entry(const rec::SupplyRecord& source) {
       pending_supply_names_.push_back(e);
       break;
     }
-    default:
-      break;
+    case NameIndexKind::supplier_name:
+    case NameIndexKind::supplier_directory:
+      throw std::logic_error("name index: the supplier indexes are not built from the catalogue");
   }
 }
 

@@ -65,6 +65,9 @@ void SupplierDirectory::count_directory() {
 void SupplierDirectory::build_supplier_directory_index() {
   if (index.index_ready == 1) return;
   notice(r_, "Creando indice, Favor de esperar...");
+  rec::CompanyRecord company;
+  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+  index.supplier_limit = company.get(company.max_supplier_number);
   r_.set_color_14_4();
   index.build_index();
   directory_index_count = index.entries_written;
