@@ -13,8 +13,10 @@
 //   }
 #pragma once
 #include <string>
+#include <vector>
 
 #include "common/records/purchasing.hpp"
+#include "common/records/sibling.hpp"
 #include "common/routines.hpp"
 #include "entry/name_index.hpp"
 
@@ -49,7 +51,7 @@ class SupplierDirectory {
   // notices on row 23, at most once in a run.
   void build_supplier_directory_index();
   // Before a walk: the printed count at 0, the company's highest supplier
-  // number read.
+  // number read, and the suppliers as they stand now.
   void start_walk();
   // The supplier of step k into `supplier` and `supplier_number`: by name
   // the number of index entry k, by number k itself. False when the step
@@ -60,7 +62,10 @@ class SupplierDirectory {
   bool by_name() const { return directory_order == "SI"; }
   void paint_directory_screen();
   common::CommonRoutines& r_;
-  long listed_suppliers_ = 0;  // records of the supplier list
+  // The supplier list and the purchasing data of the walk, numbers 1 to
+  // the highest (no further than the list goes).
+  std::vector<rec::SupplierStatusRecord> walk_list_;
+  std::vector<rec::SupplierRecord> walk_data_;
 };
 
 }  // namespace reports
