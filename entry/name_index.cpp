@@ -19,18 +19,24 @@ constexpr long index_block = 512;
 
 // One row per index, in the order of NameIndexKind.
 const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
-  // The message keeps the spelling this builder has always shown.
   static constexpr Table tables[] = {
+      // The message keeps the spelling this builder has always shown.
       {"102", rec::channel::index, Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%", {}},
       {"090", rec::channel::index, Source::supplier_list,
        "\\0\\34\\N\\N\\0\\01\\30\\A\\A\\0\\Y\\D\\33\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%", {}},
+      // Group and subgroup, then the description, both as raw bytes.
+      {"085", rec::channel::group_index, Source::catalogue_supplies,
+       "\\0\\52\\N\\N\\0\\1\\03\\A\\H\\4\\45\\A\\H\\0\\Y\\D\\51\\2\\I\\E\\0\\0",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%",
+       common::Colour{14, 4}},
       // Names as raw bytes: capitals, then small letters, then accented ones.
       {"084", rec::channel::index, Source::suppliers_in_use,
        "\\0\\44\\N\\N\\0\\1\\40\\A\\H\\0\\Y\\D\\43\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%"},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%",
+       common::Colour{14, 4}},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -46,6 +52,9 @@ void NameIndex::visit_entry(F&& f) {
       return;
     case NameIndexKind::supplier_name:
       f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
+      return;
+    case NameIndexKind::supply_group:
+      f(supply_group_entry, pending_supply_groups_, read_supply_groups_);
       return;
     case NameIndexKind::supplier_directory:
       f(supplier_directory_entry, pending_directory_, read_directory_);
@@ -91,10 +100,24 @@ std::string NameIndex::entry_name() const {
       return supply_name_entry.get(supply_name_entry.description);
     case NameIndexKind::supplier_name:
       return supplier_name_entry.get(supplier_name_entry.short_name);
+    case NameIndexKind::supply_group:
+      return supply_group_entry.get(supply_group_entry.description);
     case NameIndexKind::supplier_directory:
       return supplier_directory_entry.get(supplier_directory_entry.name);
   }
   return {};
+}
+
+long NameIndex::entry_slot() const {
+  switch (kind_) {
+    case NameIndexKind::supply_name:
+    case NameIndexKind::supplier_name:
+    case NameIndexKind::supplier_directory:
+      return 0;
+    case NameIndexKind::supply_group:
+      return supply_group_entry.get(supply_group_entry.slot);
+  }
+  return 0;
 }
 
 // Whatever a file of the name held before, the build starts from nothing.
@@ -133,11 +156,11 @@ void NameIndex::walk_catalogue() {
     for (std::size_t i = 0; i < block.size(); ++i) {
       const long slot = first + static_cast<long>(i);
       const rec::SupplyRecord& supply = block[i];
-      r_.show_progress(23, table_.progress_col, table_.progress_mask, slot, total);
+      show_walk_progress(slot, total);
       if (SuppliesCatalogue::is_free_slot(supply, slot, present) ||
           common::mid(supply.get(supply.supply_code), 4, 4) == "0001")
         continue;
-      add_entry(supply);
+      add_entry(supply, slot);
     }
     write_pending_entries();
   }
@@ -182,7 +205,7 @@ void NameIndex::walk_suppliers() {
     r_.get_records(rec::channel::suppliers, first, data);
     for (std::size_t i = 0; i < count; ++i) {
       const long number = first + static_cast<long>(i);
-      r_.show_progress(23, table_.progress_col, table_.progress_mask, number, supplier_limit);
+      show_walk_progress(number, supplier_limit);
       if (number > listed || list[i].get(list[i].status) == rec::SupplierStatusRecord::free_status) continue;
       add_entry(data[i], number);
     }
@@ -199,7 +222,36 @@ void NameIndex::add_entry(const rec::SupplierRecord& source, long supplier_numbe
   pending_directory_.push_back(e);
 }
 
-void NameIndex::add_entry(const rec::SupplyRecord& source) {
+void NameIndex::show_build_notice(std::string_view notice) {
+  r_.set_color_7_0();
+  r_.set_color_15();
+  r_.print_at(23, 2, std::string(78, ' '));
+  r_.set_color_14_4();
+  r_.print_at(23, 2, notice);
+  r_.set_color_7_0();
+  r_.set_color_15();
+  r_.refresh_screen();
+}
+
+void NameIndex::build_and_sort_with_notices() {
+  show_build_notice("Creando indice, Favor de esperar...");
+  build_index();
+  show_build_notice("Ordenando indice  , Favor de esperar...");
+  sort_index();
+}
+
+void NameIndex::show_walk_progress(long done, long total) {
+  if (!table_.progress_colour) {
+    r_.show_progress(23, table_.progress_col, table_.progress_mask, done, total);
+    return;
+  }
+  r_.set_color(*table_.progress_colour);
+  r_.show_progress(23, table_.progress_col, table_.progress_mask, done, total);
+  r_.set_color_7_0();
+  r_.set_color_15();
+}
+
+void NameIndex::add_entry(const rec::SupplyRecord& source, long slot) {
   ++entries_written;
   switch (kind_) {
     case NameIndexKind::supply_name: {
@@ -213,6 +265,18 @@ void NameIndex::add_entry(const rec::SupplyRecord& source) {
     case NameIndexKind::supplier_name:
     case NameIndexKind::supplier_directory:
       throw std::logic_error("name index: the supplier indexes are not built from the catalogue");
+    case NameIndexKind::supply_group: {
+      // The slot must fit the entry's 2-byte integer: the caller keeps a
+      // larger catalogue away from this index.
+      if (slot > rec::highest_index_slot) throw std::out_of_range("supply group index: slot above 32767");
+      auto& e = supply_group_entry;
+      e.set(e.group_key, common::mid(source.get(source.supply_code), 1, 3));
+      e.set(e.description, source.get(source.description));
+      e.set(e.slot, static_cast<std::int16_t>(slot));
+      e.set(e.entry_mark, rec::index_entry_mark);
+      pending_supply_groups_.push_back(e);
+      break;
+    }
   }
 }
 

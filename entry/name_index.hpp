@@ -10,11 +10,15 @@
 //   else index.open_index();
 //   for (long n = 1; n <= index.index_count; ++n) { index.read_entry(n); ... index.entry_name() ... }
 //
+// The supply group index ("085") is walked for its slots: index.entry_slot()
+// after read_entry (reports/supply_group_index.hpp builds it once per run).
+//
 // Another index joins as a value of NameIndexKind, a row of the table, its
 // entry record below and its case in the routines that fill and visit the
 // entry.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +34,7 @@ namespace entry {
 enum class NameIndexKind {
   supply_name,    // "102": the supplies of the catalogue by description
   supplier_name,  // "090": the suppliers of the supplier list by short name
+  supply_group,   // "085": the same supplies by group, subgroup and description, with their slots
   supplier_directory,  // "084": the suppliers in use by the name of their purchasing data
 };
 
@@ -55,6 +60,7 @@ class NameIndex {
   // The entry read last, for the index of its type.
   rec::SupplyNameIndexRecord supply_name_entry;
   rec::SupplierNameIndexRecord supplier_name_entry;
+  rec::SupplyGroupIndexRecord supply_group_entry;
   rec::SupplierDirectoryIndexRecord supplier_directory_entry;
 
   // Opens the index file on its channel (an absent file is created empty).
@@ -62,6 +68,10 @@ class NameIndex {
   // Rebuilds the index from its source, starting from an empty file; leaves
   // the channel open on the new, unsorted index. The progress shows on row 23.
   void build_index();
+  // The build and the sort under the notices of the report indexes on row
+  // 23, "Creando indice, Favor de esperar..." and then "Ordenando indice  ,
+  // Favor de esperar...".
+  void build_and_sort_with_notices();
   // Closes the channel, sorts the file in place and reopens it; index_count
   // is the sort's count. A failed sort ends the program: the message and
   // the status at the cursor, every file closed, the end to the system.
@@ -72,6 +82,9 @@ class NameIndex {
   void read_entry(long n);
   // The name of the entry read last: the text that searches compare.
   std::string entry_name() const;
+  // The supply slot of the entry read last (the indexes that keep one; 0
+  // for the others).
+  long entry_slot() const;
 
   int channel() const;
   // The index file's name with its drive ("C:102001.ZOT").
@@ -93,16 +106,21 @@ class NameIndex {
     std::string_view sort_error;  // shown with the status when the sort fails
     int progress_col;             // row 23
     std::string_view progress_mask;
+    // The progress in a colour of its own, then 7,0 and 15; none: in the
+    // colour in force.
+    std::optional<common::Colour> progress_colour;
   };
   static const Table& table_of(NameIndexKind kind);
 
   void start_empty_index();
   void walk_catalogue();
   void walk_supplier_list();
-  void add_entry(const rec::SupplyRecord& source);
+  void add_entry(const rec::SupplyRecord& source, long slot);
   void add_entry(const rec::SupplierStatusRecord& source, long supplier_number);
   void walk_suppliers();
   void add_entry(const rec::SupplierRecord& source, long supplier_number);
+  void show_walk_progress(long done, long total);
+  void show_build_notice(std::string_view notice);
   void write_pending_entries();
   [[noreturn]] void sort_failed();
   // f(entry, pending, block) with the storage of the index's entry type.
@@ -121,6 +139,8 @@ class NameIndex {
   std::vector<rec::SupplyNameIndexRecord> read_supply_names_;
   std::vector<rec::SupplierNameIndexRecord> pending_supplier_names_;
   std::vector<rec::SupplierNameIndexRecord> read_supplier_names_;
+  std::vector<rec::SupplyGroupIndexRecord> pending_supply_groups_;
+  std::vector<rec::SupplyGroupIndexRecord> read_supply_groups_;
   std::vector<rec::SupplierDirectoryIndexRecord> pending_directory_;
   std::vector<rec::SupplierDirectoryIndexRecord> read_directory_;
   long block_first_ = 0;

@@ -10,21 +10,6 @@ namespace reports {
 namespace {
 constexpr long walk_block = 512;
 constexpr common::Cell order_cell{7, 22, 2, {15, 0}, common::any_character_field};
-
-void clear_row_23(common::CommonRoutines& r) {
-  r.set_color_7_0();
-  r.set_color(15);
-  r.clear_message_line();
-}
-
-void notice(common::CommonRoutines& r, std::string_view text) {
-  clear_row_23(r);
-  r.set_color_14_4();
-  r.print_at(23, 2, text);
-  r.set_color_7_0();
-  r.set_color(15);
-  r.refresh_screen();
-}
 }  // namespace
 
 void SupplierDirectory::paint_directory_screen() {
@@ -67,15 +52,11 @@ void SupplierDirectory::count_directory() {
 // entry, so the sort's count agrees with it.
 void SupplierDirectory::build_supplier_directory_index() {
   if (index.index_ready == 1) return;
-  notice(r_, "Creando indice, Favor de esperar...");
   rec::CompanyRecord company;
   r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
   index.supplier_limit = company.get(company.max_supplier_number);
-  r_.set_color_14_4();
-  index.build_index();
+  index.build_and_sort_with_notices();
   directory_index_count = index.entries_written;
-  notice(r_, "Ordenando indice  , Favor de esperar...");
-  index.sort_index();
   index.index_ready = 1;
 }
 

@@ -24,6 +24,19 @@ struct SupplierNameIndexRecord : RecordBytes<34> {
   static_assert(tiles(size, short_name, supplier_number, entry_mark));
 };
 
+// Index "085": one entry per supply of the catalogue, by group and subgroup
+// and, within a subgroup, by description; the slot is a 2-byte integer.
+struct SupplyGroupIndexRecord : RecordBytes<52> {
+  static constexpr Text group_key{0, 3};
+  static constexpr Text description{3, 45};
+  static constexpr I16 slot{48};
+  static constexpr I16 entry_mark{50};
+  static_assert(tiles(size, group_key, description, slot, entry_mark));
+};
+
+// The highest slot the 2-byte slot of an index entry holds.
+inline constexpr long highest_index_slot = 32767;
+
 }  // namespace rec
 
 namespace rec {

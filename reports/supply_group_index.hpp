@@ -1,0 +1,56 @@
+// The supply group index ("085") as the reports, the purchase orders and the
+// supplies catalogue query walk it: the supplies of the catalogue by group
+// and subgroup and, within a subgroup, by description, each entry carrying
+// its supply slot. It is built and sorted at the first print or list by name
+// of a program run (with its notices on row 23) and stays open on channel 32
+// for the rest of the run; later jobs of the run reuse it as it is.
+//
+//   reports::SupplyGroupIndex group_index{*this};
+//   if (!group_index.build_supply_group_index()) ...;  // too large a catalogue: told on row 23, nothing built
+//   for (long i = 1; i <= group_index.group_index_count; ++i) {
+//     const long slot = group_index.slot_of_entry(i);
+//     ...
+//   }
+//
+// The program closes channel 32 when it ends (PurchasingFiles::end_program).
+#pragma once
+#include <string_view>
+
+#include "common/routines.hpp"
+#include "entry/name_index.hpp"
+#include "entry/supplies_catalogue.hpp"
+
+namespace reports {
+
+class SupplyGroupIndex {
+ public:
+  explicit SupplyGroupIndex(common::CommonRoutines& routines)
+      : index(routines, entry::NameIndexKind::supply_group), r_(routines), catalogue_(routines) {}
+
+  // ---- Shared variables ----
+  // 0 at program start; 1 once the index is built and sorted in this run.
+  int group_index_built = 0;
+  // The entries the builder wrote: a walk goes over entries 1 to this.
+  long group_index_count = 0;
+
+  // Builds and sorts the index unless it is built already in this run; the
+  // catalogue must be open on channel 7. A catalogue of more slots than an
+  // entry's 2-byte slot holds (32767) is refused before anything is built:
+  // the message on row 23 and its key, and false.
+  bool build_supply_group_index();
+  // The sort in place, then the index open again (a failed sort ends the
+  // program with its message).
+  void sort_supply_group_index();
+  void open_supply_group_index();
+
+  // The supply slot of entry n (entries are read a block at a time).
+  long slot_of_entry(long n);
+
+  entry::NameIndex index;
+
+ private:
+  common::CommonRoutines& r_;
+  entry::SuppliesCatalogue catalogue_;
+};
+
+}  // namespace reports
