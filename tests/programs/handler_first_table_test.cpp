@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "queries/qulave.hpp"
+#include "reports/fuxelo.hpp"
 #include "reports/hulike.hpp"
 #include "reports/vopeku.hpp"
+#include "tests/programs/catalogue_listing_fixture.hpp"
 #include "tests/programs/directory_fixture.hpp"
 #include "tests/support/handler_first.hpp"
 
@@ -18,11 +20,13 @@ namespace {
 using testing_support::FirstOpenRefused;
 using testing_support::Outcome;
 
-template <typename Program, typename Fixture>
-FirstOpenRefused refused_first(Fixture& f) {
-  return testing_support::run_with_first_open_refused(f.rig, [](pc::Platform& p) {
+using SetState = void (*)(common::CommonRoutines&);
+
+template <typename Program>
+FirstOpenRefused refused_first(testing_support::TestRig& rig, SetState set_state) {
+  return testing_support::run_with_first_open_refused(rig, [set_state](pc::Platform& p) {
     auto program = std::make_unique<Program>(p);
-    Fixture::set_state(*program);
+    set_state(*program);
     return program;
   });
 }
@@ -30,7 +34,13 @@ FirstOpenRefused refused_first(Fixture& f) {
 template <typename Program>
 FirstOpenRefused with_suppliers() {
   directory_fixture::DirectoryRun f{directory_fixture::numbered_suppliers(3)};
-  return refused_first<Program>(f);
+  return refused_first<Program>(f.rig, directory_fixture::DirectoryRun::set_state);
+}
+
+template <typename Program>
+FirstOpenRefused with_catalogue() {
+  catalogue_listing::ListingRun f;
+  return refused_first<Program>(f.run.rig, catalogue_listing::ListingRun::set_state);
 }
 
 struct Row {
@@ -42,6 +52,7 @@ const Row rows[] = {
     {"VOPEKU", with_suppliers<reports::Vopeku>},
     {"HULIKE", with_suppliers<reports::Hulike>},
     {"QULAVE", with_suppliers<queries::Qulave>},
+    {"FUXELO", with_catalogue<reports::Fuxelo>},
 };
 
 TEST(HandlerFirstTable, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
