@@ -3,8 +3,8 @@
 // one of 10; group 3: one of 6), with
 //   101 "FERRETERIA": 36 supplies in use, two free items (one whose record
 //       lost its code) and one deleted,
-//       prices at the edges of the masks, dates that print and that do not
-//       (month "0A" and 13, blanks, "810101");
+//       prices and factors at the edges of the masks, dates that print and
+//       that do not (month "0A" and 13, blanks, "810101");
 //   102 a title and no supply: its title must never head another subgroup;
 //   201 supplies without a title record (free item 0001);
 //   301 "SERVICIOS": a title and five supplies, over the page break.
@@ -56,6 +56,11 @@ struct ListingRun {
     s.at("1010012").set(rec::SupplyRecord::last_purchase_date, "261315");
     s.at("1010013").set(rec::SupplyRecord::last_purchase_date, "      ");
     s.at("1010014").set(rec::SupplyRecord::last_purchase_date, "960105");
+    // Factors at the edges of the query's masks, and an analysis price too
+    // wide for its cell.
+    s.at("1010015").set(rec::SupplyRecord::conversion_factor, 100000.0);
+    s.at("1010016").set(rec::SupplyRecord::conversion_factor, 99999.0);
+    s.at("1010018").set(rec::SupplyRecord::analysis_price, 123456.5);
     s.title(1, 2, "TITULO SIN INSUMOS");
     for (int n = 2; n <= 10; ++n)
       s.supply("201" + item(n), "MUEBLE " + std::to_string(n), "PZA", 1000.0 + n, "PZA", 1, "261001");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "queries/havetu.hpp"
 #include "queries/qulave.hpp"
 #include "reports/fuxelo.hpp"
 #include "reports/hulike.hpp"
@@ -53,6 +54,7 @@ const Row rows[] = {
     {"HULIKE", with_suppliers<reports::Hulike>},
     {"QULAVE", with_suppliers<queries::Qulave>},
     {"FUXELO", with_catalogue<reports::Fuxelo>},
+    {"HAVETU", with_catalogue<queries::Havetu>},
 };
 
 TEST(HandlerFirstTable, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
