@@ -49,6 +49,7 @@ void Fuxelo::catalogue_dialog() {
 // A cancelled run ends as a finished one, with the total of what it
 // printed; a run that printed nothing prints nothing at all.
 void Fuxelo::print_catalogue() {
+  job.print_in_blocks();
   pages.start_report_run();
   supplies_printed = 0;
   something_printed = false;

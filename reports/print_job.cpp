@@ -12,6 +12,8 @@ bool PrintJob::cancelled_at_pause() {
   return r_.print_state == 1;
 }
 
+void PrintJob::print_in_blocks() { r_.print_in_blocks(); }
+
 void PrintJob::end_print_job() { r_.end_print_job(); }
 
 }  // namespace reports

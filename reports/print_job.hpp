@@ -23,6 +23,9 @@ class PrintJob {
   bool printer_ready();
   // The print pause: true when the user pressed "P" and then "C".
   bool cancelled_at_pause();
+  // The lines go to the printer a block at a time until the job's end (a
+  // long report); a printer that fails is found at the block.
+  void print_in_blocks();
   // What the run printed is one job on the printer.
   void end_print_job();
 

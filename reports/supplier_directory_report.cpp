@@ -69,6 +69,7 @@ void SupplierDirectoryReport::load_supplier_print_fields() {
 
 // A cancelled run ends as a finished one, with the total of what it printed.
 void SupplierDirectoryReport::print_supplier_directory() {
+  job.print_in_blocks();
   pages.start_report_run();
   directory.start_walk();
   for (long k = 1; k <= directory.directory_count; ++k) {

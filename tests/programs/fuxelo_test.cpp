@@ -198,8 +198,11 @@ TEST(Fuxelo, APrinterThatIsOffIsWaitedForAndTheLineSentAgain) {
     if (pc::row_text(s, 23, 2, 24) == "Verifique el impresor...") asked = true;
   };
   x.run.rig.printer.fail_next(1);
-  // Slot 1 is the title (no line); the heading fails at slot 2's pause poll.
-  ASSERT_EQ(x.go<reports::Fuxelo>(std::string(by_number) + "{Idle}{Idle}x").kind, Outcome::Kind::KeysExhausted);
+  // The run goes to the printer in blocks: this one's single block, at the
+  // job's end after the pause polls of the 96 slots, is refused once; a
+  // key, and it is sent again.
+  ASSERT_EQ(x.go<reports::Fuxelo>(std::string(by_number) + idle(96) + "x").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(x.run.rig.printer.refused(), 1);
   x.run.rig.keys.on_present = nullptr;
   EXPECT_TRUE(asked);
   EXPECT_GOLDEN("catalogue_by_number.prn", x.printed());

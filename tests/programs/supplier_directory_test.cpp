@@ -239,8 +239,11 @@ TEST(SupplierDirectoryReports, APrinterThatIsOffIsWaitedForAndTheLineSentAgain) 
     if (pc::row_text(s, 23, 2, 24) == "Verifique el impresor...") asked = true;
   };
   run.rig.printer.fail_next(1);
-  // The key after the first pause poll answers the message.
-  ASSERT_EQ(run.run<reports::Vopeku>("NO1{Idle}x").kind, Outcome::Kind::KeysExhausted);
+  // The run goes to the printer in blocks: this one's single block, at the
+  // job's end after the pause polls of the 30 numbers, is refused once; a
+  // key, and it is sent again.
+  ASSERT_EQ(run.run<reports::Vopeku>("NO1" + idle(30) + "x").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(run.rig.printer.refused(), 1);
   run.rig.keys.on_present = nullptr;
   EXPECT_TRUE(asked);
   EXPECT_GOLDEN("supplier_directory_general_by_number.prn", run.printed());
