@@ -125,6 +125,13 @@ TEST(Qulave, CapitalCAtAPauseGoesBackToTheQuestion) {
   EXPECT_EQ(run.rig.row(22, 1, 1), "└");
 }
 
+TEST(Qulave, CapitalCAtThePauseBeforeTheBorderGoesBackToTheQuestion) {
+  DirectoryRun run{numbered_suppliers(14)};
+  ASSERT_EQ(run_qulave(run, "NOC").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(run.rig.row(7, 2, 19), "ORDENADO POR NOMBRE");
+  EXPECT_EQ(run.rig.screen_text().find("TOTAL:"), std::string::npos);
+}
+
 TEST(Qulave, TheEndOfListWait) {
   {
     // A key other than "C": "Invalido..." waits for its own key.
