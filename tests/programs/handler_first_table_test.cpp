@@ -1,19 +1,25 @@
-// Every program that installs the run-time error handler installs it before
-// it opens a file: its first opening, refused once with error 70, shows
-// "pd..." and is tried again, and the program goes on to its first question.
-// One row per program.
+// Every program that installs the run-time error handler installs it
+// before it opens a file: its first opening, refused once with error 70,
+// shows "pd..." and is tried again, and the program goes on to its first
+// question, where the keys given leave it. One row per program.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "queries/havetu.hpp"
+#include "queries/jekota.hpp"
+#include "queries/mipose.hpp"
+#include "queries/nukemi.hpp"
 #include "queries/qulave.hpp"
+#include "queries/sobeki.hpp"
 #include "reports/fuxelo.hpp"
 #include "reports/hulike.hpp"
 #include "reports/vopeku.hpp"
 #include "tests/programs/catalogue_listing_fixture.hpp"
 #include "tests/programs/directory_fixture.hpp"
+#include "tests/programs/query_fixture.hpp"
 #include "tests/support/handler_first.hpp"
 
 namespace {
@@ -21,48 +27,71 @@ namespace {
 using testing_support::FirstOpenRefused;
 using testing_support::Outcome;
 
-using SetState = void (*)(common::CommonRoutines&);
-
+// A program of the tender queries on the query fixture.
 template <typename Program>
-FirstOpenRefused refused_first(testing_support::TestRig& rig, SetState set_state) {
-  return testing_support::run_with_first_open_refused(rig, [set_state](pc::Platform& p) {
-    auto program = std::make_unique<Program>(p);
-    set_state(*program);
-    return program;
-  });
+FirstOpenRefused on_query_fixture(std::string_view keys) {
+  query_fixture::QueryFixture f;
+  return testing_support::run_with_first_open_refused(
+      f.rig,
+      [&f](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        f.set_state(*program);
+        return program;
+      },
+      keys);
 }
 
+// A program of the supplier directories on their suppliers.
 template <typename Program>
-FirstOpenRefused with_suppliers() {
+FirstOpenRefused on_directory_fixture(std::string_view keys) {
   directory_fixture::DirectoryRun f{directory_fixture::numbered_suppliers(3)};
-  return refused_first<Program>(f.rig, directory_fixture::DirectoryRun::set_state);
+  return testing_support::run_with_first_open_refused(
+      f.rig,
+      [](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        directory_fixture::DirectoryRun::set_state(*program);
+        return program;
+      },
+      keys);
 }
 
+// A program of the supplies catalogue listings on their catalogue.
 template <typename Program>
-FirstOpenRefused with_catalogue() {
+FirstOpenRefused on_catalogue_fixture(std::string_view keys) {
   catalogue_listing::ListingRun f;
-  return refused_first<Program>(f.run.rig, catalogue_listing::ListingRun::set_state);
+  return testing_support::run_with_first_open_refused(
+      f.run.rig,
+      [](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        catalogue_listing::ListingRun::set_state(*program);
+        return program;
+      },
+      keys);
 }
 
 struct Row {
   const char* program;
   std::function<FirstOpenRefused()> run;
+  Outcome::Kind ends;
 };
 
 const Row rows[] = {
-    {"VOPEKU", with_suppliers<reports::Vopeku>},
-    {"HULIKE", with_suppliers<reports::Hulike>},
-    {"QULAVE", with_suppliers<queries::Qulave>},
-    {"FUXELO", with_catalogue<reports::Fuxelo>},
-    {"HAVETU", with_catalogue<queries::Havetu>},
+    {"JEKOTA", [] { return on_query_fixture<queries::Jekota>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"MIPOSE", [] { return on_query_fixture<queries::Mipose>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"NUKEMI", [] { return on_query_fixture<queries::Nukemi>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"SOBEKI", [] { return on_query_fixture<queries::Sobeki>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"VOPEKU", [] { return on_directory_fixture<reports::Vopeku>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"HULIKE", [] { return on_directory_fixture<reports::Hulike>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"QULAVE", [] { return on_directory_fixture<queries::Qulave>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"FUXELO", [] { return on_catalogue_fixture<reports::Fuxelo>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"HAVETU", [] { return on_catalogue_fixture<queries::Havetu>("{Esc}"); }, Outcome::Kind::HandOver},
 };
 
-TEST(HandlerFirstTable, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
+TEST(HandlerFirst, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
   for (const Row& row : rows) {
     const FirstOpenRefused seen = row.run();
     EXPECT_TRUE(seen.showed_pd) << row.program;
-    // On to its first question, where the keys run out.
-    EXPECT_EQ(seen.outcome.kind, Outcome::Kind::KeysExhausted) << row.program << " " << seen.outcome.message;
+    EXPECT_EQ(seen.outcome.kind, row.ends) << row.program << ": " << seen.outcome.message;
   }
 }
 
