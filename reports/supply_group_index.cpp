@@ -51,4 +51,21 @@ long SupplyGroupIndex::slot_of_entry(long n) {
   return index.entry_slot();
 }
 
+void SupplyWalk::walk_by_number() {
+  by_name = false;
+  first = 1;
+  last = catalogue_.total_slots();
+}
+
+bool SupplyWalk::walk_by_name() {
+  by_name = true;
+  first = 1;
+  last = 0;
+  if (!group_index_.build_supply_group_index()) return false;
+  last = group_index_.group_index_count;
+  return true;
+}
+
+long SupplyWalk::slot_of(long i) { return by_name ? group_index_.slot_of_entry(i) : i; }
+
 }  // namespace reports

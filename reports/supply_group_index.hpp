@@ -54,4 +54,30 @@ class SupplyGroupIndex {
   entry::SuppliesCatalogue catalogue_;
 };
 
+// The walk of a report over the supplies, in one of its two orders: by
+// number over the supply slots 1 to c1 x c2 + c3 x c4 + c5 x c6, by name
+// over the entries 1 to group_index_count of the index.
+//
+//   walk.walk_by_number();  or  if (!walk.walk_by_name()) ...;
+//   for (long i = walk.first; i <= walk.last; ++i) { const long slot = walk.slot_of(i); ... }
+class SupplyWalk {
+ public:
+  SupplyWalk(common::CommonRoutines& routines, SupplyGroupIndex& group_index)
+      : group_index_(group_index), catalogue_(routines) {}
+
+  bool by_name = false;
+  long first = 1;
+  long last = 0;
+
+  void walk_by_number();
+  // Builds the index at its first use in the run; false when it refuses
+  // the catalogue (told on row 23).
+  bool walk_by_name();
+  long slot_of(long i);
+
+ private:
+  SupplyGroupIndex& group_index_;
+  entry::SuppliesCatalogue catalogue_;
+};
+
 }  // namespace reports
