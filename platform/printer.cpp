@@ -62,41 +62,52 @@ class SigpipeHeld {
 };
 
 // The file destination: each write appended whole, or the file cut back to
-// where it was.
+// where it was. The file stays open from a job's first write to its end, so
+// a long report costs one system call a line, not an opening a line; the
+// next job opens the file afresh (it may have been moved away meanwhile).
 class FilePrinter : public Printer {
  public:
   explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  ~FilePrinter() override { close_file(); }
 
   int write(std::string_view bytes) override {
     if (bytes.empty()) return 0;
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return printer_error(errno);
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-      const int e = errno;
-      ::close(fd);
-      return printer_error(e);
+    if (fd_ < 0) {
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+      if (fd_ < 0) return printer_error(errno);
     }
     std::size_t put = 0;
     int result = 0;
     while (put < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+      const ssize_t n = ::write(fd_, bytes.data() + put, bytes.size() - put);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         result = printer_error(n < 0 ? errno : ENOSPC);
-        // Refused whole: the part that got in goes out again, so the retry
-        // does not print it twice.
-        if (put > 0 && ::ftruncate(fd, st.st_size) != 0) result = err::device_fault;
+        // Refused whole: the part that got in (at the end of the file, where
+        // an appending write goes) goes out again, so the retry does not
+        // print it twice.
+        struct stat st;
+        if (put > 0 && (::fstat(fd_, &st) != 0 || st.st_size < static_cast<off_t>(put) ||
+                        ::ftruncate(fd_, st.st_size - static_cast<off_t>(put)) != 0))
+          result = err::device_fault;
         break;
       }
       put += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    // The retry opens the file again.
+    if (result != 0) close_file();
     return result;
   }
 
+  void end_job() override { close_file(); }
+
  private:
+  void close_file() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
   std::string path_;
+  int fd_ = -1;
 };
 
 // What a device or a command has in common: bytes pushed into a descriptor
