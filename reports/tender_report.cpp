@@ -127,10 +127,7 @@ void TenderReport::clear_print_values() {
 void TenderReport::print_run() {
   clear_print_values();
   for (long i = walk.first; i <= walk.last; ++i) {
-    set_color_14_4();
-    show_progress(23, 70, "###.##%", i, walk.last);
-    set_color_7_0();
-    set_color_15();
+    job.show_print_progress(i, walk.last);
     if (job.cancelled_at_pause()) break;
     print_supply(walk.slot_of(i));
   }

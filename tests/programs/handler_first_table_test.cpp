@@ -9,6 +9,7 @@
 
 #include "reports/peliva.hpp"
 #include "reports/tibogu.hpp"
+#include "reports/zuneka.hpp"
 #include "tests/programs/report_fixture.hpp"
 #include "tests/support/handler_first.hpp"
 
@@ -34,6 +35,7 @@ TEST(HandlerFirst, EveryProgramThatInstallsTheHandlerInstallsItFirst) {
   const std::vector<Row> rows = {
       {"PELIVA", [](auto& f) { return on_report_fixture<reports::Peliva>(f); }, "{Esc}"},
       {"TIBOGU", [](auto& f) { return on_report_fixture<reports::Tibogu>(f); }, "{Esc}"},
+      {"ZUNEKA", [](auto& f) { return on_report_fixture<reports::Zuneka>(f); }, "{Esc}"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.program);
