@@ -23,6 +23,9 @@ const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
       {"102", rec::channel::index, Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
        "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%", {}},
+      {"090", rec::channel::index, Source::supplier_list,
+       "\\0\\34\\N\\N\\0\\01\\30\\A\\A\\0\\Y\\D\\33\\2\\I\\E\\0\\0",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%", {}},
       // Group and subgroup, then the description, both as raw bytes.
       {"085", rec::channel::group_index, Source::catalogue_supplies,
        "\\0\\52\\N\\N\\0\\1\\03\\A\\H\\4\\45\\A\\H\\0\\Y\\D\\51\\2\\I\\E\\0\\0",
@@ -40,6 +43,9 @@ void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
       f(supply_name_entry, pending_supply_names_, read_supply_names_);
+      return;
+    case NameIndexKind::supplier_name:
+      f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
       return;
     case NameIndexKind::supply_group:
       f(supply_group_entry, pending_supply_groups_, read_supply_groups_);
@@ -83,6 +89,8 @@ std::string NameIndex::entry_name() const {
   switch (kind_) {
     case NameIndexKind::supply_name:
       return supply_name_entry.get(supply_name_entry.description);
+    case NameIndexKind::supplier_name:
+      return supplier_name_entry.get(supplier_name_entry.short_name);
     case NameIndexKind::supply_group:
       return supply_group_entry.get(supply_group_entry.description);
   }
@@ -92,6 +100,7 @@ std::string NameIndex::entry_name() const {
 long NameIndex::entry_slot() const {
   switch (kind_) {
     case NameIndexKind::supply_name:
+    case NameIndexKind::supplier_name:
       return 0;
     case NameIndexKind::supply_group:
       return supply_group_entry.get(supply_group_entry.slot);
@@ -114,6 +123,9 @@ void NameIndex::build_index() {
   switch (table_.source) {
     case Source::catalogue_supplies:
       walk_catalogue();
+      break;
+    case Source::supplier_list:
+      walk_supplier_list();
       break;
   }
 }
@@ -139,6 +151,30 @@ void NameIndex::walk_catalogue() {
   }
 }
 
+void NameIndex::walk_supplier_list() {
+  std::vector<rec::SupplierStatusRecord> block;
+  for (long first = 1; first <= supplier_limit; first += walk_block) {
+    block.resize(static_cast<std::size_t>(std::min(walk_block, supplier_limit - first + 1)));
+    r_.get_records(rec::channel::supplier_list, first, block);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      const long number = first + static_cast<long>(i);
+      r_.show_progress(23, table_.progress_col, table_.progress_mask, number, supplier_limit);
+      if (block[i].get(block[i].status) == rec::SupplierStatusRecord::free_status) continue;
+      add_entry(block[i], number);
+    }
+    write_pending_entries();
+  }
+}
+
+void NameIndex::add_entry(const rec::SupplierStatusRecord& source, long supplier_number) {
+  ++entries_written;
+  auto& e = supplier_name_entry;
+  e.set(e.short_name, source.get(source.short_name));
+  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number));
+  e.set(e.entry_mark, rec::index_entry_mark);
+  pending_supplier_names_.push_back(e);
+}
+
 void NameIndex::show_walk_progress(long done, long total) {
   if (!table_.progress_colour) {
     r_.show_progress(23, table_.progress_col, table_.progress_mask, done, total);
@@ -161,6 +197,8 @@ void NameIndex::add_entry(const rec::SupplyRecord& source, long slot) {
       pending_supply_names_.push_back(e);
       break;
     }
+    case NameIndexKind::supplier_name:
+      throw std::logic_error("name index: the supplier index is not built from the catalogue");
     case NameIndexKind::supply_group: {
       // The slot must fit the entry's 2-byte integer: the caller keeps a
       // larger catalogue away from this index.

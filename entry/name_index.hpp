@@ -24,14 +24,16 @@
 #include <vector>
 
 #include "common/records/name_index.hpp"
+#include "common/records/sibling.hpp"
 #include "common/routines.hpp"
 #include "entry/supplies_catalogue.hpp"
 
 namespace entry {
 
 enum class NameIndexKind {
-  supply_name,   // "102": the supplies of the catalogue by description
-  supply_group,  // "085": the same supplies by group, subgroup and description, with their slots
+  supply_name,    // "102": the supplies of the catalogue by description
+  supplier_name,  // "090": the suppliers of the supplier list by short name
+  supply_group,   // "085": the same supplies by group, subgroup and description, with their slots
 };
 
 class NameIndex {
@@ -46,11 +48,16 @@ class NameIndex {
   long index_count = 0;
   // The entries the builder wrote.
   long entries_written = 0;
+  // The supplier numbers the supplier list is read over, 1 to this: the
+  // company's max_supplier_number as the caller last read it. The caller
+  // sets it before a build; left at 0 the index is empty.
+  long supplier_limit = 0;
   // What the sort kit gave.
   std::int16_t sort_status = 0;
   std::int16_t sort_count = 0;
   // The entry read last, for the index of its type.
   rec::SupplyNameIndexRecord supply_name_entry;
+  rec::SupplierNameIndexRecord supplier_name_entry;
   rec::SupplyGroupIndexRecord supply_group_entry;
 
   // Opens the index file on its channel (an absent file is created empty).
@@ -81,6 +88,7 @@ class NameIndex {
  private:
   enum class Source {
     catalogue_supplies,  // slots 1 to the total, without free slots and subgroup titles
+    supplier_list,       // numbers 1 to supplier_limit, without free numbers
   };
   struct Table {
     std::string_view tag;  // "102": the file prefix
@@ -98,7 +106,9 @@ class NameIndex {
 
   void start_empty_index();
   void walk_catalogue();
+  void walk_supplier_list();
   void add_entry(const rec::SupplyRecord& source, long slot);
+  void add_entry(const rec::SupplierStatusRecord& source, long supplier_number);
   void show_walk_progress(long done, long total);
   void write_pending_entries();
   [[noreturn]] void sort_failed();
@@ -116,6 +126,8 @@ class NameIndex {
   // reads it a block at a time. Nothing writes an index while it is read.
   std::vector<rec::SupplyNameIndexRecord> pending_supply_names_;
   std::vector<rec::SupplyNameIndexRecord> read_supply_names_;
+  std::vector<rec::SupplierNameIndexRecord> pending_supplier_names_;
+  std::vector<rec::SupplierNameIndexRecord> read_supplier_names_;
   std::vector<rec::SupplyGroupIndexRecord> pending_supply_groups_;
   std::vector<rec::SupplyGroupIndexRecord> read_supply_groups_;
   long block_first_ = 0;

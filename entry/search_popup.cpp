@@ -20,6 +20,7 @@ constexpr auto page_prompt = " <CR> para continuar   <C> para cancelar"_cp;
 constexpr auto end_of_list = " Fin de archivo...  <C> para continuar"_cp;
 constexpr auto nothing_found = " No encontró el insumo..."_cp;
 constexpr auto supply_help = " Nombre del insumo a buscar.  Enter es todos."_cp;
+constexpr auto supplier_help = " Nombre del proveedor a buscar.  Enter es todos."_cp;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ constexpr auto supply_help = " Nombre del insumo a buscar.  Enter es todos."_cp;
 const SearchPopup::Table& SearchPopup::table_of(SearchKind kind) {
   static constexpr Table tables[] = {
       {supply_help, 32, 40},
+      {supplier_help, 30, 35},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -145,6 +147,10 @@ std::string SearchPopup::list_line() const {
     case SearchKind::supply: {
       const auto& e = index_.supply_name_entry;
       return e.get(e.supply_code) + " " + common::mid(e.get(e.description), 1, 32);
+    }
+    case SearchKind::supplier: {
+      const auto& e = index_.supplier_name_entry;
+      return common::format_mask("#### ", e.get(e.supplier_number)) + e.get(e.short_name);
     }
   }
   return {};

@@ -19,7 +19,8 @@
 namespace entry {
 
 enum class SearchKind {
-  supply,  // supplies by description, over index "102"
+  supply,    // supplies by description, over index "102"
+  supplier,  // suppliers by short name, over index "090"
 };
 
 class SearchPopup {

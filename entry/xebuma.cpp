@@ -239,6 +239,7 @@ bool Xebuma::assign_first_free_code() {
 long Xebuma::slot() const { return std::lround(catalogue.supply_slot); }
 
 void Xebuma::maintain_record() {
+  adding_supply = entry_error == 1;
   if (entry_error == 1) {
     edit_analysis_price = 0;
     edit_supply_fields();
@@ -389,6 +390,14 @@ void Xebuma::save_supply() {
     reset_edit_values();
     edit_description = description;
   }
+  // Another clerk may have added a supply under the same free code
+  // meanwhile ("0000" hands both the same one): the slot is read again
+  // under a hold and an add is written only while it is still free.
+  const common::RecordHold hold{*this, rec::channel::catalogue, slot()};
+  if (adding_supply && !slot_still_free()) {
+    show_already_exists();
+    return;
+  }
   rec::SupplyRecord& s = catalogue.supply;
   s.set(s.supply_code, supply_key);
   s.set(s.status, 0);
@@ -407,6 +416,12 @@ void Xebuma::save_supply() {
   put_record(rec::channel::catalogue, slot(), s);
   supply_index.index_ready = 0;
   ring_bell();
+}
+
+bool Xebuma::slot_still_free() {
+  rec::SupplyRecord now;
+  get_record(rec::channel::catalogue, slot(), now);
+  return SuppliesCatalogue::is_free_slot(now, slot(), catalogue.records_in_catalogue());
 }
 
 }  // namespace entry

@@ -27,6 +27,8 @@ class Xebuma : public common::CommonRoutines {
   // ---- The record being edited ----
   std::string supply_key;
   int title_record_flag = 0;
+  // The record located was free: saving it adds a supply.
+  bool adding_supply = false;
   std::string edit_description;
   std::string edit_purchase_unit;
   double edit_purchase_price = 0;
@@ -73,6 +75,7 @@ class Xebuma : public common::CommonRoutines {
   Answer ask_supply_date();
   Transmit ask_transmit_reply();
   void save_supply();
+  bool slot_still_free();
   void delete_supply();
   long slot() const;
 };

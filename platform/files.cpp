@@ -170,54 +170,11 @@ int RecordFiles::open_channel(int channel, std::string_view dos_name, int record
   return 0;
 }
 
-int RecordFiles::read(int channel, long record, std::uint8_t* buffer) {
-  if (auto e = injected(FileOp::Read, channel)) return *e;
-  auto it = channels_.find(channel);
-  if (it == channels_.end()) return err::bad_channel;
-  if (bad_record(record)) return err::bad_record_number;
-  const auto len = static_cast<std::size_t>(it->second.record_length);
-  const off_t at = record_offset(it->second, record);
-  const IoHold hold(it->second, F_RDLCK, at);
-  if (hold.error()) return hold.error();
-  std::size_t got = 0;
-  while (got < len) {
-    const ssize_t n = ::pread(it->second.fd, buffer + got, len - got, at + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return error_from_errno(errno);
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  // Past the end the record reads as zero bytes.
-  std::memset(buffer + got, 0, len - got);
-  return 0;
-}
+// One record is a block of one.
+int RecordFiles::read(int channel, long record, std::uint8_t* buffer) { return read_records(channel, record, 1, buffer); }
 
 int RecordFiles::write(int channel, long record, const std::uint8_t* buffer) {
-  if (auto e = injected(FileOp::Write, channel)) return *e;
-  auto it = channels_.find(channel);
-  if (it == channels_.end()) return err::bad_channel;
-  if (bad_record(record)) return err::bad_record_number;
-  const auto len = static_cast<std::size_t>(it->second.record_length);
-  const off_t at = record_offset(it->second, record);
-  const IoHold hold(it->second, F_WRLCK, at);
-  if (hold.error()) return hold.error();
-  struct stat st;
-  if (::fstat(it->second.fd, &st) != 0) return error_from_errno(errno);
-  std::size_t put = 0;
-  while (put < len) {
-    const ssize_t n = ::pwrite(it->second.fd, buffer + put, len - put, at + static_cast<off_t>(put));
-    if (n <= 0) {
-      if (n < 0 && errno == EINTR) continue;
-      const int e = n < 0 ? error_from_errno(errno) : err::device_io;
-      // No torn record: what a failed write added beyond the old end goes.
-      if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(it->second.fd, st.st_size);
-      return e;
-    }
-    put += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return write_records(channel, record, 1, buffer);
 }
 
 int RecordFiles::close(int channel) {
@@ -358,6 +315,7 @@ int RecordFiles::read_records(int channel, long first, long count, std::uint8_t*
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
+  // Past the end a record reads as zero bytes.
   std::memset(buffer + got, 0, len - got);
   return 0;
 }
@@ -381,7 +339,7 @@ int RecordFiles::write_records(int channel, long first, long count, const std::u
     if (n <= 0) {
       if (n < 0 && errno == EINTR) continue;
       const int e = n < 0 ? error_from_errno(errno) : err::device_io;
-      // What the failed call added beyond the old end goes, as for one record.
+      // No torn record: what a failed write added beyond the old end goes.
       if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(it->second.fd, st.st_size);
       return e;
     }

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "platform/errors.hpp"
 
@@ -62,51 +64,72 @@ class SigpipeHeld {
 };
 
 // The file destination: each write appended whole, or the file cut back to
-// where it was. The file stays open from a job's first write to its end, so
-// a long report costs one system call a line, not an opening a line; the
-// next job opens the file afresh (it may have been moved away meanwhile).
+// where it was. The file is held for the whole job, from its first write to
+// its end, so that the jobs of two clerks printing to one file never mix
+// their lines: another copy's job waits, and past the device's time the
+// write is refused as a printer that does not answer.
 class FilePrinter : public Printer {
  public:
-  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
-  ~FilePrinter() override { close_file(); }
+  FilePrinter(std::string path, int timeout_ms) : path_(std::move(path)), timeout_ms_(timeout_ms) {}
+  ~FilePrinter() override { end_job(); }
 
   int write(std::string_view bytes) override {
     if (bytes.empty()) return 0;
-    if (fd_ < 0) {
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-      if (fd_ < 0) return printer_error(errno);
-    }
+    if (const int e = start_job()) return e;
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) return printer_error(errno);
     std::size_t put = 0;
-    int result = 0;
     while (put < bytes.size()) {
       const ssize_t n = ::write(fd_, bytes.data() + put, bytes.size() - put);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
-        result = printer_error(n < 0 ? errno : ENOSPC);
-        // Refused whole: the part that got in (at the end of the file, where
-        // an appending write goes) goes out again, so the retry does not
-        // print it twice.
-        struct stat st;
-        if (put > 0 && (::fstat(fd_, &st) != 0 || st.st_size < static_cast<off_t>(put) ||
-                        ::ftruncate(fd_, st.st_size - static_cast<off_t>(put)) != 0))
-          result = err::device_fault;
-        break;
+        int result = printer_error(n < 0 ? errno : ENOSPC);
+        // Refused whole: the part that got in goes out again, so the retry
+        // does not print it twice.
+        if (put > 0 && ::ftruncate(fd_, st.st_size) != 0) result = err::device_fault;
+        return result;
       }
       put += static_cast<std::size_t>(n);
     }
-    // The retry opens the file again.
-    if (result != 0) close_file();
-    return result;
+    return 0;
   }
 
-  void end_job() override { close_file(); }
-
- private:
-  void close_file() {
-    if (fd_ >= 0) ::close(fd_);
+  void end_job() override {
+    if (fd_ < 0) return;
+    ::close(fd_);  // lets go of the file
     fd_ = -1;
   }
+
+ private:
+  int start_job() {
+    if (fd_ >= 0) return 0;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return printer_error(errno);
+    if (const int e = hold_file(fd)) {
+      ::close(fd);
+      return e;
+    }
+    fd_ = fd;
+    return 0;
+  }
+  // The whole file, for this job only; waits in short steps while another
+  // copy's job holds it.
+  int hold_file(int fd) const {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms_);
+    for (;;) {
+      if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EACCES) return 0;  // a file system without locks: print unheld
+      if (std::chrono::steady_clock::now() >= give_up) return err::device_timeout;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
   std::string path_;
+  int timeout_ms_;
   int fd_ = -1;
 };
 
@@ -277,7 +300,7 @@ std::unique_ptr<Printer> make_printer(const PrinterSetting& setting) {
     case PrinterSetting::Kind::File:
       break;
   }
-  return std::make_unique<FilePrinter>(setting.target);
+  return std::make_unique<FilePrinter>(setting.target, setting.timeout_ms);
 }
 
 }  // namespace pc

@@ -190,6 +190,40 @@ DataFolder& DataFolder::supplier_list(const std::vector<rec::SupplierStatusRecor
   return records(names_.supplier_list_file(), list);
 }
 
+rec::SupplierRecord Supplier::record() const {
+  auto r = rec::SupplierRecord::empty();
+  r.set(r.status, 0);
+  r.set(r.name, name);
+  r.set(r.contact, contact);
+  r.set(r.address, address);
+  r.set(r.city, city);
+  r.set(r.telephone, telephone);
+  r.set(r.fax, fax);
+  r.set(r.rfc, rfc);
+  r.set(r.payment_days, static_cast<std::int16_t>(payment_days));
+  return r;
+}
+
+rec::SupplierStatusRecord Supplier::status_record() const {
+  auto r = rec::SupplierStatusRecord::empty();
+  r.set(r.status, 0);
+  r.set(r.short_name, name.substr(0, 30));
+  return r;
+}
+
+DataFolder& DataFolder::supplier_set(const std::vector<Supplier>& suppliers, int max_number) {
+  std::vector<rec::SupplierStatusRecord> list(static_cast<std::size_t>(max_number), rec::SupplierStatusRecord::empty());
+  std::vector<rec::SupplierRecord> file(static_cast<std::size_t>(max_number), rec::SupplierRecord::empty());
+  for (const Supplier& s : suppliers) {
+    if (s.number < 1 || s.number > max_number)
+      throw std::logic_error("supplier set: number " + std::to_string(s.number) + " outside 1 to the maximum");
+    list[static_cast<std::size_t>(s.number - 1)] = s.status_record();
+    file[static_cast<std::size_t>(s.number - 1)] = s.record();
+  }
+  if (max_number > 0) list[0].set(list[0].record_count, static_cast<std::int16_t>(max_number));
+  return supplier_list(list).suppliers(file);
+}
+
 DataFolder& DataFolder::further_files() {
   record(names_.inventory[6], rec::SiblingFile7Record{});
   record(names_.inventory[7], rec::SiblingFile8Record{});

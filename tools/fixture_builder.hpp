@@ -78,6 +78,19 @@ struct Tender {
   float last_folio = 0;
 };
 
+// One supplier in use, as the supplier maintenance stores it (texts in
+// CP437).
+struct Supplier {
+  int number = 0;
+  std::string name, contact, address, city, telephone, fax, rfc;  // address: two lines of 40
+  int payment_days = 0;
+
+  // Its supplier-file record (no quotation yet) and its supplier-list
+  // record (short name = the first 30 characters of the name).
+  rec::SupplierRecord record() const;
+  rec::SupplierStatusRecord status_record() const;
+};
+
 // The records of a catalogue of the six group dimensions c1..c6: every slot
 // free and carrying the code of its own slot, as the catalogue system makes
 // them, until a supply or a subgroup title is placed at its code.
@@ -153,6 +166,10 @@ class DataFolder {
   DataFolder& small_files(const SmallFiles& small = {});
   DataFolder& company(const rec::CompanyRecord& company);
   DataFolder& supplier_list(const std::vector<rec::SupplierStatusRecord>& list);
+  // The supplier list and the supplier file, max_number records each: the
+  // suppliers given in use, every other number free as the enlargement
+  // leaves it; record 1 of the list carries record_count = max_number.
+  DataFolder& supplier_set(const std::vector<Supplier>& suppliers, int max_number);
   // The further inventory files: entries 7 and 8 of one record each, and
   // entries 1, 2, 3 and 5 (only the file creation opens them) empty.
   DataFolder& further_files();

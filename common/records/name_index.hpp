@@ -16,6 +16,14 @@ struct SupplyNameIndexRecord : RecordBytes<54> {
   static_assert(tiles(size, description, supply_code, entry_mark));
 };
 
+// Index "090": one entry per supplier in use, by short name.
+struct SupplierNameIndexRecord : RecordBytes<34> {
+  static constexpr Text short_name{0, 30};
+  static constexpr I16 supplier_number{30};
+  static constexpr I16 entry_mark{32};
+  static_assert(tiles(size, short_name, supplier_number, entry_mark));
+};
+
 // Index "085": one entry per supply of the catalogue, by group and subgroup
 // and, within a subgroup, by description; the slot is a 2-byte integer.
 struct SupplyGroupIndexRecord : RecordBytes<52> {

@@ -35,7 +35,7 @@ inline constexpr long max_folios = 20;
 inline constexpr long deleted_folio = 5;
 
 inline std::string code_of_slot(long slot) {
-  char buf[16];
+  char buf[48];
   if (slot <= group_one_slots)
     std::snprintf(buf, sizeof buf, "1%02ld%04ld", (slot - 1) / c2 + 1, (slot - 1) % c2 + 1);
   else if (slot <= group_one_slots + c3 * c4)
@@ -51,7 +51,7 @@ inline std::string supplier_name(int n) { return "PROVEEDOR NUMERO " + std::to_s
 
 // The stored header copy of position p of a line: "Q" + slot + p and so on.
 inline std::string copy_text(char tag, long slot, int p) {
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "%c%02ld%d", tag, slot, p);
   return buf;
 }

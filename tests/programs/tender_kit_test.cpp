@@ -7,6 +7,7 @@
 #include "entry/purchasing_files.hpp"
 #include "entry/tender_control.hpp"
 #include "entry/tender_supplier_box.hpp"
+#include "entry/zepalu.hpp"
 #include "platform/console.hpp"
 #include "platform/errors.hpp"
 #include "tests/programs/tender_fixture.hpp"
@@ -219,6 +220,25 @@ TEST(FormatFolio, SixDigitsWithLeadingZerosAndTheFirstSixOfLongerOnes) {
       {999999, "999999"},
   };
   for (const auto& [folio, text] : cases) EXPECT_EQ(entry::format_folio(folio), text) << folio;
+}
+
+}  // namespace
+
+namespace {
+
+// Started by hand: no state, no file; the box with every position empty,
+// one key, and the end to the operating system.
+TEST(Zepalu, DrawsTheStandaloneBoxWaitsForAKeyAndEndsWithNoFileOpened) {
+  testing_support::TestRig rig;
+  entry::Zepalu zepalu(rig.platform);
+  EXPECT_EQ(rig.run(zepalu, "").kind, testing_support::Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(rig.row(7, 40, 39), "│1    0" + std::string(31, ' ') + "│");
+  EXPECT_EQ(rig.row(11, 40, 39), "│5    0" + std::string(31, ' ') + "│");
+  testing_support::TestRig rig2;
+  entry::Zepalu again(rig2.platform);
+  EXPECT_EQ(rig2.run(again, "x").kind, testing_support::Outcome::Kind::EndToOs);
+  EXPECT_TRUE(rig2.files.open_channels().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(rig2.dir.path()));
 }
 
 }  // namespace

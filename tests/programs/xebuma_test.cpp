@@ -113,6 +113,26 @@ TEST(Xebuma, AddsASupplyAtAFreeCode) {
   EXPECT_EQ(x.work_date, "261226");  // a typed date leaves the working date alone
 }
 
+// Two clerks add under one free code: the one who saves second is told the
+// code is taken, and the first one's supply stays as saved.
+TEST(Xebuma, AnAddWhoseCodeAnotherClerkTookMeanwhileWritesNothing) {
+  XebumaRun x;
+  const rec::SupplyRecord other = supply("1010003", "CLAVO 3\"", "KG", 40, "KG", 40, "261201", 1);
+  bool written = false;
+  x.run.rig.keys.on_present = [&](const pc::Screen& screen) {
+    if (written || pc::row_text(screen, 23, 2, 21) != " <1> para transmitir ") return;
+    written = true;  // the other clerk saves while this one looks at the question
+    pc::RecordFiles theirs{x.run.rig.settings};
+    ASSERT_EQ(theirs.open(rec::channel::catalogue, catalogue_fixture::catalogue_file, rec::SupplyRecord::size), 0);
+    ASSERT_EQ(theirs.write(rec::channel::catalogue, x.run.slots.slot_of("1010003"), other.data()), 0);
+  };
+  const Outcome o = x.go("1010003CLAVO 2\"{Enter}KG{Enter}38.9{Enter}KG{Enter}2{Enter}2612011");
+  EXPECT_EQ(o.kind, Outcome::Kind::KeysExhausted);
+  EXPECT_TRUE(written);
+  EXPECT_EQ(x.row(23, 2, 12), "Ya existe...");
+  EXPECT_EQ(x.catalogue_bytes(), with(x, {other}));
+}
+
 TEST(Xebuma, EnterAtEveryFieldOfAFreeRecordSavesTheStartingValues) {
   XebumaRun x;
   ASSERT_EQ(x.go("1010003{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}").kind, Outcome::Kind::KeysExhausted);

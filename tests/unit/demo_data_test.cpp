@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/startup_files.hpp"
 #include "common/records/supply.hpp"
@@ -167,6 +168,114 @@ TEST_F(DemoData, PurchasingFilesAreCreated) {
   EXPECT_EQ(std::filesystem::file_size(path("COC001.ZOT")), 250u * 256);
   EXPECT_EQ(std::filesystem::file_size(path("POC001.ZOT")), 50u * 384);
   EXPECT_EQ(std::filesystem::file_size(path("TOC001.ZOT")), 256u);
+}
+
+// A tender ready to use: five suppliers at their positions, the requested
+// supplies across the group-1 subgroups, and quotations that give every
+// comparison something to decide.
+TEST_F(DemoData, TenderIsReadyToCompare) {
+  auto control = records_of<rec::TenderControlRecord>(path("TOC001.ZOT"));
+  ASSERT_EQ(control.size(), 1u);
+  const auto& c = control[0];
+  EXPECT_EQ(c.get(c.tender_supplier_count), 5);
+  auto list = records_of<rec::SupplierStatusRecord>(path("PRV001.ZOT"));
+  auto suppliers = records_of<rec::SupplierRecord>(path("POC001.ZOT"));
+  std::set<int> distinct;
+  for (int p = 1; p <= 5; ++p) {
+    const int s = c.get(c.tender_supplier, p);
+    ASSERT_GE(s, 2) << p;  // never the buying company itself
+    ASSERT_LE(s, static_cast<int>(list.size())) << p;
+    EXPECT_EQ(list[static_cast<std::size_t>(s - 1)].get(rec::SupplierStatusRecord::status), 0) << p;
+    EXPECT_NE(suppliers[static_cast<std::size_t>(s - 1)].get(rec::SupplierRecord::quotation_number), "      ") << p;
+    distinct.insert(s);
+  }
+  EXPECT_EQ(distinct.size(), 5u);
+  EXPECT_NE(c.get(c.tender_number), "      ");
+  EXPECT_EQ(c.get(c.last_folio), 3.0f);
+
+  auto lines = records_of<rec::TenderLineRecord>(path("COC001.ZOT"));
+  auto catalogue = records_of<rec::SupplyRecord>(path("INS001.KLN"));
+  int requested = 0, unquoted = 0, ties = 0, zeros = 0;
+  std::set<int> subgroups, quote_counts;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto& line = lines[i];
+    if (line.get(line.requested_quantity) == 0) continue;
+    ++requested;
+    EXPECT_FALSE(catalogue[i].is_free()) << i + 1;
+    subgroups.insert(std::stoi(catalogue[i].get(rec::SupplyRecord::supply_code).substr(1, 2)));
+    EXPECT_EQ(line.get(line.tender_number), c.get(c.tender_number));
+    int quotes = 0;
+    double lowest = 0;
+    int at_lowest = 0;
+    for (int p = 1; p <= 5; ++p) {
+      if (line.get(line.line_quotation_number, p) == "      ") {
+        EXPECT_EQ(line.get(line.quoted_price, p), 0) << i + 1;
+        continue;
+      }
+      ++quotes;
+      const double price = line.get(line.quoted_price, p);
+      if (price == 0) {
+        ++zeros;
+        continue;
+      }
+      if (at_lowest == 0 || price < lowest) {
+        lowest = price;
+        at_lowest = 1;
+      } else if (price == lowest) {
+        ++at_lowest;
+      }
+    }
+    if (quotes == 0) ++unquoted;
+    else quote_counts.insert(quotes);
+    if (at_lowest > 1) ++ties;
+  }
+  EXPECT_GE(requested, 20);
+  EXPECT_EQ(subgroups.size(), 5u);
+  EXPECT_EQ(unquoted, 1);
+  EXPECT_GE(ties, 2);
+  EXPECT_GE(zeros, 1);
+  EXPECT_EQ(quote_counts, (std::set<int>{3, 4, 5}));
+}
+
+TEST_F(DemoData, OrdersOfTheTenderBeforeAreRegistered) {
+  auto orders = records_of<rec::PurchaseOrderRecord>(path("AOC001.ZOT"));
+  ASSERT_EQ(orders.size(), 10000u);
+  for (std::size_t f = 0; f < 3; ++f) {
+    EXPECT_EQ(orders[f].get(rec::PurchaseOrderRecord::status), 0) << f + 1;
+    EXPECT_EQ(orders[f].get(rec::PurchaseOrderRecord::registered_mark), "1") << f + 1;
+    EXPECT_GT(orders[f].get(rec::PurchaseOrderRecord::subtotal), 0) << f + 1;
+  }
+  EXPECT_EQ(orders[3].bytes, rec::PurchaseOrderRecord::empty().bytes);
+  EXPECT_EQ(orders[9999].bytes, rec::PurchaseOrderRecord::empty().bytes);
+}
+
+// The supplier programs have something to show: every supplier in use has
+// its general data, the list's short name is the start of its name, free
+// numbers lie between used ones, and names carry accented letters.
+TEST_F(DemoData, SuppliersInUseHaveTheirGeneralData) {
+  auto list = records_of<rec::SupplierStatusRecord>(path("PRV001.ZOT"));
+  auto file = records_of<rec::SupplierRecord>(path("POC001.ZOT"));
+  ASSERT_EQ(list.size(), file.size());
+  int last_used = 0, gaps = 0;
+  bool accents = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto& l = list[i];
+    const auto& s = file[i];
+    if (l.get(l.status) != 0) {
+      EXPECT_EQ(s.get(s.status), 255) << i + 1;
+      continue;
+    }
+    const int n = static_cast<int>(i + 1);
+    if (last_used != 0 && n > last_used + 1) ++gaps;
+    last_used = n;
+    EXPECT_EQ(s.get(s.status), 0) << n;
+    EXPECT_EQ(l.get(l.short_name), s.get(s.name).substr(0, 30)) << n;
+    for (const rec::Text& f : {s.contact, s.address, s.city, s.telephone, s.rfc})
+      EXPECT_NE(s.get(f), std::string(f.length, ' ')) << n;
+    for (unsigned char c : s.get(s.name)) accents = accents || c >= 0x80;
+  }
+  EXPECT_GE(gaps, 2);
+  EXPECT_TRUE(accents);
 }
 
 }  // namespace

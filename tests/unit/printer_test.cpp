@@ -94,6 +94,28 @@ TEST_F(PrinterSink, EachJobAppendsToTheFileAsItStands) {
   EXPECT_EQ(slurp("KEPT.PRN"), "one other two");
 }
 
+// Two clerks printing to one file: the second job waits for the first to
+// end (past the device's time it is a printer that does not answer, so the
+// user retries), and the file holds each job whole, one after the other.
+TEST_F(PrinterSink, FileJobsOfTwoCopiesNeverMix) {
+  pc::PrinterSetting setting{Kind::File, path("LPT1.PRN")};
+  setting.timeout_ms = 30;
+  auto first = pc::make_printer(setting);
+  auto second = pc::make_printer(setting);
+  ASSERT_EQ(first->write("A1\r\n"), 0);
+  EXPECT_EQ(second->write("B1\r\n"), err::device_timeout);
+  ASSERT_EQ(first->write("A2\r\n"), 0);
+  first->end_job();
+  EXPECT_EQ(second->write("B1\r\n"), 0);
+  EXPECT_EQ(second->write("B2\r\n"), 0);
+  EXPECT_EQ(first->write("A3\r\n"), err::device_timeout);
+  second->end_job();
+  EXPECT_EQ(first->write("A3\r\n"), 0);
+  first.reset();  // a program that ends lets go of its job
+  EXPECT_EQ(second->write("B3"), 0);
+  EXPECT_EQ(slurp("LPT1.PRN"), "A1\r\nA2\r\nB1\r\nB2\r\nA3\r\nB3");
+}
+
 TEST_F(PrinterSink, FileWriteCutShortIsTakenBackSoTheRetryPrintsItOnce) {
   const std::string file = path("LPT1.PRN");
   const std::string first(60, 'A');

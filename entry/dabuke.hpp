@@ -1,0 +1,49 @@
+// DABUKE: the suppliers of the current tender: how many take part and which
+// supplier stands at each position, written into the tender control record
+// one position at a time. From the menu.
+#pragma once
+#include <string>
+
+#include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplier_search.hpp"
+#include "entry/tender_control.hpp"
+#include "entry/tender_supplier_box.hpp"
+
+namespace entry {
+
+class Dabuke : public common::CommonRoutines {
+ public:
+  explicit Dabuke(pc::Platform& platform)
+      : CommonRoutines(platform), files(*this), control(*this), box(*this), supplier_search(*this) {}
+
+  void run() override;
+
+  PurchasingFiles files;
+  TenderControl control;
+  TenderSupplierBox box;
+  SupplierSearch supplier_search;
+
+  // Working values, loaded from the files at each load step.
+  int highest_supplier = 0;
+  int working_count = 0;
+  int position = 0;
+  int supplier_number = 0;
+  std::string supplier_name;
+
+ private:
+  enum class Step { Load, Count, Position, Supplier, Leave };
+  Step load_step();
+  Step count_question();
+  Step position_question();
+  Step supplier_question();
+
+  void paint_suppliers_screen();
+  void normal_colours();
+  void show_count();
+  // The supplier at the position, written into the control record read
+  // afresh under its hold.
+  void store_supplier();
+};
+
+}  // namespace entry

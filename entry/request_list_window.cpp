@@ -1,0 +1,125 @@
+#include "entry/request_list_window.hpp"
+
+#include "common/records/purchasing.hpp"
+#include "common/records/sibling.hpp"
+#include "common/records/supply.hpp"
+#include "common/text.hpp"
+#include "entry/tender_control.hpp"
+#include "platform/cp437.hpp"
+
+namespace entry {
+
+using namespace pc::literals;
+
+namespace {
+constexpr auto list_top = "┌──────────────────────────────────────────────────────┐"_cp;
+constexpr auto list_bottom = "└──────────────────────────────────────────────────────┘"_cp;
+constexpr auto bar = "│"_cp;
+constexpr int first_list_row = 7;
+constexpr int page_end_row = 20;
+}  // namespace
+
+const RequestListWindow::Table& RequestListWindow::table_of(Shows shows) {
+  static const Table quantities{"######.## ", 27, "TOTAL: ###,###,###.##"};
+  static const Table prices{"###,###.## ", 26, " TOTAL: ###,###,###.##"};
+  return shows == Shows::Quantities ? quantities : prices;
+}
+
+RequestListWindow::RequestListWindow(common::CommonRoutines& routines, Shows shows)
+    : r_(routines), shows_(shows), table_(table_of(shows)) {}
+
+double RequestListWindow::cents(double value) {
+  r_.round_value = value;
+  r_.round_to_hundredths();
+  return r_.round_value / 100;
+}
+
+void RequestListWindow::blank_request_list_window() {
+  for (int row = first_list_row; row < page_end_row; ++row) r_.print_at(row, 24, std::string(54, ' '));
+  list_row = first_list_row;
+}
+
+bool RequestListWindow::next_row() {
+  ++list_row;
+  if (list_row < page_end_row) return true;
+  if (r_.wait_key_text() == "C") return false;
+  blank_request_list_window();
+  return true;
+}
+
+void RequestListWindow::wait_for_c() {
+  std::string key;
+  while (key != "C") {
+    r_.ring_bell();
+    r_.set_color_14_4();
+    r_.print_at(23, 2, " Fin de archivo...  <C> para continuar");
+    key = r_.wait_key_text();
+  }
+}
+
+void RequestListWindow::list_supplies(int position) {
+  r_.save_screen(no_retrace_flag_, r_.screen_buffer);
+  r_.set_color_14_0();
+  r_.print_at(6, 23, list_top);
+  for (int row = first_list_row; row < page_end_row; ++row)
+    r_.print_at(row, 23, std::string(bar) + std::string(54, ' ') + std::string(bar));
+  r_.print_at(page_end_row, 23, list_bottom);
+  r_.print_at(23, 2, std::string(78, ' '));
+  r_.set_color_14_4();
+  r_.print_at(23, 2, " <CR> para continuar   <C> para cancelar");
+
+  line_count = 0;
+  total = 0;
+  list_row = first_list_row - 1;
+  bool ended = false;
+  const long slots = tender_line_count(r_.shared);
+  for (long slot = 1; slot <= slots && !ended; ++slot) {
+    rec::TenderLineRecord line;
+    r_.get_record(rec::channel::tender_lines, slot, line);
+    const double stored_quantity = line.get(line.requested_quantity);
+    if (stored_quantity == 0) continue;
+    rec::SupplyRecord supply;
+    r_.get_record(rec::channel::catalogue, slot, supply);
+    rec::InventoryRecord inventory;
+    r_.get_record(rec::channel::inventory, slot, inventory);
+    if (!next_row()) {
+      ended = true;
+      break;
+    }
+    ++line_count;
+    const double quantity = cents(stored_quantity);
+    double amount = 0;
+    if (shows_ == Shows::Quantities) {
+      amount = quantity;
+      total += cents(cents(price_as_read(inventory.get(inventory.last_cost))) * quantity);
+    } else {
+      amount = cents(price_as_read(line.get(line.quoted_price, position)));
+      total += cents(amount * quantity);
+    }
+    r_.set_color_14_1();
+    r_.print_at(list_row, 24, common::format_mask("###", line_count));
+    r_.set_color_14_4();
+    std::string text = " " + supply.get(supply.supply_code) + " " + common::format_mask(table_.amount_mask, amount) +
+                       supply.get(supply.purchase_unit) + " " +
+                       supply.get(supply.description).substr(0, table_.description_width);
+    r_.print_text(text);
+  }
+  if (!ended && line_count > 0) {
+    if (next_row()) {
+      r_.set_color_1_7();
+      r_.print_at(list_row, 24, common::format_mask(table_.total_mask, total));
+      r_.set_color_7_0();
+      r_.print_at(23, 2, std::string(78, ' '));
+    } else {
+      ended = true;
+    }
+  }
+  if (!ended) {
+    wait_for_c();
+    r_.set_color_7_0();
+    r_.print_at(23, 2, std::string(78, ' '));
+  }
+  r_.restore_screen(no_retrace_flag_, r_.screen_buffer);
+}
+
+}  // namespace entry

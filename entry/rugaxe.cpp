@@ -1,0 +1,188 @@
+#include "entry/rugaxe.hpp"
+
+#include "common/records/sibling.hpp"
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+
+namespace entry {
+
+using namespace pc::literals;
+
+namespace {
+constexpr common::Cell folio_cell{7, 13, 6, {14, 4}, common::whole_number_field};
+constexpr common::Cell delete_answer_cell{7, 20, 1, {15, 0}, common::whole_number_field};
+constexpr auto shade = "░"_cp;
+}  // namespace
+
+void Rugaxe::delete_order_main() {
+  files.open_purchasing_files();
+  paint_delete_screen();
+  files.end_program();
+}
+
+void Rugaxe::normal_colours() {
+  set_color_7_0();
+  set_bright_text();
+}
+
+void Rugaxe::paint_delete_screen() {
+  paint_standard_screen("Baja de folios");
+  set_color_7();
+  struct Label {
+    int row, col;
+    const char* text;
+  };
+  set_color_14_4();
+  print_at(7, 2, "FOLIO     ");
+  set_color_14_1();
+  for (const Label& l : {Label{9, 2, "COTIZACION"}, Label{9, 27, "FECHA COT"}, Label{9, 53, "FECHA ENT"},
+                         Label{10, 2, "COND PAGO "}, Label{10, 27, "CONF PED "}, Label{12, 2, "CONCURSO  "},
+                         Label{12, 27, "FECHA    "}, Label{12, 53, "IMPORTE  "}})
+    print_at(l.row, l.col, l.text);
+  normal_colours();
+  normal_colours();
+  // Every way out of a folio comes back here, to freshly blanked cells.
+  do blank_delete_cells();
+  while (delete_order_dialog());
+}
+
+void Rugaxe::blank_delete_cells() {
+  normal_colours();
+  blank_delete_folio_cell();
+  cells.blank_order_quotation_cell();
+  cells.blank_order_quotation_date_cell();
+  cells.blank_order_delivery_date_cell();
+  cells.blank_order_payment_terms_cell();
+  cells.blank_order_confirmation_cell();
+  blank_delete_tender_number_cell();
+  blank_delete_tender_date_cell();
+  blank_delete_amount_cell();
+}
+
+void Rugaxe::blank_delete_folio_cell() {
+  set_color_14_4();
+  print_at(7, 13, std::string(6, ' '));
+  normal_colours();
+  set_color_7();
+  print_at(7, 20, common::repeat(shade, 58));
+  normal_colours();
+}
+
+void Rugaxe::blank_delete_tender_number_cell() {
+  set_color_14_4();
+  print_at(12, 13, std::string(6, ' '));
+  normal_colours();
+}
+
+void Rugaxe::blank_delete_tender_date_cell() {
+  set_color_14_4();
+  print_at(12, 37, std::string(6, ' '));
+  normal_colours();
+}
+
+void Rugaxe::blank_delete_amount_cell() {
+  set_color_14_4();
+  print_at(12, 63, std::string(13, ' '));
+  normal_colours();
+}
+
+double Rugaxe::cents(double value) {
+  round_value = value;
+  round_to_hundredths();
+  return round_value / 100;
+}
+
+bool Rugaxe::delete_order_dialog() {
+  control.read_tender_control();
+  last_folio = control.record.get(control.record.last_folio);
+  max_folios = control.record.get(control.record.max_folios);
+  rec::CompanyRecord company;
+  get_record(rec::channel::company, 1, company);
+  highest_supplier = company.get(company.max_supplier_number);
+
+  help_text = " Número de folio.  ESC=terminar. "_cp;
+  show_help_line();
+  ask_cell(folio_cell);
+  normal_colours();
+  if (field_key == common::key::esc) return false;
+  folio_number = common::numeric_value(field_text);
+  // Past the order file's size as well as past the last folio.
+  if (folio_number < 1 || folio_number > last_folio || folio_number > max_folios) {
+    show_invalid();
+    return true;
+  }
+  get_record(rec::channel::orders, static_cast<long>(folio_number), order);
+  if (order.get(order.status) == 255) {
+    show_not_found();
+    return true;
+  }
+  folio_text = format_folio(folio_number);
+  set_color_14_4();
+  print_at(7, 13, folio_text);
+  normal_colours();
+  show_order();
+
+  print_at(7, 20, " ");
+  set_color_1_7();
+  print_at(7, 22, "<1> baja");
+  normal_colours();
+  help_text = " Si indica 1, el registro será borrado.  ESC=regresar"_cp;
+  show_help_line();
+  ask_cell(delete_answer_cell);
+  set_color_7();
+  print_at(7, 20, common::repeat(shade, 10));
+  set_color_15();
+  if (field_key == common::key::esc || field_text != "1") return true;
+  put_record(rec::channel::orders, static_cast<long>(folio_number), rec::PurchaseOrderRecord::empty());
+  ring_bell();
+  return true;
+}
+
+void Rugaxe::show_order() {
+  supplier_number = order.get(order.supplier_number);
+  supplier_name = std::string(40, ' ');
+  if (supplier_number < 1 || supplier_number > highest_supplier) {
+    supplier_number = 0;
+  } else {
+    rec::SupplierStatusRecord listed;
+    get_record(rec::channel::supplier_list, supplier_number, listed);
+    if (listed.get(listed.status) != rec::SupplierStatusRecord::free_status) {
+      rec::SupplierRecord supplier;
+      get_record(rec::channel::suppliers, supplier_number, supplier);
+      supplier_name = supplier.get(supplier.name);
+    }
+  }
+  order_total = cents(cents(order.get(order.subtotal)) + cents(order.get(order.iva_amount)));
+
+  set_color_14_1();
+  print_at(7, 32, common::format_mask("####", supplier_number));
+  normal_colours();
+  struct Shown {
+    int row, col;
+    std::string text;
+  };
+  const Shown shown[] = {
+      {7, 37, supplier_name},
+      {9, 13, order.get(order.quotation_number)},
+      {9, 37, order.get(order.quotation_date)},
+      {9, 63, order.get(order.delivery_date)},
+      {10, 13, common::format_mask("###", order.get(order.payment_days))},
+      {10, 37, order.get(order.confirmation)},
+  };
+  for (const Shown& s : shown) {
+    set_color_1_7();
+    print_at(s.row, s.col, s.text);
+    normal_colours();
+  }
+  set_color_30_4();
+  print_at(12, 13, order.get(order.tender_number));
+  normal_colours();
+  set_color_14_4();
+  print_at(12, 37, order.get(order.tender_date));
+  normal_colours();
+  set_color_14_4();
+  print_at(12, 63, common::format_mask("##,###,###.##", order_total));
+  normal_colours();
+}
+
+}  // namespace entry

@@ -1,0 +1,51 @@
+// RUGAXE: deletes a registered purchase order, writing the empty order
+// record over it; its folio stays used. From the menu.
+#pragma once
+#include <string>
+
+#include "common/records/purchasing.hpp"
+#include "common/routines.hpp"
+#include "entry/order_header_cells.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/tender_control.hpp"
+
+namespace entry {
+
+class Rugaxe : public common::CommonRoutines {
+ public:
+  explicit Rugaxe(pc::Platform& platform)
+      : CommonRoutines(platform), files(*this), control(*this), cells(*this) {}
+
+  void run() override { delete_order_main(); }
+
+  PurchasingFiles files;
+  TenderControl control;
+  OrderHeaderCells cells;
+
+  double folio_number = 0;
+  std::string folio_text;
+  double last_folio = 0;
+  double max_folios = 0;
+  int highest_supplier = 0;
+  int supplier_number = 0;
+  std::string supplier_name;
+  double order_total = 0;
+  rec::PurchaseOrderRecord order;
+
+  void delete_order_main();
+  void paint_delete_screen();
+  void blank_delete_cells();
+  // One folio: asked, shown, and deleted on "1". False when the user left.
+  bool delete_order_dialog();
+
+ private:
+  void blank_delete_folio_cell();
+  void blank_delete_tender_number_cell();
+  void blank_delete_tender_date_cell();
+  void blank_delete_amount_cell();
+  void normal_colours();
+  void show_order();
+  double cents(double value);
+};
+
+}  // namespace entry

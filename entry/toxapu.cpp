@@ -1,0 +1,92 @@
+#include "entry/toxapu.hpp"
+
+#include "entry/order_header_cells.hpp"
+#include "platform/cp437.hpp"
+
+namespace entry {
+
+using namespace pc::literals;
+
+namespace {
+constexpr common::Cell folio_cell{7, 8, 6, {1, 7}, common::whole_number_field};
+constexpr auto box_top = "┌───────────────────────────────────────────────────────────┐"_cp;
+constexpr auto box_blank = "│                                                           │"_cp;
+constexpr auto box_line_1 = "│ Si el nuevo folio es MAYOR al último folio registrado,    │"_cp;
+constexpr auto box_line_2 = "│ usted brincará folios (dejará folios en blanco).          │"_cp;
+constexpr auto box_line_3 = "│ Si el nuevo folio es MENOR al último folio registrado,    │"_cp;
+constexpr auto box_line_4 = "│ usted destruirá folios previamente registrados.           │"_cp;
+constexpr auto box_bottom = "└───────────────────────────────────────────────────────────┘"_cp;
+}  // namespace
+
+void Toxapu::run() {
+  files.open_purchasing_files();
+  last_folio_dialog();
+  files.end_program();
+}
+
+void Toxapu::paint_folio_screen() {
+  paint_standard_screen("Modificar folio");
+  set_color_7();
+}
+
+void Toxapu::show_stored_folios() {
+  control.read_tender_control();
+  last_folio = control.record.get(control.record.last_folio);
+  max_folios = control.record.get(control.record.max_folios);
+  last_folio_text = format_folio(last_folio);
+  max_folios_text = format_folio(max_folios);
+  set_color_14_1();
+  print_at(7, 55, "ULTIMO FOLIO    ");
+  set_color_1_7();
+  print_at(7, 72, last_folio_text);
+  set_color_14_1();
+  print_at(8, 55, "MAXIMO DE FOLIOS");
+  set_color_1_7();
+  print_at(8, 72, max_folios_text);
+
+  set_color_14_4();
+  print_at(7, 2, "FOLIO");
+  paint_cell(folio_cell);
+
+  set_color_14_4();
+  const std::string_view box[] = {box_top, box_blank, box_line_1, box_line_2, box_line_3, box_line_4, box_bottom};
+  for (int i = 0; i < 7; ++i) print_at(10 + i, 10, box[i]);
+  set_color_30_1();
+  print_at(11, 19, "CUIDADO!!!... USTED PUEDE DESTRUIR INFORMACION.");
+  set_color_7_0();
+  set_bright_text();
+}
+
+void Toxapu::last_folio_dialog() {
+  paint_folio_screen();
+  for (;;) {
+    show_stored_folios();
+    help_text = " Nuevo número de folio.  Si no desea modificar indique Enter."_cp;
+    show_help_line();
+    ask_cell(folio_cell);
+    set_color_7_0();
+    set_bright_text();
+    // F8, F9 and F10 on an empty field are Enter on it.
+    if (field_key == common::key::esc || field_text.empty()) return;
+    new_folio = common::numeric_value(field_text);
+    if (new_folio < 0 || new_folio > max_folios) {
+      show_invalid();
+      continue;
+    }
+    paint_cell(folio_cell, format_folio(new_folio));
+    set_color_7_0();
+    set_bright_text();
+    ask_transmit();
+    if (reply_key != "1") continue;
+    store_last_folio();
+    ring_bell();
+    return;
+  }
+}
+
+void Toxapu::store_last_folio() {
+  control.update_tender_control(
+      [this](rec::TenderControlRecord& c) { c.set(c.last_folio, static_cast<float>(new_folio)); });
+}
+
+}  // namespace entry

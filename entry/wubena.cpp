@@ -1,0 +1,73 @@
+#include "entry/wubena.hpp"
+
+#include "common/text.hpp"
+
+namespace entry {
+
+namespace {
+constexpr common::Cell rate_cell{7, 18, 11, {15, 0}, common::decimal_field};
+constexpr double highest_rate = 999999.9999;
+}  // namespace
+
+void Wubena::run() {
+  paint_exchange_rate_screen();
+  // Closes nothing it did not open, then hands back to the menu.
+  files.end_program();
+}
+
+void Wubena::paint_exchange_rate_screen() {
+  paint_standard_screen("Tipo de cambio");
+  set_color_7();
+  set_color_1_7();
+  print_at(7, 2, "TIPO DE CAMBIO ");
+  set_color_7_0();
+  set_bright_text();
+  blank_exchange_rate_cell();
+  exchange_rate_dialog();
+}
+
+void Wubena::blank_exchange_rate_cell() { print_at(7, 18, std::string(13, ' ')); }
+
+void Wubena::show_rate() {
+  set_color(15, 0);
+  print_at(7, 18, common::format_mask(" ###,###.####", exchange_rate));
+}
+
+void Wubena::exchange_rate_dialog() {
+  rec::CompanyRecord company;
+  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
+  exchange_rate = company.get(company.exchange_rate);
+  show_rate();
+  for (;;) {
+    help_text = " Tipo de cambio peso/dolar.  ESC para regresar. ";
+    show_help_line();
+    ask_cell(rate_cell);
+    if (field_key == common::key::esc) return;
+    // F8, F9 and F10 on an empty field are Enter on it: the rate stays.
+    if (!field_text.empty()) {
+      const double typed = common::numeric_value(field_text);
+      if (typed > highest_rate) {
+        show_invalid();
+        show_rate();  // the rate that "1" would write
+        continue;
+      }
+      exchange_rate = typed;
+      show_rate();
+    }
+    ask_transmit();
+    if (reply_key != "1") continue;
+    store_exchange_rate();
+    ring_bell();
+    return;
+  }
+}
+
+// The company record also holds the supplier count and the highest
+// supplier number, which the supplier maintenance counts under the record's
+// hold: the rate goes into the record read afresh under the same hold.
+void Wubena::store_exchange_rate() {
+  update_record<rec::CompanyRecord>(rec::channel::company, static_cast<long>(shared.company_record_number),
+                                    [this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });
+}
+
+}  // namespace entry

@@ -1,0 +1,100 @@
+// YAMUPE: the suppliers' quotations of the current tender. A position is
+// chosen, its supplier's quotation header taken and stored in the supplier
+// record, then the requested supplies are walked in slot order and each
+// typed price is stored at the position in the tender line, with copies of
+// the header. From the menu.
+#pragma once
+#include <string>
+
+#include "common/records/purchasing.hpp"
+#include "common/routines.hpp"
+#include "entry/name_index.hpp"
+#include "entry/order_header_cells.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/request_list_window.hpp"
+#include "entry/search_popup.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "entry/tender_control.hpp"
+#include "entry/tender_supplier_box.hpp"
+
+namespace entry {
+
+class Yamupe : public common::CommonRoutines {
+ public:
+  explicit Yamupe(pc::Platform& platform)
+      : CommonRoutines(platform),
+        files(*this),
+        control(*this),
+        cells(*this),
+        box(*this),
+        catalogue(*this),
+        supply_index(*this, NameIndexKind::supply_name),
+        supply_search(*this, supply_index, SearchKind::supply),
+        quoted_list(*this, RequestListWindow::Shows::Prices) {}
+
+  void run() override;
+
+  PurchasingFiles files;
+  TenderControl control;
+  OrderHeaderCells cells;
+  TenderSupplierBox box;
+  SuppliesCatalogue catalogue;
+  NameIndex supply_index;
+  SearchPopup supply_search;
+  RequestListWindow quoted_list;
+
+  // The load step.
+  std::string tender_reference;
+  int highest_supplier = 0;
+  // The position chosen and its supplier.
+  int position = 0;
+  int supplier_number = 0;
+  // The quotation header being edited.
+  std::string quotation_number, quotation_date, delivery_date, confirmation;
+  double payment_days = 0;
+  // The walk.
+  long slot = 0;
+  double price = 0;
+
+  void list_quoted_supplies() { quoted_list.list_supplies(position); }
+
+ private:
+  enum class Step {
+    Position,
+    QuotationNumber,
+    QuotationDate,
+    DeliveryDate,
+    PaymentDays,
+    Confirmation,
+    Walk,
+    Price,
+    SupplyCode,
+    EndPrompt,
+    Leave
+  };
+  Step position_question();
+  Step quotation_number_question();
+  struct DateQuestion;
+  static const DateQuestion& date_question_of(Step step);
+  Step date_question(Step step);
+  Step payment_days_question();
+  Step confirmation_question();
+  Step walk();
+  Step price_question();
+  Step supply_code_question();
+  Step end_prompt();
+
+  void ask(const common::Cell& cell, std::string_view help);
+  void normal_colours();
+  void paint_capture_screen();
+  void repaint();
+  void load_step();
+  Step next_supplier();
+  void show_header();
+  void store_header();
+  void show_line();
+  void store_price();
+  void clear_row_23();
+};
+
+}  // namespace entry

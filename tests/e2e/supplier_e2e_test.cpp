@@ -1,0 +1,111 @@
+// The supplier programs in a real terminal, reached from the menu as a user
+// would: a supplier added in the maintenance (1, 1) under the number "0000"
+// gives, then found by name in the data query (F1, then F8), and back to the
+// menu each time.
+#include <gtest/gtest.h>
+
+#include "common/records/purchasing.hpp"
+#include "common/records/sibling.hpp"
+#include "platform/cp437.hpp"
+#include "tests/support/harness.hpp"
+#include "tests/support/tmux.hpp"
+#include "tools/demo_data.hpp"
+#include "tools/fixture_builder.hpp"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::TmuxSession;
+
+TEST(SupplierEndToEnd, AddInTheMaintenanceFindInTheQueryBackToTheMenu) {
+  if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  TempDir data, bin;
+  demo::build_demo_data(data.path());
+  for (const char* p : {"duvane", "betuxa", "kefuna", "lexupa"})
+    std::filesystem::create_symlink(std::filesystem::path(BIN_DIR) / p, bin.path() / p);
+
+  TmuxSession t(std::string(bin.path() / "duvane"),
+                {{"COMPRAS_DATA", data.path().string()}, {"COMPRAS_BIN", bin.path().string()}, {"COMPRAS_POLL_MS", "0"}},
+                data.path());
+  ASSERT_TRUE(t.wait_for("CLAVE DEL SISTEMA")) << t.screen_text();
+  t.send_text("1234");
+  ASSERT_TRUE(t.wait_for("Si indica Enter")) << t.screen_text();
+  t.send_key("Enter");
+  ASSERT_TRUE(t.wait_for("1) Alta, Bajas y Modif")) << t.screen_text();
+
+  // 1, 1: the supplier maintenance.
+  t.send_text("1");
+  ASSERT_TRUE(t.wait_for("1) Proveedores")) << t.screen_text();
+  t.send_text("1");
+  ASSERT_TRUE(t.wait_for("Indique 0000 para número autoasignado.")) << t.screen_text();
+  EXPECT_EQ(t.text_at(3, 3, 19), "Alta de proveedores");
+  EXPECT_EQ(t.text_at(9, 2, 14), "NOMBRE        ");
+
+  // The demo set's first free number is 6.
+  t.send_text("0000");
+  ASSERT_TRUE(t.wait_for("Nombre del proveedor.")) << t.screen_text();
+  EXPECT_EQ(t.text_at(7, 17, 4), "   6");
+  const std::pair<const char*, const char*> fields[] = {
+      {"CAFÉ Y TÉ DEL PUERTO SA", "Atención a, o contacto"},
+      {"SRA. MARTHA PÉREZ", "Dirección del proveedor."},
+      {"MALECON 14", "Dirección del proveedor."},
+      {"ZONA CENTRO", "Ciudad del proveedor."},
+      {"VERACRUZ, VER.", "Teléfono del proveedor."},
+      {"(229) 932-1010", "Fax del proveedor."},
+      {"", "Registro federal"},
+      {"CTP-020202-B12", "Condiciones de pago"},
+      {"15", "<1> para transmitir"},
+  };
+  for (const auto& [typed, next] : fields) {
+    t.send_text(typed);
+    t.send_key("Enter");
+    ASSERT_TRUE(t.wait_for(next)) << typed << "\n" << t.screen_text();
+  }
+  t.send_text("1");
+  ASSERT_TRUE(t.wait_for("Indique 0000 para número autoasignado.")) << t.screen_text();
+  EXPECT_EQ(t.text_at(9, 17, 23), std::string(23, ' '));
+  t.send_key("Escape");
+  ASSERT_TRUE(t.wait_for("Menú Principal")) << t.screen_text();
+  ASSERT_TRUE(t.wait_for("1) Alta, Bajas y Modif")) << t.screen_text();
+
+  // The three files as the maintenance left them, through the hand-overs.
+  fixture::DataFolder folder{data.path(), fixture::company_file_names("C:", "001")};
+  const auto list = folder.read<rec::SupplierStatusRecord>("C:PRV001.ZOT");
+  ASSERT_GE(list.size(), 6u);
+  EXPECT_EQ(list[5].get(list[5].status), 0);
+  EXPECT_EQ(list[5].get(list[5].short_name), pc::utf8_to_cp437("CAFÉ Y TÉ DEL PUERTO SA       "));
+  const auto suppliers = folder.read<rec::SupplierRecord>("C:POC001.ZOT");
+  ASSERT_GE(suppliers.size(), 6u);
+  EXPECT_EQ(suppliers[5].get(suppliers[5].payment_days), 15);
+  EXPECT_EQ(suppliers[5].get(suppliers[5].rfc), "CTP-020202-B12 ");
+  const auto company = folder.read<rec::CompanyRecord>("C:CIA001.ZOT");
+  ASSERT_EQ(company.size(), 1u);
+  EXPECT_EQ(company[0].get(company[0].supplier_count), demo::suppliers_in_use + 1);
+
+  // F1: the supplier data query, from the first supplier on.
+  t.send_key("F1");
+  ASSERT_TRUE(t.wait_for("Número de proveedor.  F8 para consulta.")) << t.screen_text();
+  EXPECT_EQ(t.text_at(3, 3, 15), "Datos generales");
+  EXPECT_EQ(t.text_at(7, 17, 4), "   1");
+  // F8: by name; the index is built from the supplier list as it stands now.
+  t.send_key("F8");
+  ASSERT_TRUE(t.wait_for("Nombre del proveedor a buscar.  Enter es todos.")) << t.screen_text();
+  t.send_text("PUERTO");
+  t.send_key("Enter");
+  ASSERT_TRUE(t.wait_for("Fin de archivo...  <C> para continuar")) << t.screen_text();
+  EXPECT_EQ(t.text_at(7, 12, 35), "   6 CAFÉ Y TÉ DEL PUERTO SA       ");
+  EXPECT_EQ(t.text_at(8, 12, 35), std::string(35, ' '));
+  t.send_text("C");
+  ASSERT_TRUE(t.wait_for("Número de proveedor.  F8 para consulta.")) << t.screen_text();
+  EXPECT_EQ(t.text_at(9, 17, 24), "COMERCIALIZADORA DEMO SA");
+  t.send_text("6");
+  t.send_key("Enter");
+  ASSERT_TRUE(t.wait_for("CAFÉ Y TÉ DEL PUERTO SA")) << t.screen_text();
+  EXPECT_EQ(t.text_at(10, 17, 17), "SRA. MARTHA PÉREZ");
+  EXPECT_EQ(t.text_at(17, 17, 3), " 15");
+  t.send_key("Escape");
+  ASSERT_TRUE(t.wait_for("Menú Principal")) << t.screen_text();
+  ASSERT_TRUE(t.wait_for("1) Alta, Bajas y Modif")) << t.screen_text();
+}
+
+}  // namespace
