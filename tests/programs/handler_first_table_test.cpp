@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "reports/nebazu.hpp"
 #include "reports/peliva.hpp"
 #include "reports/tibogu.hpp"
 #include "reports/zuneka.hpp"
@@ -36,6 +37,7 @@ TEST(HandlerFirst, EveryProgramThatInstallsTheHandlerInstallsItFirst) {
       {"PELIVA", [](auto& f) { return on_report_fixture<reports::Peliva>(f); }, "{Esc}"},
       {"TIBOGU", [](auto& f) { return on_report_fixture<reports::Tibogu>(f); }, "{Esc}"},
       {"ZUNEKA", [](auto& f) { return on_report_fixture<reports::Zuneka>(f); }, "{Esc}"},
+      {"NEBAZU", [](auto& f) { return on_report_fixture<reports::Nebazu>(f); }, "{Esc}"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.program);
