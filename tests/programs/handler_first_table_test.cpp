@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "reports/lokipa.hpp"
 #include "reports/nebazu.hpp"
 #include "reports/peliva.hpp"
 #include "reports/tibogu.hpp"
@@ -38,6 +39,7 @@ TEST(HandlerFirst, EveryProgramThatInstallsTheHandlerInstallsItFirst) {
       {"TIBOGU", [](auto& f) { return on_report_fixture<reports::Tibogu>(f); }, "{Esc}"},
       {"ZUNEKA", [](auto& f) { return on_report_fixture<reports::Zuneka>(f); }, "{Esc}"},
       {"NEBAZU", [](auto& f) { return on_report_fixture<reports::Nebazu>(f); }, "{Esc}"},
+      {"LOKIPA", [](auto& f) { return on_report_fixture<reports::Lokipa>(f); }, "{Esc}"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.program);
