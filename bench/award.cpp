@@ -100,6 +100,33 @@ int main() {
   });
   const auto lowest = award.pick_lowest_total(award.all_quotation_totals);
 
+  // The walk of the queries: slot order, each file read in blocks of
+  // consecutive records (each block held whole for its read), the blocks
+  // dropped at the start of every walk. Beside it, the tender lines alone
+  // read the same way.
+  const double plain_blocks = median_ms([&] {
+    reader.start_slot_walk(supplies);
+    for (long s = 1; s <= supplies; ++s) {
+      reader.read_tender_line(s);
+      quantity_sum += reader.tender_line.get(reader.tender_line.requested_quantity);
+    }
+    reader.end_slot_walk();
+  });
+  int walk_winners = 0;
+  const double awarded_blocks = median_ms([&] {
+    award.clear_award_values();
+    award.records.start_slot_walk(supplies);
+    walk_winners = 0;
+    for (long s = 1; s <= supplies; ++s) {
+      award.supply_slot = s;
+      if (!award.pick_lowest_quote()) continue;
+      award.add_quotes_to_supplier_totals();
+      if (award.best_position != 0) ++walk_winners;
+    }
+    award.records.end_slot_walk();
+  });
+  const auto walk_lowest = award.pick_lowest_total(award.all_quotation_totals);
+
   // The rule alone, on records already in memory: what the award adds to
   // the reads.
   std::vector<rec::TenderLineRecord> lines(supplies);
@@ -136,6 +163,11 @@ int main() {
   std::printf("  plain read of tender line, catalogue and inventory:  %7.2f ms\n", three);
   std::printf("  award, reads included (+ all-quotation totals):      %7.2f ms  (%d winners, lowest total at %d)\n",
               awarded, winners, lowest.position);
+  std::printf("  in slot order with block reads (%ld records a block, as the queries walk):\n",
+              queries::SupplySlotReader::block_records);
+  std::printf("    plain read of the tender lines:                    %7.2f ms\n", plain_blocks);
+  std::printf("    award, reads included (+ all-quotation totals):    %7.2f ms  (%d winners, lowest total at %d)\n",
+              awarded_blocks, walk_winners, walk_lowest.position);
   std::printf("  the rule alone, on records in memory:                %7.2f ms\n", rule_alone);
   std::printf("  files held for sole use (no per-record holds): plain read %.2f ms, award %.2f ms\n", plain_sole,
               awarded_sole);

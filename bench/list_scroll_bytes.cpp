@@ -3,8 +3,10 @@
 // The child draws a list screen through the real terminal back end, fills
 // the window with the query list window of the programs, and then writes one
 // more line per key the parent sends, each scrolling the window's 16 rows.
-// Two lines: a supplier-directory line in one colour, and a comparison line
-// whose winning price stands out in another. Prints figures; never fails.
+// Three lines: a supplier-directory line in one colour, the comparative
+// quotation query's line (JEKOTA's own routine), whose winning price stands
+// out in another, and the line of the quotation by supplier (the queries'
+// list of one amount per supply). Prints figures; never fails.
 //
 //   bench_list_scroll_bytes [TERM]   (default xterm-256color)
 #include <cstdio>
@@ -16,7 +18,9 @@
 #include "common/routines.hpp"
 #include "platform/cp437.hpp"
 #include "platform/terminal.hpp"
+#include "queries/jekota.hpp"
 #include "queries/list_window.hpp"
+#include "queries/quotation_list.hpp"
 #include "tools/headless_platform.hpp"
 
 namespace {
@@ -64,24 +68,26 @@ void directory_line(common::CommonRoutines& r, int n) {
   r.set_color(15);
 }
 
-void comparison_line(common::CommonRoutines& r, int n) {
-  r.set_color_14_0();
-  r.print_text(bar + common::format_mask("###", n) + bar + "10" + common::format_mask("#####", n) + bar +
-               common::format_mask("######.##", n * 1.5) + bar + "PZA " + bar);
-  const int winner = n % 5 + 1;
-  for (int p = 1; p <= 5; ++p) {
-    if (p == winner) r.set_color_14_4();
-    r.print_text(common::format_mask("######.##", 100 + n * p * 0.75));
-    r.set_color_14_0();
-    r.print_text(bar);
-  }
-  r.set_color_14_4();
-  r.print_text(common::format_mask("#", winner));
-  r.set_color_14_0();
-  r.print_text(bar);
-  r.print_line_end();
-  r.set_color_7_0();
-  r.set_color(15);
+// The award state of supply n, then JEKOTA's line.
+void comparison_line(queries::Jekota& jekota, int n) {
+  auto& c = jekota.comparison;
+  c.tender_supplier_count = 5;
+  c.line_number = n;
+  c.award.records.supply.set(rec::SupplyRecord::supply_code, "10" + common::format_mask("#####", n).substr(0, 5));
+  c.award.records.supply.set(rec::SupplyRecord::purchase_unit, "PZA");
+  c.award.requested_quantity = n * 1.5;
+  for (int p = 1; p <= 5; ++p) c.award.position_price.at(static_cast<std::size_t>(p)) = 100 + n * p * 0.75;
+  c.award.best_position = n % 5 + 1;
+  jekota.print_comparison_line();
+}
+
+void quotation_line(queries::QuotationList& quotation, int n) {
+  rec::SupplyRecord supply{};
+  supply.set(supply.supply_code, "10" + common::format_mask("#####", n).substr(0, 5));
+  supply.set(supply.purchase_unit, "PZA");
+  supply.set(supply.description, std::string("INSUMO DE LA LISTA ") + names[n % 7]);
+  quotation.line_number = n;
+  quotation.print_quotation_line(supply, n * 1.5, 100 + n * 0.75);
 }
 
 int child_main() {
@@ -95,8 +101,9 @@ int child_main() {
   pc::Clock clock;
   fixture::RecordingProgramControl programs;
   pc::Platform platform{settings, con, files, printer, clock, programs};
-  common::CommonRoutines r(platform);
+  queries::Jekota r(platform);
   queries::ListWindow list(r);
+  queries::QuotationList quotation(r);
 
   paint_list_screen(r);
   list.start_list();
@@ -109,6 +116,7 @@ int child_main() {
     if (!key || key->code == 'q') break;
     const pc::Screen before = con.screen();
     if (key->code == 'd') directory_line(r, ++n);
+    else if (key->code == 's') quotation_line(quotation, ++n);
     else comparison_line(r, ++n);
     r.refresh_screen();
     if (!send_mark(before, con.screen(), kept)) break;
@@ -127,10 +135,10 @@ int main(int argc, char** argv) {
   if (!child.start(term)) return 0;
   const std::size_t first = child.first_paint();
 
-  Figures directory, comparison;
-  const std::string script = std::string(12, 'd') + std::string(12, 'c');
+  Figures directory, comparison, by_supplier;
+  const std::string script = std::string(12, 'd') + std::string(12, 'c') + std::string(12, 's');
   for (char k : script)
-    if (!child.measure(k, k == 'd' ? directory : comparison)) break;
+    if (!child.measure(k, k == 'd' ? directory : k == 's' ? by_supplier : comparison)) break;
   child.stop();
 
   std::printf("Bytes to the terminal for one scrolled list line (TERM=%s, 80 x 25 pseudo-terminal; first paint %zu "
@@ -138,5 +146,6 @@ int main(int argc, char** argv) {
               term, first);
   directory.print("directory line scrolled");
   comparison.print("comparison line scrolled");
+  by_supplier.print("quotation line scrolled");
   return 0;
 }

@@ -14,17 +14,17 @@ double AwardRule::to_cents(double amount) {
   return r_.round_value / 100;
 }
 
-void AwardRule::read_quantity() {
+bool AwardRule::read_requested_quantity() {
   records.read_tender_line(supply_slot);
   const auto& line = records.tender_line;
   requested_quantity = line.get(line.requested_quantity);
   // A damaged quantity is no quantity: it would carry NaN into every total.
   if (!std::isfinite(requested_quantity)) requested_quantity = 0;
+  return requested_quantity != 0;
 }
 
 bool AwardRule::pick_lowest_quote() {
-  read_quantity();
-  if (requested_quantity == 0) return false;
+  if (!read_requested_quantity()) return false;
   records.read_supply(supply_slot);
   records.read_inventory(supply_slot);
   award_quotes();
@@ -34,7 +34,7 @@ bool AwardRule::pick_lowest_quote() {
 bool AwardRule::pick_lowest_quote_for_order() {
   records.read_supply(supply_slot);
   if (records.supply.is_free()) return false;
-  read_quantity();
+  read_requested_quantity();
   records.read_inventory(supply_slot);
   award_quotes();
   return requested_quantity != 0;

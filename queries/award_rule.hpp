@@ -8,6 +8,7 @@
 //   queries::AwardRule award{*this};
 //   award.tender_supplier_count = control.supplier_count;  // entry::TenderControl, 0..5
 //   award.clear_award_values();
+//   award.records.start_slot_walk(lines);        // a walk in slot order: block reads
 //   for (long slot = 1; slot <= lines; ++slot) {
 //     award.supply_slot = slot;
 //     if (!award.pick_lowest_quote()) continue;  // not requested
@@ -15,6 +16,7 @@
 //     if (award.best_position == 0) continue;    // no winner
 //     ... the program's own line, with award.position_price[award.best_position]
 //   }
+//   award.records.end_slot_walk();
 //   const auto lowest = award.pick_lowest_total(award.all_quotation_totals);
 //
 // The purchase orders pass over a free catalogue record first and test the
@@ -71,6 +73,11 @@ class AwardRule {
   // (quantity exactly 0; nothing more is read). Otherwise the catalogue and
   // inventory records are read, the state is filled, and true.
   bool pick_lowest_quote();
+  // Step 1 alone: reads the tender line of supply_slot and takes its
+  // quantity (a stored value that is not a number counts as 0); true when
+  // the supply is requested. For a walk that lists the prices as quoted,
+  // without the award.
+  bool read_requested_quantity();
   // The purchase orders' step: false for a free catalogue record (nothing
   // more is read) and, after the award, for a supply not requested.
   bool pick_lowest_quote_for_order();
@@ -89,10 +96,12 @@ class AwardRule {
   // strictly lower one replaces it.
   LowestTotal pick_lowest_total(const PositionValues& totals) const;
 
+  // An amount brought to whole cents as every amount of the award is:
+  // round_to_hundredths, then divided by 100 (an exact half cent goes
+  // toward zero).
+  double to_cents(double amount);
 
  private:
-  void read_quantity();
-  double to_cents(double amount);
   common::CommonRoutines& r_;
 };
 

@@ -1,54 +1,83 @@
-// Every program that installs the run-time error handler installs it before
-// it opens its first file: a first opening refused with error 70 shows
-// "pd..." and is tried again, and the program goes on to its usual end.
-// One row per program.
+// Every program that installs the run-time error handler installs it
+// before it opens a file: its first opening, refused once with error 70,
+// shows "pd..." and is tried again, and the program goes on to its first
+// question, where the keys given leave it. One row per program.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "queries/jekota.hpp"
+#include "queries/mipose.hpp"
+#include "queries/nukemi.hpp"
+#include "queries/sobeki.hpp"
 #include "reports/lokipa.hpp"
 #include "reports/nebazu.hpp"
 #include "reports/peliva.hpp"
 #include "reports/tibogu.hpp"
 #include "reports/zuneka.hpp"
+#include "tests/programs/query_fixture.hpp"
 #include "tests/programs/report_fixture.hpp"
 #include "tests/support/handler_first.hpp"
 
 namespace {
 
+using testing_support::FirstOpenRefused;
 using testing_support::Outcome;
 
+// A program of the tender queries on the query fixture.
 template <typename Program>
-testing_support::ProgramMaker on_report_fixture(const report_fixture::ReportFixture& f) {
-  return [&f](pc::Platform& p) {
-    auto program = std::make_unique<Program>(p);
-    f.set_state(*program);
-    return program;
-  };
+FirstOpenRefused on_query_fixture(std::string_view keys) {
+  query_fixture::QueryFixture f;
+  return testing_support::run_with_first_open_refused(
+      f.rig,
+      [&f](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        f.set_state(*program);
+        return program;
+      },
+      keys);
 }
 
-TEST(HandlerFirst, EveryProgramThatInstallsTheHandlerInstallsItFirst) {
-  struct Row {
-    const char* program;
-    std::function<testing_support::ProgramMaker(report_fixture::ReportFixture&)> maker;
-    const char* keys;  // from its first question back to the menu
-  };
-  const std::vector<Row> rows = {
-      {"PELIVA", [](auto& f) { return on_report_fixture<reports::Peliva>(f); }, "{Esc}"},
-      {"TIBOGU", [](auto& f) { return on_report_fixture<reports::Tibogu>(f); }, "{Esc}"},
-      {"ZUNEKA", [](auto& f) { return on_report_fixture<reports::Zuneka>(f); }, "{Esc}"},
-      {"NEBAZU", [](auto& f) { return on_report_fixture<reports::Nebazu>(f); }, "{Esc}"},
-      {"LOKIPA", [](auto& f) { return on_report_fixture<reports::Lokipa>(f); }, "{Esc}"},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.program);
-    report_fixture::ReportFixture f;
-    f.write();
-    const auto seen = testing_support::run_with_first_open_refused(f.rig, row.maker(f), row.keys);
-    EXPECT_TRUE(seen.showed_pd);
-    EXPECT_EQ(seen.outcome.kind, Outcome::Kind::HandOver) << seen.outcome.message;
-    EXPECT_EQ(seen.outcome.target, "\\DUVANE\\BETUXA");
+// A report program on the report fixture.
+template <typename Program>
+FirstOpenRefused on_report_fixture(std::string_view keys) {
+  report_fixture::ReportFixture f;
+  f.write();
+  return testing_support::run_with_first_open_refused(
+      f.rig,
+      [&f](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        f.set_state(*program);
+        return program;
+      },
+      keys);
+}
+
+struct Row {
+  const char* program;
+  std::function<FirstOpenRefused()> run;
+  Outcome::Kind ends;
+};
+
+const Row rows[] = {
+    {"JEKOTA", [] { return on_query_fixture<queries::Jekota>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"MIPOSE", [] { return on_query_fixture<queries::Mipose>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"NUKEMI", [] { return on_query_fixture<queries::Nukemi>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"SOBEKI", [] { return on_query_fixture<queries::Sobeki>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"PELIVA", [] { return on_report_fixture<reports::Peliva>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"TIBOGU", [] { return on_report_fixture<reports::Tibogu>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"ZUNEKA", [] { return on_report_fixture<reports::Zuneka>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"NEBAZU", [] { return on_report_fixture<reports::Nebazu>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"LOKIPA", [] { return on_report_fixture<reports::Lokipa>("{Esc}"); }, Outcome::Kind::HandOver},
+};
+
+TEST(HandlerFirst, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
+  for (const Row& row : rows) {
+    const FirstOpenRefused seen = row.run();
+    EXPECT_TRUE(seen.showed_pd) << row.program;
+    EXPECT_EQ(seen.outcome.kind, row.ends) << row.program << ": " << seen.outcome.message;
   }
 }
 

@@ -1,0 +1,24 @@
+// NUKEMI: the current tender's awards query, from the menu: one tender
+// position's quotation header, then the requested supplies that position
+// wins under the award rule, at the winning price, with the line amounts and
+// the total to order (without IVA). Reads files only.
+#pragma once
+#include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "queries/position_query.hpp"
+
+namespace queries {
+
+class Nukemi : public common::CommonRoutines {
+ public:
+  explicit Nukemi(pc::Platform& platform) : CommonRoutines(platform) {}
+
+  void run() override;
+
+  entry::PurchasingFiles files{*this};
+  entry::SuppliesCatalogue catalogue{*this};
+  PositionQuery query{*this, current_tender_awards};
+};
+
+}  // namespace queries

@@ -1,0 +1,98 @@
+#include "queries/quotation_list.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+
+namespace queries {
+
+using namespace pc::literals;
+
+namespace {
+
+constexpr auto bar = "│"_cp;
+
+constexpr int quotation_bars[] = {5, 13, 23, 28, 39};
+constexpr ListHead quotation_heads[] = {{2, "No."},
+                                        {6, " INSUMO"},
+                                        {14, " CANTIDAD"},
+                                        {24, "UNID"},
+                                        {29, "   COSTO  "},
+                                        {40, "         DESCRIPCION DEL INSUMO         "}};
+
+}  // namespace
+
+QuotationList::QuotationList(common::CommonRoutines& routines)
+    : list(routines), r_(routines), screen_(routines, {quotation_bars, quotation_heads}) {}
+
+void QuotationList::start_quotation_list(std::string_view left_text) {
+  r_.clear_screen();
+  screen_.paint_list_screen(left_text);
+  line_number = 0;
+  line_listed = false;
+  list.start_list();
+}
+
+bool QuotationList::list_page_cancelled() {
+  list.pause_list_page();
+  return list.list_cancelled();
+}
+
+void QuotationList::print_quotation_line(const rec::SupplyRecord& supply, double quantity, double amount) {
+  r_.set_color_14_0();
+  std::string text{bar};
+  text += common::format_mask("###", line_number);
+  text += bar;
+  text += supply.get(supply.supply_code);
+  text += bar;
+  text += common::format_mask("######.##", quantity);
+  text += bar;
+  text += supply.get(supply.purchase_unit);
+  text += bar;
+  text += common::format_mask("###,###.##", amount);
+  text += bar;
+  text += supply.get(supply.description).substr(0, 40);
+  text += bar;
+  r_.print_text(text);
+  r_.print_line_end();
+  r_.set_color_7_0();
+  r_.set_color(15);
+}
+
+void QuotationList::print_quotation_border() { screen_.print_bottom_border(); }
+
+void QuotationList::move_to_column(int col) {
+  if (col > column_) r_.print_text(std::string(static_cast<std::size_t>(col - column_), ' '));
+  column_ = std::max(column_, col);
+}
+
+void QuotationList::print_quotation_total(std::string_view label, double total, std::string_view tender_number) {
+  const auto normal_colours = [this] {
+    r_.set_color_7_0();
+    r_.set_color(15);
+  };
+  const auto piece = [this](std::string_view text) {
+    r_.print_text(text);
+    column_ += static_cast<int>(text.size());
+  };
+  column_ = 1;
+  r_.set_color_14_1();
+  piece(label);
+  normal_colours();
+  move_to_column(26);
+  r_.set_color_14_4();
+  piece(common::format_mask("##,###,###.##", total));
+  normal_colours();
+  move_to_column(61);
+  r_.set_color_14_1();
+  piece("CONCURSO");
+  normal_colours();
+  move_to_column(70);
+  r_.set_color_30_4();
+  piece(tender_number);
+  normal_colours();
+}
+
+}  // namespace queries

@@ -1,0 +1,24 @@
+// SOBEKI: the quotation by supplier query, from the menu: one tender
+// position's quotation header, then every supply requested in the current
+// tender at the price that position quoted, with the line amounts and the
+// total quoted; another position after each list. Reads files only.
+#pragma once
+#include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "queries/position_query.hpp"
+
+namespace queries {
+
+class Sobeki : public common::CommonRoutines {
+ public:
+  explicit Sobeki(pc::Platform& platform) : CommonRoutines(platform) {}
+
+  void run() override;
+
+  entry::PurchasingFiles files{*this};
+  entry::SuppliesCatalogue catalogue{*this};
+  PositionQuery query{*this, quotation_by_supplier};
+};
+
+}  // namespace queries

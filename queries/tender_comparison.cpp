@@ -1,0 +1,147 @@
+#include "queries/tender_comparison.hpp"
+
+#include <string>
+
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+
+namespace queries {
+
+using namespace pc::literals;
+
+namespace {
+
+constexpr auto bar = "│"_cp;
+constexpr std::string_view price_mask = "######.##";
+constexpr std::string_view end_total_mask = "#######.##";
+constexpr common::Colour line_colour{14, 0};
+
+constexpr int comparison_bars[] = {5, 13, 23, 28, 38, 48, 58, 68, 78};
+constexpr ListHead comparison_heads[] = {{2, "No."},        {6, " INSUMO"},    {14, " CANTIDAD"},
+                                         {24, "UNID"},      {29, "COSTO PV1"}, {39, "COSTO PV2"},
+                                         {49, "COSTO PV3"}, {59, "COSTO PV4"}, {69, "COSTO PV5"},
+                                         {79, "B"}};
+
+}  // namespace
+
+TenderComparison::TenderComparison(common::CommonRoutines& routines, const ComparisonTexts& texts)
+    : control(routines), award(routines), list(routines), r_(routines), texts_(texts),
+      screen_(routines, {comparison_bars, comparison_heads}) {}
+
+long TenderComparison::tender_lines() const { return entry::tender_line_count(r_.shared); }
+
+void TenderComparison::paint_entry_screen() {
+  r_.paint_standard_screen(texts_.header_left_text);
+  r_.set_color_7();
+  control.read_tender_control();
+  tender_supplier_count = control.supplier_count;
+  tender_number = control.record.get(control.record.tender_number);
+  tender_date = control.record.get(control.record.tender_date);
+  if (tender_date == "      ") tender_date = common::aammdd(r_.today());
+
+  r_.set_color_14_4();
+  r_.print_at(7, 10, texts_.title);
+  r_.set_color_7_0();
+  r_.set_color(15);
+  r_.set_color_14_1();
+  r_.print_at(9, 2, "CONCURSO  ");
+  r_.print_at(9, 25, "FECHA    ");
+  r_.set_color_7_0();
+  r_.set_color(15);
+  r_.set_color_14_4();
+  r_.print_at(7, 61, "CONCURSO");
+  r_.set_color_30_4();
+  r_.print_at(7, 70, tender_number);
+  r_.set_color_7_0();
+  r_.set_color(15);
+  r_.set_color_1_7();
+  r_.print_at(9, 13, tender_number);
+  r_.print_at(9, 35, tender_date);
+  r_.set_color_7_0();
+  r_.set_color(15);
+}
+
+bool TenderComparison::ask_for_comparison() {
+  r_.set_text_window(1, 24);
+  paint_entry_screen();
+  r_.ask_continue_cancel_or_back();
+  return r_.reply_key != common::key::esc && r_.reply_key != "C";
+}
+
+void TenderComparison::start_comparison_list() {
+  r_.clear_screen();
+  screen_.paint_list_screen(texts_.header_left_text);
+  line_number = 0;
+  line_listed = false;
+  list.start_list();
+  award.tender_supplier_count = tender_supplier_count;
+  award.clear_award_values();
+  award.records.start_slot_walk(tender_lines());
+}
+
+bool TenderComparison::list_page_cancelled() {
+  list.pause_list_page();
+  return list.list_cancelled();
+}
+
+void TenderComparison::end_comparison_walk() { award.records.end_slot_walk(); }
+
+void TenderComparison::print_supply_columns() {
+  const auto& supply = award.records.supply;
+  r_.set_color(line_colour);
+  std::string text{bar};
+  text += common::format_mask("###", line_number);
+  text += bar;
+  text += supply.get(supply.supply_code);
+  text += bar;
+  text += common::format_mask(price_mask, award.to_cents(award.requested_quantity));
+  text += bar;
+  text += supply.get(supply.purchase_unit);
+  text += bar;
+  r_.print_text(text);
+}
+
+void TenderComparison::print_price_cell(double price, common::Colour colour) {
+  r_.set_color(colour);
+  r_.print_text(common::format_mask(price_mask, price));
+  r_.set_color(line_colour);
+  r_.print_text(bar);
+}
+
+void TenderComparison::print_empty_price_cell() {
+  r_.set_color(line_colour);
+  r_.print_text(std::string(9, ' '));
+  r_.print_text(bar);
+}
+
+void TenderComparison::print_winner_column(int position) {
+  r_.set_color_14_4();
+  r_.print_text(common::format_mask("#", position));
+  r_.set_color(line_colour);
+  r_.print_text(bar);
+  r_.print_line_end();
+  r_.set_color_7_0();
+  r_.set_color(15);
+}
+
+void TenderComparison::print_comparison_border() { screen_.print_bottom_border(); }
+
+void TenderComparison::print_end_label(std::string_view label, common::Colour label_colour,
+                                       common::Colour blank_colour) {
+  r_.set_color(label_colour);
+  r_.print_text(label);
+  r_.set_color(blank_colour);
+  r_.print_text("    ");
+}
+
+void TenderComparison::print_end_total(double total, common::Colour colour) {
+  r_.set_color(colour);
+  r_.print_text(common::format_mask(end_total_mask, total));
+}
+
+void TenderComparison::wait_final_key() {
+  list.wait_end_of_list();
+  list.end_list();
+}
+
+}  // namespace queries

@@ -1,0 +1,108 @@
+// The skeleton of the two on-screen comparisons of the current tender, the
+// comparative quotation query (JEKOTA) and the tender query (MIPOSE): the
+// entry screen with the tender's number and date and its question, the list
+// screen with a price column per tender position and the "B" column of the
+// winner, the pieces of a list line, the bottom border, the end lines'
+// labels and the final wait. Each program walks the supplies with the award
+// rule and prints its own lines and end lines from these pieces; the texts
+// that differ are a row of the table below.
+//
+//   queries::TenderComparison comparison{*this, queries::comparative_prices};
+//   if (!comparison.ask_for_comparison()) return;       // Esc or "C"
+//   comparison.start_comparison_list();
+//   for (long slot = 1; slot <= comparison.tender_lines(); ++slot) {
+//     comparison.award.supply_slot = slot;
+//     if (!comparison.award.pick_lowest_quote()) continue;
+//     if (comparison.list_page_cancelled()) return;     // "C" at a pause
+//     ++comparison.line_number; comparison.line_listed = true;
+//     comparison.print_supply_columns(); ... price cells ...; comparison.print_winner_column(p);
+//   }
+//   comparison.end_comparison_walk();
+//   ... border and end lines, each after a pause ...
+//   comparison.wait_final_key();
+#pragma once
+#include <string_view>
+
+#include "common/routines.hpp"
+#include "entry/tender_control.hpp"
+#include "queries/award_rule.hpp"
+#include "queries/list_screen.hpp"
+#include "queries/list_window.hpp"
+
+namespace queries {
+
+struct ComparisonTexts {
+  std::string_view header_left_text;  // row 3, column 3 of both screens
+  std::string_view title;             // row 7, column 10 of the entry screen
+};
+
+inline constexpr ComparisonTexts comparative_prices{"Comparativo precios", "COMPARATIVO DE PRECIOS"};
+inline constexpr ComparisonTexts tender_suppliers{"Concurso proveedores", "CONCURSO DE PROVEEDORES"};
+
+class TenderComparison {
+ public:
+  TenderComparison(common::CommonRoutines& routines, const ComparisonTexts& texts);
+
+  entry::TenderControl control;
+  AwardRule award;
+  ListWindow list;
+
+  // The tender values, read when the entry screen is painted.
+  int tender_supplier_count = 0;
+  std::string tender_number;
+  std::string tender_date;  // six blanks shown as the computer's date
+
+  // Supplies listed so far, and whether any was.
+  int line_number = 0;
+  bool line_listed = false;
+
+  // ---- Entry screen and question ----
+  // Text window rows 1 to 24, the entry screen with the tender control
+  // record read, and "<CR> continuar <C> cancelar <ESC> regresar": false
+  // for Esc or a capital "C" (the user leaves), true for the list.
+  bool ask_for_comparison();
+
+  // ---- The list ----
+  // The list screen, the counters at 0, the list prompt and window, the
+  // award values of positions 1 to the count at 0, the walk started over
+  // the group-1 slots.
+  void start_comparison_list();
+  // The group-1 slots: c1 x c2 of the shared state.
+  long tender_lines() const;
+  // The page pause before a line or an end line: true when a capital "C"
+  // ends the query.
+  bool list_page_cancelled();
+  // After the last slot: the blocks of the walk dropped.
+  void end_comparison_walk();
+
+  // Pieces of a list line, in 14,0 unless said: "│", line_number "###",
+  // "│", the supply code, "│", the quantity (to cents) "######.##", "│",
+  // the purchase unit, "│" at 28.
+  void print_supply_columns();
+  // A price cell of 9 columns in `colour` and its bar in 14,0.
+  void print_price_cell(double price, common::Colour colour);
+  // Nine blanks and the bar in 14,0.
+  void print_empty_price_cell();
+  // A position "#" at 79 in 14,4, "│" at 80 in 14,0, the line end; then
+  // colour 7,0 and 15.
+  void print_winner_column(int position);
+  void print_comparison_border();
+  // An end line's label (23 columns) in `label_colour`, four blanks in
+  // `blank_colour`.
+  void print_end_label(std::string_view label, common::Colour label_colour, common::Colour blank_colour);
+  // An end line's total at column 28, "#######.##", in `colour`.
+  void print_end_total(double total, common::Colour colour);
+
+  // ---- The end ----
+  // The final wait: a capital "C" ends it; any other key "Invalido..." and
+  // " Fin de archivo...   <C> para cancelar. ". Then text window 1 to 24.
+  void wait_final_key();
+
+ private:
+  void paint_entry_screen();
+  common::CommonRoutines& r_;
+  ComparisonTexts texts_;
+  ListScreen screen_;
+};
+
+}  // namespace queries
