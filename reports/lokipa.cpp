@@ -107,13 +107,16 @@ bool Lokipa::print_list(int position, const HeadingTail& tail) {
   pages.start_report_run();
   supplies_printed = 0;
   list_printed = 0;
+  walk.start_reads(records);
+  // A slot beyond the catalogue's records is as free as one marked so.
+  const long present = catalogue.records_in_catalogue();
   for (long r = walk.first; r <= walk.last; ++r) {
     job.show_listing_progress(position, r, walk.last);
     if (job.cancelled_at_pause()) break;
     const long slot = walk.slot_of(r);
     records.read_supply(slot);
     const auto& supply = records.supply;
-    if (supply.is_free()) continue;
+    if (entry::SuppliesCatalogue::is_free_slot(supply, slot, present)) continue;
     records.read_tender_line(slot);
     if (!walk.by_name && common::mid(supply.get(supply.supply_code), 4, 4) == "0001") continue;
     const double quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
@@ -123,6 +126,7 @@ bool Lokipa::print_list(int position, const HeadingTail& tail) {
     print_detail_line(round2(quantity));
     ++supplies_printed;
   }
+  walk.end_reads(records);
   if (list_printed == 0) return false;
   line.mode(mode::normal).end();
   line.number_at(10, "TOTAL: #### INSUMOS     ", supplies_printed).mode(mode::emphasized);

@@ -91,13 +91,16 @@ void Nebazu::print_run() {
   report_printed = 0;
   pages.heading = {heading::requested_quotation, tender_number_tail(tender_number), quotation_box_head()};
   pages.start_report_run();
+  walk.start_reads(records);
+  // A slot beyond the catalogue's records is as free as one marked so.
+  const long present = catalogue.records_in_catalogue();
   for (long i = walk.first; i <= walk.last; ++i) {
     job.show_print_progress(i, walk.last);
     if (job.cancelled_at_pause()) break;
     const long slot = walk.slot_of(i);
     records.read_supply(slot);
     const auto& supply = records.supply;
-    if (supply.is_free()) continue;
+    if (entry::SuppliesCatalogue::is_free_slot(supply, slot, present)) continue;
     records.read_tender_line(slot);
     records.read_inventory(slot);
     const double stored_cost = entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost));
@@ -112,6 +115,7 @@ void Nebazu::print_run() {
     ++supplies_listed;
     cost_total += round2(cost * quantity);
   }
+  walk.end_reads(records);
   if (report_printed == 1) {
     if (print_cost == 1) {
       line.mode(mode::emphasized).number_at(22, "##,###,###.##", cost_total).end();

@@ -68,4 +68,13 @@ bool SupplyWalk::walk_by_name() {
 
 long SupplyWalk::slot_of(long i) { return by_name ? group_index_.slot_of_entry(i) : i; }
 
+void SupplyWalk::start_reads(queries::SupplySlotReader& reader) const {
+  if (by_name)
+    reader.end_slot_walk();
+  else
+    reader.start_slot_walk(last);
+}
+
+void SupplyWalk::end_reads(queries::SupplySlotReader& reader) const { reader.end_slot_walk(); }
+
 }  // namespace reports

@@ -19,6 +19,7 @@
 #include "common/routines.hpp"
 #include "entry/name_index.hpp"
 #include "entry/supplies_catalogue.hpp"
+#include "queries/supply_slot_reader.hpp"
 
 namespace reports {
 
@@ -74,6 +75,11 @@ class SupplyWalk {
   // the catalogue (told on row 23).
   bool walk_by_name();
   long slot_of(long i);
+  // Around a walk: by number the reader takes its records in blocks (its
+  // slot walk, first to last); by name, where the slots come in the order
+  // of the descriptions, a record a statement.
+  void start_reads(queries::SupplySlotReader& reader) const;
+  void end_reads(queries::SupplySlotReader& reader) const;
 
  private:
   SupplyGroupIndex& group_index_;

@@ -126,11 +126,13 @@ void TenderReport::clear_print_values() {
 
 void TenderReport::print_run() {
   clear_print_values();
+  walk.start_reads(award.records);
   for (long i = walk.first; i <= walk.last; ++i) {
     job.show_print_progress(i, walk.last);
     if (job.cancelled_at_pause()) break;
     print_supply(walk.slot_of(i));
   }
+  walk.end_reads(award.records);
   closing_part();
   job.end_print_job();
 }

@@ -171,13 +171,16 @@ bool Zuneka::print_listing(int position) {
   pages.heading = {heading::supplier_quotation, supplier_tail(tender_number, listed_supplier, listed_name),
                    quotation_box_head()};
   pages.start_report_run();
+  walk.start_reads(records);
+  // A slot beyond the catalogue's records is as free as one marked so.
+  const long present = catalogue.records_in_catalogue();
   for (long i = walk.first; i <= walk.last; ++i) {
     job.show_listing_progress(position, i, walk.last);
     if (job.cancelled_at_pause()) break;
     const long slot = walk.slot_of(i);
     records.read_supply(slot);
     const auto& supply = records.supply;
-    if (supply.is_free()) continue;
+    if (entry::SuppliesCatalogue::is_free_slot(supply, slot, present)) continue;
     if (!walk.by_name && common::mid(supply.get(supply.supply_code), 4, 4) == "0001") continue;
     records.read_tender_line(slot);
     const auto& tender_line = records.tender_line;
@@ -192,6 +195,7 @@ bool Zuneka::print_listing(int position) {
     ++supplies_listed;
     quoted_total += round2(price * quantity);
   }
+  walk.end_reads(records);
   if (listing_printed == 0) return false;
   line.mode(mode::emphasized).number_at(22, "##,###,###.##", quoted_total).end();
   line.mode(mode::normal).end();
