@@ -11,6 +11,7 @@
 #include "queries/jekota.hpp"
 #include "queries/mipose.hpp"
 #include "queries/nukemi.hpp"
+#include "queries/povita.hpp"
 #include "queries/sobeki.hpp"
 #include "reports/lokipa.hpp"
 #include "reports/nebazu.hpp"
@@ -71,6 +72,7 @@ const Row rows[] = {
     {"ZUNEKA", [] { return on_report_fixture<reports::Zuneka>("{Esc}"); }, Outcome::Kind::HandOver},
     {"NEBAZU", [] { return on_report_fixture<reports::Nebazu>("{Esc}"); }, Outcome::Kind::HandOver},
     {"LOKIPA", [] { return on_report_fixture<reports::Lokipa>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"POVITA", [] { return on_report_fixture<queries::Povita>("{#13}{#13}{#13}C"); }, Outcome::Kind::HandOver},
 };
 
 TEST(HandlerFirst, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
