@@ -112,10 +112,10 @@ void TenderReport::tender_result_dialog() {
 void TenderReport::clear_print_values() {
   award.tender_supplier_count = tender_supplier_count;
   award.clear_award_values();
-  for (int p = 1; p <= tender_supplier_count; ++p) {
-    won_totals.at(static_cast<std::size_t>(p)) = 0;
-    position_totals.at(static_cast<std::size_t>(p)) = 0;
-  }
+  // All five: the result prints every won total, and a count read smaller
+  // than a run before must not print that run's totals.
+  won_totals.fill(0);
+  position_totals.fill(0);
   best_option_total = 0;
   previous_cost_total = 0;
   supplies_listed = 0;

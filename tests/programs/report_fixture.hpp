@@ -20,6 +20,7 @@
 #pragma once
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -232,6 +233,12 @@ class ReportFixture {
     return rig.run(program, keys);
   }
   const std::string& printed() const { return rig.printer.bytes(); }
+  // The tender control record written in place, as another clerk's copy
+  // writes it while this one has the file open.
+  void write_in_place(const rec::TenderControlRecord& control) {
+    std::fstream io(rig.path("TOC007.ZOT"), std::ios::in | std::ios::out | std::ios::binary);
+    io.write(reinterpret_cast<const char*>(control.data()), static_cast<std::streamsize>(control.size));
+  }
 };
 
 // A tender of `count` requested supplies of one subgroup, "ARTICULO nnn",

@@ -283,4 +283,34 @@ TEST(TenderReports, ATenderOfThreePositions) {
   }
 }
 
+// The tender shrunk to three positions between two runs of one program
+// run: the second job's won totals of positions 4 and 5 are 0.00, not what
+// the first run summed.
+TEST(TenderReports, ASecondRunStartsItsTotalsAfresh) {
+  ReportFixture f;
+  std::size_t first_job = 0;
+  bool shrunk = false;
+  f.rig.keys.on_present = [&](const pc::Screen& screen) {
+    // Another clerk takes the tender to three positions as the first job
+    // ends; the user then prints again.
+    if (!shrunk && pc::row_text(screen, 23, 70, 7) == "100.00%") {
+      shrunk = true;
+      auto control = f.data.read<rec::TenderControlRecord>("C:TOC007.ZOT").at(0);
+      control.set(control.tender_supplier_count, 3);
+      f.write_in_place(control);
+    }
+    if (first_job == 0 && f.rig.printer.jobs_ended() == 1 && pc::row_text(screen, 23, 2, 8) == " Insumos") {
+      first_job = f.printed().size();
+      f.rig.keys.type("01");
+    }
+  };
+  ASSERT_EQ(f.run<reports::Peliva>("01").kind, Outcome::Kind::KeysExhausted);
+  ASSERT_EQ(f.rig.printer.jobs_ended(), 2);
+  const std::string condensed("\x1b!\x04", 3);
+  const std::string first = line_starting(f.printed().substr(0, first_job), condensed + "      52 INSUMOS");
+  EXPECT_NE(first.find("15.50         0.00 4"), std::string::npos) << first;
+  const std::string second = line_starting(f.printed().substr(first_job), condensed + "      52 INSUMOS");
+  EXPECT_NE(second.find(" 0.00         0.00 3"), std::string::npos) << second;
+}
+
 }  // namespace
