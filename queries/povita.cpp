@@ -4,6 +4,7 @@
 #include "common/records/purchasing.hpp"
 #include "entry/tender_control.hpp"
 #include "platform/cp437.hpp"
+#include "reports/cents.hpp"
 
 namespace queries {
 
@@ -17,12 +18,6 @@ void Povita::run() {
   while (leave_flag == 0) list_requested_supplies();
   set_text_window(1, 24);
   files.end_program();
-}
-
-double Povita::round2(double amount) {
-  round_value = amount;
-  round_to_hundredths();
-  return round_value / 100;
 }
 
 void Povita::list_requested_supplies() {
@@ -45,13 +40,13 @@ bool Povita::list_lines() {
     if (stored_quantity == 0) continue;
     records.read_supply(slot);
     records.read_inventory(slot);
-    const double cost = round2(entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost)));
+    const double cost = reports::to_cents(*this, entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost)));
     if (quotation.list_page_cancelled()) return false;
     ++quotation.line_number;
     quotation.line_listed = true;
-    const double quantity = round2(stored_quantity);
+    const double quantity = reports::to_cents(*this, stored_quantity);
     quotation.print_quotation_line(records.supply, quantity, cost);
-    previous_price_total += round2(cost * quantity);
+    previous_price_total += reports::to_cents(*this, cost * quantity);
   }
   records.end_slot_walk();
   if (!quotation.line_listed) return true;

@@ -37,7 +37,6 @@ class Povita : public common::CommonRoutines {
  private:
   // False when a capital "C" at a page pause ends the query.
   bool list_lines();
-  double round2(double amount);
 };
 
 }  // namespace queries

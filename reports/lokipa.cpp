@@ -3,6 +3,7 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/cents.hpp"
 #include "reports/quotation_columns.hpp"
 
 namespace reports {
@@ -33,12 +34,6 @@ void Lokipa::run() {
   company_fax = tender_suppliers.supplier.get(tender_suppliers.supplier.fax);
   price_request_dialog();
   files.end_program();
-}
-
-double Lokipa::round2(double amount) {
-  round_value = amount;
-  round_to_hundredths();
-  return round_value / 100;
 }
 
 void Lokipa::paint_request_screen() {
@@ -108,22 +103,14 @@ bool Lokipa::print_list(int position, const HeadingTail& tail) {
   supplies_printed = 0;
   list_printed = 0;
   walk.start_reads(records);
-  // A slot beyond the catalogue's records is as free as one marked so.
-  const long present = catalogue.records_in_catalogue();
   for (long r = walk.first; r <= walk.last; ++r) {
     job.show_listing_progress(position, r, walk.last);
     if (job.cancelled_at_pause()) break;
-    const long slot = walk.slot_of(r);
-    records.read_supply(slot);
-    const auto& supply = records.supply;
-    if (entry::SuppliesCatalogue::is_free_slot(supply, slot, present)) continue;
-    records.read_tender_line(slot);
-    if (!walk.by_name && common::mid(supply.get(supply.supply_code), 4, 4) == "0001") continue;
+    if (!walk.listed_supply(walk.slot_of(r), records)) continue;
     const double quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
-    if (quantity == 0) continue;
     pages.advance_report_line();
     list_printed = 1;
-    print_detail_line(round2(quantity));
+    print_detail_line(to_cents(*this, quantity));
     ++supplies_printed;
   }
   walk.end_reads(records);

@@ -56,7 +56,6 @@ class Lokipa : public common::CommonRoutines {
  private:
   void paint_request_screen();
   void print_detail_line(double quantity);
-  double round2(double amount);
 };
 
 }  // namespace reports

@@ -5,6 +5,7 @@
 #include "common/text.hpp"
 #include "entry/tender_control.hpp"
 #include "platform/cp437.hpp"
+#include "reports/cents.hpp"
 #include "reports/quotation_columns.hpp"
 
 namespace reports {
@@ -25,12 +26,6 @@ void Nebazu::run() {
   requested_quotation_dialog();
   // Channel 22 is none of this program's: it is left as it stands.
   files.end_program();
-}
-
-double Nebazu::round2(double amount) {
-  round_value = amount;
-  round_to_hundredths();
-  return round_value / 100;
 }
 
 void Nebazu::paint_requested_screen() {
@@ -92,28 +87,21 @@ void Nebazu::print_run() {
   pages.heading = {heading::requested_quotation, tender_number_tail(tender_number), quotation_box_head()};
   pages.start_report_run();
   walk.start_reads(records);
-  // A slot beyond the catalogue's records is as free as one marked so.
-  const long present = catalogue.records_in_catalogue();
   for (long i = walk.first; i <= walk.last; ++i) {
     job.show_print_progress(i, walk.last);
     if (job.cancelled_at_pause()) break;
     const long slot = walk.slot_of(i);
-    records.read_supply(slot);
-    const auto& supply = records.supply;
-    if (entry::SuppliesCatalogue::is_free_slot(supply, slot, present)) continue;
-    records.read_tender_line(slot);
+    if (!walk.listed_supply(slot, records)) continue;
     records.read_inventory(slot);
     const double stored_cost = entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost));
-    if (!walk.by_name && common::mid(supply.get(supply.supply_code), 4, 4) == "0001") continue;
     const double stored_quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
-    if (stored_quantity == 0) continue;
     pages.advance_report_line();
     report_printed = 1;
-    const double quantity = round2(stored_quantity);
-    const double cost = round2(stored_cost);
+    const double quantity = to_cents(*this, stored_quantity);
+    const double cost = to_cents(*this, stored_cost);
     print_detail_line(quantity, cost);
     ++supplies_listed;
-    cost_total += round2(cost * quantity);
+    cost_total += to_cents(*this, cost * quantity);
   }
   walk.end_reads(records);
   if (report_printed == 1) {

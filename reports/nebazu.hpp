@@ -49,7 +49,6 @@ class Nebazu : public common::CommonRoutines {
   void blank_cells();
   void show_tender_number();
   void print_detail_line(double quantity, double cost);
-  double round2(double amount);
 };
 
 }  // namespace reports

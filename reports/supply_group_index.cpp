@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/records/name_index.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace reports {
@@ -68,7 +69,8 @@ bool SupplyWalk::walk_by_name() {
 
 long SupplyWalk::slot_of(long i) { return by_name ? group_index_.slot_of_entry(i) : i; }
 
-void SupplyWalk::start_reads(queries::SupplySlotReader& reader) const {
+void SupplyWalk::start_reads(queries::SupplySlotReader& reader) {
+  catalogue_records_ = catalogue_.records_in_catalogue();
   if (by_name)
     reader.end_slot_walk();
   else
@@ -76,5 +78,14 @@ void SupplyWalk::start_reads(queries::SupplySlotReader& reader) const {
 }
 
 void SupplyWalk::end_reads(queries::SupplySlotReader& reader) const { reader.end_slot_walk(); }
+
+bool SupplyWalk::listed_supply(long slot, queries::SupplySlotReader& reader) {
+  reader.read_supply(slot);
+  const auto& supply = reader.supply;
+  if (entry::SuppliesCatalogue::is_free_slot(supply, slot, catalogue_records_)) return false;
+  if (!by_name && common::mid(supply.get(supply.supply_code), 4, 4) == "0001") return false;
+  reader.read_tender_line(slot);
+  return reader.tender_line.get(rec::TenderLineRecord::requested_quantity) != 0;
+}
 
 }  // namespace reports

@@ -78,12 +78,18 @@ class SupplyWalk {
   // Around a walk: by number the reader takes its records in blocks (its
   // slot walk, first to last); by name, where the slots come in the order
   // of the descriptions, a record a statement.
-  void start_reads(queries::SupplySlotReader& reader) const;
+  void start_reads(queries::SupplySlotReader& reader);
   void end_reads(queries::SupplySlotReader& reader) const;
+  // The supply of `slot` as the quotation reports list it, its catalogue
+  // record and tender line read into the reader: in use in the catalogue
+  // (a slot beyond the catalogue's records is as free as one so marked),
+  // by number not a subgroup title, and requested. Within start_reads.
+  bool listed_supply(long slot, queries::SupplySlotReader& reader);
 
  private:
   SupplyGroupIndex& group_index_;
   entry::SuppliesCatalogue catalogue_;
+  long catalogue_records_ = 0;
 };
 
 }  // namespace reports

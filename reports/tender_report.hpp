@@ -72,7 +72,6 @@ class TenderReport : public common::CommonRoutines {
 
   void paint_tender_screen();
   void clear_print_values();
-  double round2(double amount);
   // One supply of the walk: false when it is passed over.
   bool print_supply(long slot);
   void print_result_line(double quantity);

@@ -3,6 +3,7 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/cents.hpp"
 #include "reports/quotation_columns.hpp"
 
 namespace reports {
@@ -24,12 +25,6 @@ void Zuneka::run() {
   files.open_purchasing_files();
   quotation_dialog();
   files.end_program();
-}
-
-double Zuneka::round2(double amount) {
-  round_value = amount;
-  round_to_hundredths();
-  return round_value / 100;
 }
 
 void Zuneka::paint_labels() {
@@ -172,28 +167,20 @@ bool Zuneka::print_listing(int position) {
                    quotation_box_head()};
   pages.start_report_run();
   walk.start_reads(records);
-  // A slot beyond the catalogue's records is as free as one marked so.
-  const long present = catalogue.records_in_catalogue();
   for (long i = walk.first; i <= walk.last; ++i) {
     job.show_listing_progress(position, i, walk.last);
     if (job.cancelled_at_pause()) break;
-    const long slot = walk.slot_of(i);
-    records.read_supply(slot);
-    const auto& supply = records.supply;
-    if (entry::SuppliesCatalogue::is_free_slot(supply, slot, present)) continue;
-    if (!walk.by_name && common::mid(supply.get(supply.supply_code), 4, 4) == "0001") continue;
-    records.read_tender_line(slot);
+    if (!walk.listed_supply(walk.slot_of(i), records)) continue;
     const auto& tender_line = records.tender_line;
     const double stored_quantity = tender_line.get(tender_line.requested_quantity);
-    if (stored_quantity == 0) continue;
     const double stored_price = entry::price_as_read(tender_line.get(tender_line.quoted_price, position));
     pages.advance_report_line();
     listing_printed = 1;
-    const double quantity = round2(stored_quantity);
-    const double price = round2(stored_price);
+    const double quantity = to_cents(*this, stored_quantity);
+    const double price = to_cents(*this, stored_price);
     print_detail_line(quantity, price);
     ++supplies_listed;
-    quoted_total += round2(price * quantity);
+    quoted_total += to_cents(*this, price * quantity);
   }
   walk.end_reads(records);
   if (listing_printed == 0) return false;

@@ -68,7 +68,6 @@ class Zuneka : public common::CommonRoutines {
   Step ask_order_and_print();
   void print_run();
   void print_detail_line(double quantity, double price);
-  double round2(double amount);
 };
 
 }  // namespace reports
