@@ -111,7 +111,7 @@ class ReportFixture {
   std::vector<rec::InventoryRecord> inventory;
   fixture::Tender tender;
   int supplier_count = 5;
-  bool long_dims = false;  // long_tender's catalogue
+  std::array<int, 6> dims_in_use = dims;  // the catalogue's, as the shared state carries them
 
   ReportFixture() {
     for (const Subgroup& sg : subgroups()) {
@@ -215,8 +215,7 @@ class ReportFixture {
     program.shared.header_year = "2026";
     program.shared.work_date = "261226";
     program.shared.company_record_number = 1;
-    const std::array<int, 6> d = long_dims ? std::array<int, 6>{1, 120, 1, 1, 1, 1} : dims;
-    for (std::size_t i = 0; i < 6; ++i) program.shared.group_dimensions[i] = static_cast<float>(d[i]);
+    for (std::size_t i = 0; i < 6; ++i) program.shared.group_dimensions[i] = static_cast<float>(dims_in_use[i]);
   }
 
   // Writes the files and runs the program with the keys.
@@ -245,7 +244,8 @@ class ReportFixture {
 // each won by position 1 (a quantity of 2 at 10.00): for the pages at their
 // edges. Suppliers as in the small tender.
 inline void long_tender(ReportFixture& f, int count) {
-  f.slots = fixture::CatalogueSlots({1, 120, 1, 1, 1, 1});
+  f.dims_in_use = {1, 120, 1, 1, 1, 1};
+  f.slots = fixture::CatalogueSlots(f.dims_in_use);
   f.slots.title(1, 1, "ARTICULOS");
   char name[32];
   for (int i = 1; i <= count; ++i) {
@@ -261,7 +261,6 @@ inline void long_tender(ReportFixture& f, int count) {
     f.tender.quotations[0].prices.push_back({i + 1, 10});
     f.tender.quotations[1].prices.push_back({i + 1, 11});
   }
-  f.long_dims = true;
 }
 
 // The printed lines, split at CR LF; a form feed stays at the start of the

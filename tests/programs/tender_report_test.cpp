@@ -313,4 +313,30 @@ TEST(TenderReports, ASecondRunStartsItsTotalsAfresh) {
   EXPECT_NE(second.find(" 0.00         0.00 3"), std::string::npos) << second;
 }
 
+// A catalogue of more slots than the index's 2-byte slot holds: the order
+// by name is refused with its message before anything is built, nothing is
+// printed, and the screen comes back; by number the report prints.
+TEST(TenderReports, ACatalogueBeyond32767SlotsPrintsByNumberOnly) {
+  const auto large = [](ReportFixture& f) {
+    f.dims_in_use = {7, 4681, 1, 1, 0, 0};  // 32768 slots
+    f.slots = fixture::CatalogueSlots(f.dims_in_use);
+    f.slots.supply("1010002", "UNICO INSUMO", "PZA", 10);
+    f.inventory.assign(4, rec::InventoryRecord{});
+    f.tender.lines = 4;
+    f.tender.quantities = {{2, 3}};
+    f.tender.quotations.resize(1);
+    f.tender.quotations[0].prices = {{2, 9.5}};
+  };
+  ReportFixture by_name;
+  large(by_name);
+  ASSERT_EQ(by_name.run<reports::Peliva>("{Enter}1").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(by_name.rig.row(23, 2, 19), "Catálogo de más de ");
+  EXPECT_EQ(by_name.printed(), "");
+  EXPECT_FALSE(by_name.rig.exists("085007.ZOT"));
+  ReportFixture by_number;
+  large(by_number);
+  ASSERT_EQ(by_number.run<reports::Peliva>("{Enter}1{Enter}01").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(sheet_of(by_number.printed(), "UNICO INSUMO"), 1);
+}
+
 }  // namespace
