@@ -59,7 +59,7 @@ class Zuneka : public common::CommonRoutines {
   bool print_listing(int position);
 
  private:
-  enum class Step { leave, back_to_cells, printed };
+  enum class Step { back_to_cells, printed };
   void paint_labels();
   void blank_cells();
   // The position question up to the header shown; false on Esc.
