@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/records/name_index.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace reports {
@@ -33,6 +34,42 @@ void SupplyGroupIndex::open_supply_group_index() { index.open_index(); }
 long SupplyGroupIndex::slot_of_entry(long n) {
   index.read_entry(n);
   return index.entry_slot();
+}
+
+void SupplyWalk::walk_by_number() {
+  by_name = false;
+  first = 1;
+  last = catalogue_.total_slots();
+}
+
+bool SupplyWalk::walk_by_name() {
+  by_name = true;
+  first = 1;
+  last = 0;
+  if (!group_index_.build_supply_group_index()) return false;
+  last = group_index_.group_index_count;
+  return true;
+}
+
+long SupplyWalk::slot_of(long i) { return by_name ? group_index_.slot_of_entry(i) : i; }
+
+void SupplyWalk::start_reads(queries::SupplySlotReader& reader) {
+  catalogue_records_ = catalogue_.records_in_catalogue();
+  if (by_name)
+    reader.end_slot_walk();
+  else
+    reader.start_slot_walk(last);
+}
+
+void SupplyWalk::end_reads(queries::SupplySlotReader& reader) const { reader.end_slot_walk(); }
+
+bool SupplyWalk::listed_supply(long slot, queries::SupplySlotReader& reader) {
+  reader.read_supply(slot);
+  const auto& supply = reader.supply;
+  if (entry::SuppliesCatalogue::is_free_slot(supply, slot, catalogue_records_)) return false;
+  if (!by_name && common::mid(supply.get(supply.supply_code), 4, 4) == "0001") return false;
+  reader.read_tender_line(slot);
+  return reader.tender_line.get(rec::TenderLineRecord::requested_quantity) != 0;
 }
 
 }  // namespace reports

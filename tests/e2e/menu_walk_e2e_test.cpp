@@ -27,6 +27,8 @@ struct Entry {
   // missing the entry answers "No existe..."; once it is built, the entry
   // must start it and come back with Esc, and the row gets its header.
   bool pending = false;
+  // What leaves the program's first screen for the menu (Esc unless given).
+  const char* leave = nullptr;
 };
 
 const Entry entries[] = {
@@ -38,7 +40,7 @@ const Entry entries[] = {
     {"211", "lexupa", "Datos generales"},
     {"212", "qulave", "Directorio proveedores"},
     {"22", "havetu", "Consulta insumos"},
-    {"231", "povita", nullptr, true},
+    {"231", "povita", "Cotización solicitada", false, "C"},
     {"232", "sobeki", "Cotización x proveedor"},
     {"233", "jekota", "Comparativo precios"},
     {"234", "mipose", "Concurso proveedores"},
@@ -47,11 +49,11 @@ const Entry entries[] = {
     {"311", "vopeku", "Directorio proveedores"},
     {"312", "hulike", "Directorio proveedores"},
     {"321", "fuxelo", "Reporte de insumos"},
-    {"322", "lokipa", nullptr, true},
-    {"331", "nebazu", nullptr, true},
-    {"332", "zuneka", nullptr, true},
-    {"333", "tibogu", nullptr, true},
-    {"334", "peliva", nullptr, true},
+    {"322", "lokipa", "Solicitud de precios"},
+    {"331", "nebazu", "Cotización solicitada"},
+    {"332", "zuneka", "Cotización x proveedor"},
+    {"333", "tibogu", "Comparativo precios"},
+    {"334", "peliva", "Resultado concurso"},
     {"3411", "kivole", nullptr, true},
     {"3412", "mutaxe", nullptr, true},
     {"342", "wimalu", nullptr, true},
@@ -110,7 +112,10 @@ TEST(MenuWalkEndToEnd, EveryEntryStartsItsProgramAndComesBack) {
       t.send_text("x");
     } else if (e.header) {
       ASSERT_TRUE(title_becomes(t, e.header)) << e.program << "\n" << t.screen_text();
-      t.send_key("Escape");
+      if (e.leave)
+        t.send_text(e.leave);
+      else
+        t.send_key("Escape");
     } else {
       // A program that landed while its row was pending: it must leave the
       // menu's screen for its own and come back on Esc.

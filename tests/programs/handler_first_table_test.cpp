@@ -12,14 +12,21 @@
 #include "queries/jekota.hpp"
 #include "queries/mipose.hpp"
 #include "queries/nukemi.hpp"
+#include "queries/povita.hpp"
 #include "queries/qulave.hpp"
 #include "queries/sobeki.hpp"
 #include "reports/fuxelo.hpp"
 #include "reports/hulike.hpp"
+#include "reports/lokipa.hpp"
+#include "reports/nebazu.hpp"
+#include "reports/peliva.hpp"
+#include "reports/tibogu.hpp"
 #include "reports/vopeku.hpp"
+#include "reports/zuneka.hpp"
 #include "tests/programs/catalogue_listing_fixture.hpp"
 #include "tests/programs/directory_fixture.hpp"
 #include "tests/programs/query_fixture.hpp"
+#include "tests/programs/report_fixture.hpp"
 #include "tests/support/handler_first.hpp"
 
 namespace {
@@ -69,6 +76,21 @@ FirstOpenRefused on_catalogue_fixture(std::string_view keys) {
       keys);
 }
 
+// A report program on the report fixture.
+template <typename Program>
+FirstOpenRefused on_report_fixture(std::string_view keys) {
+  report_fixture::ReportFixture f;
+  f.write();
+  return testing_support::run_with_first_open_refused(
+      f.rig,
+      [&f](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        f.set_state(*program);
+        return program;
+      },
+      keys);
+}
+
 struct Row {
   const char* program;
   std::function<FirstOpenRefused()> run;
@@ -85,6 +107,12 @@ const Row rows[] = {
     {"QULAVE", [] { return on_directory_fixture<queries::Qulave>("{Esc}"); }, Outcome::Kind::HandOver},
     {"FUXELO", [] { return on_catalogue_fixture<reports::Fuxelo>("{Esc}"); }, Outcome::Kind::HandOver},
     {"HAVETU", [] { return on_catalogue_fixture<queries::Havetu>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"PELIVA", [] { return on_report_fixture<reports::Peliva>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"TIBOGU", [] { return on_report_fixture<reports::Tibogu>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"ZUNEKA", [] { return on_report_fixture<reports::Zuneka>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"NEBAZU", [] { return on_report_fixture<reports::Nebazu>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"LOKIPA", [] { return on_report_fixture<reports::Lokipa>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"POVITA", [] { return on_report_fixture<queries::Povita>("{#13}{#13}{#13}C"); }, Outcome::Kind::HandOver},
 };
 
 TEST(HandlerFirst, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
