@@ -111,7 +111,13 @@ void CommonRoutines::check_print_pause_quiet() {
 
 void CommonRoutines::printer_form_feed() { lprint("\x0C\r\n"); }
 
-void CommonRoutines::end_print_job() { platform.printer.end_job(); }
+void CommonRoutines::end_print_job() {
+  if (printing_in_blocks_) {
+    send_print_block(std::source_location::current());
+    printing_in_blocks_ = false;
+  }
+  platform.printer.end_job();
+}
 
 void CommonRoutines::show_check_printer() {
   clear_row_23();

@@ -217,6 +217,12 @@ class CommonRoutines {
   // The print job is over: what it printed goes to the printer as one job
   // (a command destination gets the end of its input).
   void end_print_job();
+  // From here to end_print_job what lprint sends goes to the printer a
+  // block at a time, not a line at a time: a long report would otherwise
+  // cost the printer a system call a line. A printer that fails is found at
+  // the block it does not take, and that block is sent again whole after
+  // the retry, as a line is.
+  void print_in_blocks();
   void show_check_printer();
   void wait_printer_retry();
 
@@ -461,6 +467,10 @@ class CommonRoutines {
   // each: only the first takes the lock and only the last lets it go.
   friend class RecordHold;
   std::map<std::pair<int, long>, int> held_records_;
+  // The printed bytes not yet sent, while printing in blocks.
+  bool printing_in_blocks_ = false;
+  std::string print_block_;
+  void send_print_block(std::source_location where);
   void open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
                     std::source_location where);
   void require_record(int channel, long record, std::source_location where);

@@ -173,8 +173,25 @@ void CommonRoutines::sort_file(std::string_view sort_spec, std::int16_t& sort_st
   pc::sort_file(platform.settings, sort_spec, sort_status, sort_count);
 }
 
+namespace {
+constexpr std::size_t print_block_size = 16 * 1024;
+}  // namespace
+
 void CommonRoutines::lprint(std::string_view bytes, std::source_location where) {
-  guard([&] { return platform.printer.write(bytes); }, where);
+  if (!printing_in_blocks_) {
+    guard([&] { return platform.printer.write(bytes); }, where);
+    return;
+  }
+  print_block_ += bytes;
+  if (print_block_.size() >= print_block_size) send_print_block(where);
+}
+
+void CommonRoutines::print_in_blocks() { printing_in_blocks_ = true; }
+
+void CommonRoutines::send_print_block(std::source_location where) {
+  if (print_block_.empty()) return;
+  guard([&] { return platform.printer.write(print_block_); }, where);
+  print_block_.clear();
 }
 
 // ---- Program control ----

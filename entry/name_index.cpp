@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/records/channels.hpp"
+#include "common/records/purchasing.hpp"
 #include "common/text.hpp"
 #include "entry/purchasing_files.hpp"
 
@@ -31,6 +32,11 @@ const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
        "\\0\\52\\N\\N\\0\\1\\03\\A\\H\\4\\45\\A\\H\\0\\Y\\D\\51\\2\\I\\E\\0\\0",
        "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%",
        common::Colour{14, 4}},
+      // Names as raw bytes: capitals, then small letters, then accented ones.
+      {"084", rec::channel::index, Source::suppliers_in_use,
+       "\\0\\44\\N\\N\\0\\1\\40\\A\\H\\0\\Y\\D\\43\\2\\I\\E\\0\\0",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%",
+       common::Colour{14, 4}},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -49,6 +55,9 @@ void NameIndex::visit_entry(F&& f) {
       return;
     case NameIndexKind::supply_group:
       f(supply_group_entry, pending_supply_groups_, read_supply_groups_);
+      return;
+    case NameIndexKind::supplier_directory:
+      f(supplier_directory_entry, pending_directory_, read_directory_);
       return;
   }
 }
@@ -93,6 +102,8 @@ std::string NameIndex::entry_name() const {
       return supplier_name_entry.get(supplier_name_entry.short_name);
     case NameIndexKind::supply_group:
       return supply_group_entry.get(supply_group_entry.description);
+    case NameIndexKind::supplier_directory:
+      return supplier_directory_entry.get(supplier_directory_entry.name);
   }
   return {};
 }
@@ -101,6 +112,7 @@ long NameIndex::entry_slot() const {
   switch (kind_) {
     case NameIndexKind::supply_name:
     case NameIndexKind::supplier_name:
+    case NameIndexKind::supplier_directory:
       return 0;
     case NameIndexKind::supply_group:
       return supply_group_entry.get(supply_group_entry.slot);
@@ -126,6 +138,9 @@ void NameIndex::build_index() {
       break;
     case Source::supplier_list:
       walk_supplier_list();
+      break;
+    case Source::suppliers_in_use:
+      walk_suppliers();
       break;
   }
 }
@@ -175,6 +190,56 @@ void NameIndex::add_entry(const rec::SupplierStatusRecord& source, long supplier
   pending_supplier_names_.push_back(e);
 }
 
+// The supplier list says which numbers are in use (a number past its end is
+// not: a read there gives zero bytes, which would pass for status 0); the
+// purchasing data give the name.
+void NameIndex::walk_suppliers() {
+  const long listed = r_.records_in_file(rec::channel::supplier_list);
+  std::vector<rec::SupplierStatusRecord> list;
+  std::vector<rec::SupplierRecord> data;
+  for (long first = 1; first <= supplier_limit; first += walk_block) {
+    const auto count = static_cast<std::size_t>(std::min(walk_block, supplier_limit - first + 1));
+    list.resize(count);
+    data.resize(count);
+    r_.get_records(rec::channel::supplier_list, first, list);
+    r_.get_records(rec::channel::suppliers, first, data);
+    for (std::size_t i = 0; i < count; ++i) {
+      const long number = first + static_cast<long>(i);
+      show_walk_progress(number, supplier_limit);
+      if (number > listed || list[i].get(list[i].status) == rec::SupplierStatusRecord::free_status) continue;
+      add_entry(data[i], number);
+    }
+    write_pending_entries();
+  }
+}
+
+void NameIndex::add_entry(const rec::SupplierRecord& source, long supplier_number) {
+  ++entries_written;
+  auto& e = supplier_directory_entry;
+  e.set(e.name, source.get(source.name));
+  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number));
+  e.set(e.entry_mark, rec::index_entry_mark);
+  pending_directory_.push_back(e);
+}
+
+void NameIndex::show_build_notice(std::string_view notice) {
+  r_.set_color_7_0();
+  r_.set_color_15();
+  r_.print_at(23, 2, std::string(78, ' '));
+  r_.set_color_14_4();
+  r_.print_at(23, 2, notice);
+  r_.set_color_7_0();
+  r_.set_color_15();
+  r_.refresh_screen();
+}
+
+void NameIndex::build_and_sort_with_notices() {
+  show_build_notice("Creando indice, Favor de esperar...");
+  build_index();
+  show_build_notice("Ordenando indice  , Favor de esperar...");
+  sort_index();
+}
+
 void NameIndex::show_walk_progress(long done, long total) {
   if (!table_.progress_colour) {
     r_.show_progress(23, table_.progress_col, table_.progress_mask, done, total);
@@ -198,7 +263,8 @@ void NameIndex::add_entry(const rec::SupplyRecord& source, long slot) {
       break;
     }
     case NameIndexKind::supplier_name:
-      throw std::logic_error("name index: the supplier index is not built from the catalogue");
+    case NameIndexKind::supplier_directory:
+      throw std::logic_error("name index: the supplier indexes are not built from the catalogue");
     case NameIndexKind::supply_group: {
       // The slot must fit the entry's 2-byte integer: the caller keeps a
       // larger catalogue away from this index.

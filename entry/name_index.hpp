@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/records/name_index.hpp"
+#include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/routines.hpp"
 #include "entry/supplies_catalogue.hpp"
@@ -34,6 +35,7 @@ enum class NameIndexKind {
   supply_name,    // "102": the supplies of the catalogue by description
   supplier_name,  // "090": the suppliers of the supplier list by short name
   supply_group,   // "085": the same supplies by group, subgroup and description, with their slots
+  supplier_directory,  // "084": the suppliers in use by the name of their purchasing data
 };
 
 class NameIndex {
@@ -59,12 +61,17 @@ class NameIndex {
   rec::SupplyNameIndexRecord supply_name_entry;
   rec::SupplierNameIndexRecord supplier_name_entry;
   rec::SupplyGroupIndexRecord supply_group_entry;
+  rec::SupplierDirectoryIndexRecord supplier_directory_entry;
 
   // Opens the index file on its channel (an absent file is created empty).
   void open_index();
   // Rebuilds the index from its source, starting from an empty file; leaves
   // the channel open on the new, unsorted index. The progress shows on row 23.
   void build_index();
+  // The build and the sort under the notices of the report indexes on row
+  // 23, "Creando indice, Favor de esperar..." and then "Ordenando indice  ,
+  // Favor de esperar...".
+  void build_and_sort_with_notices();
   // Closes the channel, sorts the file in place and reopens it; index_count
   // is the sort's count. A failed sort ends the program: the message and
   // the status at the cursor, every file closed, the end to the system.
@@ -89,6 +96,7 @@ class NameIndex {
   enum class Source {
     catalogue_supplies,  // slots 1 to the total, without free slots and subgroup titles
     supplier_list,       // numbers 1 to supplier_limit, without free numbers
+    suppliers_in_use,    // the same numbers, named from their purchasing data
   };
   struct Table {
     std::string_view tag;  // "102": the file prefix
@@ -109,7 +117,10 @@ class NameIndex {
   void walk_supplier_list();
   void add_entry(const rec::SupplyRecord& source, long slot);
   void add_entry(const rec::SupplierStatusRecord& source, long supplier_number);
+  void walk_suppliers();
+  void add_entry(const rec::SupplierRecord& source, long supplier_number);
   void show_walk_progress(long done, long total);
+  void show_build_notice(std::string_view notice);
   void write_pending_entries();
   [[noreturn]] void sort_failed();
   // f(entry, pending, block) with the storage of the index's entry type.
@@ -130,6 +141,8 @@ class NameIndex {
   std::vector<rec::SupplierNameIndexRecord> read_supplier_names_;
   std::vector<rec::SupplyGroupIndexRecord> pending_supply_groups_;
   std::vector<rec::SupplyGroupIndexRecord> read_supply_groups_;
+  std::vector<rec::SupplierDirectoryIndexRecord> pending_directory_;
+  std::vector<rec::SupplierDirectoryIndexRecord> read_directory_;
   long block_first_ = 0;
 };
 

@@ -76,8 +76,6 @@ class FilePrinter : public Printer {
   int write(std::string_view bytes) override {
     if (bytes.empty()) return 0;
     if (const int e = start_job()) return e;
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) return printer_error(errno);
     std::size_t put = 0;
     while (put < bytes.size()) {
       const ssize_t n = ::write(fd_, bytes.data() + put, bytes.size() - put);
@@ -85,8 +83,13 @@ class FilePrinter : public Printer {
       if (n <= 0) {
         int result = printer_error(n < 0 ? errno : ENOSPC);
         // Refused whole: the part that got in goes out again, so the retry
-        // does not print it twice.
-        if (put > 0 && ::ftruncate(fd_, st.st_size) != 0) result = err::device_fault;
+        // does not print it twice. It stands at the end of the file, where
+        // an appending write puts it; the file is this job's meanwhile, so
+        // the end is found only when it is needed, not before every line.
+        struct stat st;
+        if (put > 0 && (::fstat(fd_, &st) != 0 || st.st_size < static_cast<off_t>(put) ||
+                        ::ftruncate(fd_, st.st_size - static_cast<off_t>(put)) != 0))
+          result = err::device_fault;
         return result;
       }
       put += static_cast<std::size_t>(n);

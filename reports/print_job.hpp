@@ -11,6 +11,8 @@
 //   for (...) { if (job.cancelled_at_pause()) break; ... }
 //   job.end_print_job();
 #pragma once
+#include <string>
+
 #include "common/routines.hpp"
 
 namespace reports {
@@ -23,11 +25,23 @@ class PrintJob {
   bool printer_ready();
   // The print pause: true when the user pressed "P" and then "C".
   bool cancelled_at_pause();
+  // The lines go to the printer a block at a time until the job's end (a
+  // long report); a printer that fails is found at the block.
+  void print_in_blocks();
   // What the run printed is one job on the printer.
   void end_print_job();
 
+  // The progress of a print run on row 23, in 14,4 and then 7,0 and 15:
+  // done x 100 / total with "###.##%" at column 70; for a listing per
+  // tender position, the position and the percentage with "# ###.##%" at
+  // column 68. Written only when the text changes.
+  void show_print_progress(long done, long total);
+  void show_listing_progress(int position, long done, long total);
+
  private:
+  void show_progress_text(int col, const std::string& text);
   common::CommonRoutines& r_;
+  std::string shown_progress_;  // what stands on row 23 since the printer box
 };
 
 }  // namespace reports

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/records/name_index.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace reports {
@@ -10,21 +11,8 @@ namespace reports {
 using namespace pc::literals;
 
 namespace {
-constexpr auto creating_notice = "Creando indice, Favor de esperar...";
-constexpr auto sorting_notice = "Ordenando indice  , Favor de esperar...";
 constexpr auto too_large = "Catálogo de más de 32767 lugares: no se puede ordenar por nombre..."_cp;
 }  // namespace
-
-void SupplyGroupIndex::show_notice(std::string_view notice) {
-  r_.set_color_7_0();
-  r_.set_color_15();
-  r_.print_at(23, 2, std::string(78, ' '));
-  r_.set_color_14_4();
-  r_.print_at(23, 2, notice);
-  r_.set_color_7_0();
-  r_.set_color_15();
-  r_.refresh_screen();
-}
 
 bool SupplyGroupIndex::build_supply_group_index() {
   if (group_index_built == 1) return true;
@@ -33,11 +21,8 @@ bool SupplyGroupIndex::build_supply_group_index() {
     r_.show_message();
     return false;
   }
-  show_notice(creating_notice);
-  index.build_index();
+  index.build_and_sort_with_notices();
   group_index_count = index.entries_written;
-  show_notice(sorting_notice);
-  sort_supply_group_index();
   group_index_built = 1;
   return true;
 }
@@ -49,6 +34,42 @@ void SupplyGroupIndex::open_supply_group_index() { index.open_index(); }
 long SupplyGroupIndex::slot_of_entry(long n) {
   index.read_entry(n);
   return index.entry_slot();
+}
+
+void SupplyWalk::walk_by_number() {
+  by_name = false;
+  first = 1;
+  last = catalogue_.total_slots();
+}
+
+bool SupplyWalk::walk_by_name() {
+  by_name = true;
+  first = 1;
+  last = 0;
+  if (!group_index_.build_supply_group_index()) return false;
+  last = group_index_.group_index_count;
+  return true;
+}
+
+long SupplyWalk::slot_of(long i) { return by_name ? group_index_.slot_of_entry(i) : i; }
+
+void SupplyWalk::start_reads(queries::SupplySlotReader& reader) {
+  catalogue_records_ = catalogue_.records_in_catalogue();
+  if (by_name)
+    reader.end_slot_walk();
+  else
+    reader.start_slot_walk(last);
+}
+
+void SupplyWalk::end_reads(queries::SupplySlotReader& reader) const { reader.end_slot_walk(); }
+
+bool SupplyWalk::listed_supply(long slot, queries::SupplySlotReader& reader) {
+  reader.read_supply(slot);
+  const auto& supply = reader.supply;
+  if (entry::SuppliesCatalogue::is_free_slot(supply, slot, catalogue_records_)) return false;
+  if (!by_name && common::mid(supply.get(supply.supply_code), 4, 4) == "0001") return false;
+  reader.read_tender_line(slot);
+  return reader.tender_line.get(rec::TenderLineRecord::requested_quantity) != 0;
 }
 
 }  // namespace reports

@@ -19,6 +19,7 @@
 #include "common/routines.hpp"
 #include "entry/name_index.hpp"
 #include "entry/supplies_catalogue.hpp"
+#include "queries/supply_slot_reader.hpp"
 
 namespace reports {
 
@@ -49,9 +50,45 @@ class SupplyGroupIndex {
   entry::NameIndex index;
 
  private:
-  void show_notice(std::string_view notice);
   common::CommonRoutines& r_;
   entry::SuppliesCatalogue catalogue_;
+};
+
+// The walk of a report over the supplies, in one of its two orders: by
+// number over the supply slots 1 to c1 x c2 + c3 x c4 + c5 x c6, by name
+// over the entries 1 to group_index_count of the index.
+//
+//   walk.walk_by_number();  or  if (!walk.walk_by_name()) ...;
+//   for (long i = walk.first; i <= walk.last; ++i) { const long slot = walk.slot_of(i); ... }
+class SupplyWalk {
+ public:
+  SupplyWalk(common::CommonRoutines& routines, SupplyGroupIndex& group_index)
+      : group_index_(group_index), catalogue_(routines) {}
+
+  bool by_name = false;
+  long first = 1;
+  long last = 0;
+
+  void walk_by_number();
+  // Builds the index at its first use in the run; false when it refuses
+  // the catalogue (told on row 23).
+  bool walk_by_name();
+  long slot_of(long i);
+  // Around a walk: by number the reader takes its records in blocks (its
+  // slot walk, first to last); by name, where the slots come in the order
+  // of the descriptions, a record a statement.
+  void start_reads(queries::SupplySlotReader& reader);
+  void end_reads(queries::SupplySlotReader& reader) const;
+  // The supply of `slot` as the quotation reports list it, its catalogue
+  // record and tender line read into the reader: in use in the catalogue
+  // (a slot beyond the catalogue's records is as free as one so marked),
+  // by number not a subgroup title, and requested. Within start_reads.
+  bool listed_supply(long slot, queries::SupplySlotReader& reader);
+
+ private:
+  SupplyGroupIndex& group_index_;
+  entry::SuppliesCatalogue catalogue_;
+  long catalogue_records_ = 0;
 };
 
 }  // namespace reports

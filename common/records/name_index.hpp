@@ -38,3 +38,16 @@ struct SupplyGroupIndexRecord : RecordBytes<52> {
 inline constexpr long highest_index_slot = 32767;
 
 }  // namespace rec
+
+namespace rec {
+
+// Index "084": one entry per supplier in use, by the name of its purchasing
+// data, for the supplier directories.
+struct SupplierDirectoryIndexRecord : RecordBytes<44> {
+  static constexpr Text name{0, 40};
+  static constexpr I16 supplier_number{40};
+  static constexpr I16 entry_mark{42};
+  static_assert(tiles(size, name, supplier_number, entry_mark));
+};
+
+}  // namespace rec

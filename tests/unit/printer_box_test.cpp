@@ -159,3 +159,76 @@ TEST_F(PrinterBox, CheckPrinterAndRetryWaitForAKey) {
 }
 
 }  // namespace
+
+// Printing in blocks: the lines of a job reach the printer a block at a
+// time and all of them at its end; a refused block is sent again whole.
+struct PrintBlocks : ::testing::Test {
+  TestRig rig;
+  common::CommonRoutines r{rig.platform};
+  // `count` numbered lines of 100 bytes each.
+  void print_lines(int from, int count) {
+    for (int i = from; i < from + count; ++i) {
+      std::string line = std::to_string(i);
+      line.resize(98, '.');
+      r.lprint(line + "\r\n");
+    }
+  }
+  static std::string lines(int from, int count) {
+    std::string out;
+    for (int i = from; i < from + count; ++i) {
+      std::string line = std::to_string(i);
+      line.resize(98, '.');
+      out += line + "\r\n";
+    }
+    return out;
+  }
+};
+
+TEST_F(PrintBlocks, LinesWaitForTheirBlockAndTheJobsEndSendsTheRest) {
+  ASSERT_EQ(rig.run([&] {
+              r.print_in_blocks();
+              print_lines(1, 3);
+              EXPECT_EQ(rig.printer.bytes(), "");
+              // 16 KB make a block.
+              print_lines(4, 200);
+              EXPECT_EQ(rig.printer.bytes(), lines(1, 164));
+              r.end_print_job();
+              EXPECT_EQ(rig.printer.bytes(), lines(1, 203));
+              EXPECT_EQ(rig.printer.jobs_ended(), 1);
+              // The next job goes a line at a time again.
+              print_lines(204, 1);
+              EXPECT_EQ(rig.printer.bytes(), lines(1, 204));
+            }).kind,
+            Outcome::Kind::Returned);
+}
+
+TEST_F(PrintBlocks, ARefusedBlockIsSentAgainWholeAfterTheKey) {
+  r.install_error_handler();
+  bool asked = false;
+  rig.keys.on_present = [&](const pc::Screen& s) {
+    if (pc::row_text(s, 23, 2, 24) == "Verifique el impresor...") asked = true;
+  };
+  rig.printer.fail_next(1);
+  ASSERT_EQ(rig.run([&] {
+              r.print_in_blocks();
+              print_lines(1, 200);
+              r.end_print_job();
+            }, "x").kind,
+            Outcome::Kind::Returned);
+  rig.keys.on_present = nullptr;
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(rig.printer.refused(), 1);
+  EXPECT_EQ(rig.printer.bytes(), lines(1, 200));
+}
+
+TEST_F(PrintBlocks, WithoutTheHandlerARefusedBlockEndsTheProgram) {
+  rig.printer.fail_next(1);
+  const Outcome o = rig.run([&] {
+    r.print_in_blocks();
+    print_lines(1, 3);
+    r.end_print_job();
+  });
+  EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
+  EXPECT_EQ(o.message.rfind("Error en los datos  27 ", 0), 0u) << o.message;
+  EXPECT_EQ(rig.printer.bytes(), "");
+}

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -75,6 +76,22 @@ TEST_F(PrinterSink, FileIsAppendedByteForByte) {
   printer->end_job();
   EXPECT_EQ(printer->write("next"), 0);
   EXPECT_EQ(slurp("LPT1.PRN"), "earlier job\f" + raw + "next");
+}
+
+// A job writes to the file named at its first write, after whatever
+// another writer appended meanwhile; the next job opens the name afresh.
+TEST_F(PrinterSink, EachJobAppendsToTheFileAsItStands) {
+  auto printer = pc::make_printer({Kind::File, path("LPT1.PRN")});
+  EXPECT_EQ(printer->write("one "), 0);
+  std::ofstream(path("LPT1.PRN"), std::ios::app) << "other ";
+  EXPECT_EQ(printer->write("two"), 0);
+  printer->end_job();
+  EXPECT_EQ(slurp("LPT1.PRN"), "one other two");
+  std::filesystem::rename(path("LPT1.PRN"), path("KEPT.PRN"));
+  EXPECT_EQ(printer->write("next job"), 0);
+  printer->end_job();
+  EXPECT_EQ(slurp("LPT1.PRN"), "next job");
+  EXPECT_EQ(slurp("KEPT.PRN"), "one other two");
 }
 
 // Two clerks printing to one file: the second job waits for the first to

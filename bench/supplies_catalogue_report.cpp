@@ -1,0 +1,121 @@
+// FUXELO over a catalogue of 30,000 supplies (60 subgroups of 500, each
+// with its title and a few free items): the whole job after the printer
+// box, by number over the whole catalogue and by name (the first run by name
+// builds and sorts index 085; a second reuses it), to the default printer
+// (a file appended in the data folder) and to a printer that only keeps the
+// bytes. Headless console. Prints figures only.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "reports/fuxelo.hpp"
+#include "tools/fixture_builder.hpp"
+#include "tools/headless_platform.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::array<int, 6> dims{30, 510, 20, 510, 10, 510};
+constexpr int supplies_per_subgroup = 500;
+
+long write_catalogue(const fs::path& folder) {
+  fixture::DataFolder data{folder, fixture::company_file_names("C:", "001")};
+  fixture::CatalogueSlots slots(dims);
+  const char* words[] = {"TORNILLO", "TUERCA", "RONDANA", "CLAVO", "TAQUETE", "BISAGRA", "CANDADO", "CINTA", "LIJA"};
+  long supplies = 0;
+  for (int group = 1; group <= 3; ++group)
+    for (int subgroup = 1; subgroup <= dims[static_cast<std::size_t>(2 * (group - 1))]; ++subgroup) {
+      slots.title(group, subgroup, "SUBGRUPO " + std::to_string(group) + "-" + std::to_string(subgroup));
+      for (int item = 2; item < 2 + supplies_per_subgroup; ++item) {
+        const std::string description = std::string(words[(item * 7) % 9]) + " MODELO " + std::to_string(item * 37 % 1000);
+        slots.supply(slots.code_of(group, subgroup, item), description, "PZA", 10.0 + item, "PZA", 1, "260715");
+        ++supplies;
+      }
+    }
+  data.catalogue(slots.records()).orders({}).tender_lines({}).suppliers({})
+      .tender_control(rec::TenderControlRecord::at_creation()).ioc();
+  return supplies;
+}
+
+double job_ms(reports::Fuxelo& program, const char* order) {
+  program.range.order_answer = order;
+  program.range.first_slot = 1;
+  program.range.last_slot = program.catalogue.total_slots();
+  const auto t0 = Clock::now();
+  if (program.range.by_name() && !program.group_index.build_supply_group_index()) std::abort();
+  program.notice_printing();
+  program.print_catalogue();
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+struct Figures {
+  double by_number, first_by_name, later_by_name;
+};
+
+Figures one_program_run(pc::Platform& platform, const fs::path& folder) {
+  fs::remove(folder / "085001.ZOT");
+  reports::Fuxelo program{platform};
+  program.shared.base_file_name = "C:INV001.ZOT";
+  program.shared.company_name = "COMERCIALIZADORA DEMO SA";
+  program.shared.header_day = "05";
+  program.shared.header_month = "Ene";
+  program.shared.header_year = "2027";
+  for (std::size_t i = 0; i < 6; ++i) program.shared.group_dimensions[i] = static_cast<float>(dims[i]);
+  program.install_error_handler();
+  program.catalogue.open_supplies_file();
+  program.files.open_purchasing_files();
+  Figures f{};
+  f.by_number = job_ms(program, "0");
+  f.first_by_name = job_ms(program, "1");
+  f.later_by_name = job_ms(program, "1");
+  program.close_all_files();
+  return f;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  const fs::path folder = fs::temp_directory_path() / ("compras-bench-catalogue-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const long supplies = write_catalogue(folder);
+  fixture::HeadlessPlatform machine{folder};
+  const auto file_printer = pc::make_printer(machine.settings.printer);  // the default: LPT1.PRN in the folder
+  pc::Platform to_file{machine.settings, machine.console, machine.files, *file_printer, machine.clock, machine.programs};
+
+  std::vector<double> number_file, first_name_file, later_name_file, number_memory, first_name_memory;
+  for (int run = 0; run < 7; ++run) {
+    const Figures f = one_program_run(to_file, folder);
+    number_file.push_back(f.by_number);
+    first_name_file.push_back(f.first_by_name);
+    later_name_file.push_back(f.later_by_name);
+    machine.printer.clear();
+    const Figures m = one_program_run(machine.platform, folder);
+    number_memory.push_back(m.by_number);
+    first_name_memory.push_back(m.first_by_name);
+  }
+  std::error_code ec;
+  const int slots = dims[0] * dims[1] + dims[2] * dims[3] + dims[4] * dims[5];
+  std::printf("FUXELO over %ld supplies (%d slots), the whole job after the printer box (median of 7; %zu bytes a job)\n",
+              supplies, slots, machine.printer.bytes().size() / 3);
+  std::printf("  to the default printer, a file appended:\n");
+  std::printf("    by number, the whole catalogue:         %7.2f ms\n", median(number_file));
+  std::printf("    by name, index 085 built and sorted:    %7.2f ms\n", median(first_name_file));
+  std::printf("    by name, the index of the run reused:   %7.2f ms\n", median(later_name_file));
+  std::printf("  to a printer that keeps the bytes:\n");
+  std::printf("    by number, the whole catalogue:         %7.2f ms\n", median(number_memory));
+  std::printf("    by name, index 085 built and sorted:    %7.2f ms\n", median(first_name_memory));
+  fs::remove_all(folder, ec);
+  return 0;
+}

@@ -1,0 +1,185 @@
+#include "queries/havetu.hpp"
+
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+
+namespace queries {
+
+using namespace pc::literals;
+
+namespace {
+constexpr auto bar = "│"_cp;
+constexpr auto rule = "─"_cp;
+// The bars between the columns of a line, and the column heads.
+constexpr int column_bars[] = {9, 32, 43, 48, 58, 68, 73};
+struct Head {
+  int col;
+  std::string_view text;
+};
+constexpr Head heads[] = {{2, " INSUMO"},    {10, "     DESCRIPCION      "}, {33, "P.ANALISIS"}, {44, "UNID"},
+                          {49, "  FACTOR "}, {59, " P.COMPRA"},               {69, "UNID"},       {74, "FECHA "}};
+// The widths of the cells of a line between its bars.
+constexpr int cell_widths[] = {7, 22, 10, 4, 9, 9, 4, 6};
+
+std::string_view factor_mask(double factor) {
+  if (factor > 9999999) return "#########";
+  if (factor > 999999) return "#######.#";
+  if (factor > 99999) return "######.##";
+  return "#####.###";
+}
+
+std::string_view price_mask(double price) {
+  if (price > 9999999) return "#########";
+  if (price > 999999) return "#######.#";
+  return "######.##";
+}
+
+// A value as stored in its cell: a figure too wide for its mask keeps its
+// mark "%" and is cut to the cell, so the line keeps its columns.
+std::string in_cell(std::string text, int width) {
+  text.resize(static_cast<std::size_t>(width), ' ');
+  return text;
+}
+}  // namespace
+
+void Havetu::run() {
+  install_error_handler();
+  leave_flag = 0;
+  group_index.group_index_built = 0;
+  catalogue.open_supplies_file();
+  files.open_purchasing_files();
+  while (leave_flag == 0) catalogue_query();
+  reset_text_window();
+  files.end_program();
+}
+
+void Havetu::catalogue_query() {
+  reset_text_window();
+  range.paint_catalogue_dialog("Consulta insumos");
+  if (range.ask_catalogue_range() == reports::CatalogueRange::Answer::leave) {
+    leave_flag = 1;
+    return;
+  }
+  list_catalogue();
+  list.end_list();
+}
+
+void Havetu::paint_catalogue_list_screen() {
+  clear_screen();
+  set_color_14_0();
+  print_at(1, 1, "┌"_cp.str() + common::repeat(rule, 78) + "┐"_cp.str());
+  for (int row : {2, 3}) {
+    print_at(row, 1, bar);
+    print_at(row, 80, bar);
+  }
+  set_color_1_1();
+  for (int row : {2, 3}) print_at(row, 2, common::repeat("█"_cp, 78));
+  screen_title = "SISTEMA ORDENES DE COMPRA";
+  header_left_text = "Catálogo de insumos"_cp;
+  draw_screen_header();
+  set_color_14_0();
+  print_at(4, 1, "├"_cp.str() + common::repeat(rule, 78) + "┤"_cp.str());
+  for (int col : column_bars) print_at(4, col, "┬"_cp);
+  for (int col : {1, 80}) print_at(5, col, bar);
+  for (int col : column_bars) print_at(5, col, bar);
+  set_color_14_1();
+  for (const Head& h : heads) print_at(5, h.col, h.text);
+  set_color_14_0();
+  print_at(22, 1, common::repeat(rule, 80));
+  set_normal_text();
+}
+
+// Every way out of the list, its end or "C" at a pause, leads back to a
+// freshly painted dialog.
+void Havetu::list_catalogue() {
+  paint_catalogue_list_screen();
+  if (range.by_name() && !group_index.build_supply_group_index()) return;
+  supplies_listed = 0;
+  something_listed = false;
+  range.start_walk();
+  list.start_list();
+  const long last = range.walk_last();
+  for (long r = range.walk_first(); r <= last; ++r) {
+    if (!range.walk_entry(r)) continue;
+    if (range.subgroup_title) {
+      if (!pause_for_line()) return;
+      print_line_end();
+      if (!pause_for_line()) return;
+      show_subgroup_title(*range.subgroup_title);
+    }
+    if (!pause_for_line()) return;
+    something_listed = true;
+    show_supply_line();
+    ++supplies_listed;
+  }
+  if (something_listed && !show_closing_lines()) return;
+  list.wait_end_of_list();
+}
+
+bool Havetu::pause_for_line() {
+  list.pause_list_page();
+  return !list.list_cancelled();
+}
+
+void Havetu::show_subgroup_title(const std::string& title) {
+  set_color_14_1();
+  std::string line(bar);
+  line += std::string(11, ' ');
+  line += title;
+  line.resize(79, ' ');  // blanks up to column 79
+  line += bar;
+  print_text(line);
+  print_line_end();
+  set_color_7_0();
+  set_color_15();
+}
+
+// Values as stored, neither bounded nor rounded beyond their masks.
+void Havetu::show_supply_line() {
+  const rec::SupplyRecord& s = range.supply;
+  date_text = s.get(s.last_purchase_date);
+  validate_date();
+  const double analysis_price = s.get(s.analysis_price);
+  const double factor = s.get(s.conversion_factor);
+  const double price = s.get(s.purchase_price);
+  const std::string cells[] = {
+      s.get(s.supply_code),
+      common::mid(s.get(s.description), 1, 22),
+      common::format_mask("#####.####", analysis_price),
+      s.get(s.analysis_unit),
+      common::format_mask(factor_mask(factor), factor),
+      common::format_mask(price_mask(price), price),
+      s.get(s.purchase_unit),
+      entry_error == 0 ? date_text : std::string(6, ' '),
+  };
+  set_color_14_0();
+  std::string line(bar);
+  for (std::size_t i = 0; i < std::size(cells); ++i) {
+    line += in_cell(cells[i], cell_widths[i]);
+    line += bar;
+  }
+  print_text(line);
+  print_line_end();
+  set_color_7_0();
+  set_color_15();
+}
+
+bool Havetu::show_closing_lines() {
+  if (!pause_for_line()) return false;
+  set_color_14_0();
+  std::string border = "└"_cp.str();
+  for (std::size_t i = 0; i < std::size(cell_widths); ++i) {
+    if (i > 0) border += "┴"_cp;
+    border += common::repeat(rule, cell_widths[i]);
+  }
+  border += "┘"_cp;
+  print_text(border);
+  print_line_end();
+  if (!pause_for_line()) return false;
+  set_color_14_1();
+  print_text(common::format_mask("TOTAL: ##### INSUMOS", static_cast<double>(supplies_listed)));
+  set_color_7_0();
+  return true;
+}
+
+}  // namespace queries

@@ -1,0 +1,42 @@
+// POVITA: the requested quotation query, from the menu, the screen twin of
+// the requested quotation report: every supply the current tender
+// requests, with its quantity, the supply's last cost as its previous
+// price, and the total at previous prices. It asks nothing: it lists at
+// once and goes back to the menu when the user ends it. Reads files only.
+#pragma once
+#include <string>
+
+#include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "queries/quotation_list.hpp"
+#include "queries/supply_slot_reader.hpp"
+
+namespace queries {
+
+class Povita : public common::CommonRoutines {
+ public:
+  explicit Povita(pc::Platform& platform) : CommonRoutines(platform) {}
+
+  void run() override;
+
+  entry::PurchasingFiles files{*this};
+  entry::SuppliesCatalogue catalogue{*this};
+  SupplySlotReader records{*this};
+  QuotationList quotation{*this};
+
+  // ---- Shared variables ----
+  int leave_flag = 0;
+  std::string tender_number;
+  double previous_price_total = 0;
+
+  // The list from the first group-1 slot to the last, its closing lines
+  // and the end-of-list wait; every way out sets leave_flag.
+  void list_requested_supplies();
+
+ private:
+  // False when a capital "C" at a page pause ends the query.
+  bool list_lines();
+};
+
+}  // namespace queries

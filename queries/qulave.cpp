@@ -1,0 +1,124 @@
+#include "queries/qulave.hpp"
+
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+
+namespace queries {
+
+using namespace pc::literals;
+
+namespace {
+constexpr auto bar = "│"_cp;
+constexpr auto rule = "─"_cp;
+constexpr auto block = "█"_cp;
+// The columns of the bars between the cells of a line.
+constexpr int cell_bars[] = {6, 32, 59};
+}  // namespace
+
+void Qulave::run() {
+  install_error_handler();
+  directory_exit_flag = 0;
+  files.open_purchasing_files();
+  while (directory_exit_flag == 0) query_supplier_directory();
+  reset_text_window();
+  files.end_program();
+}
+
+void Qulave::query_supplier_directory() {
+  for (;;) {
+    if (!directory.ask_supplier_directory_order()) {
+      directory_exit_flag = 1;
+      return;
+    }
+    paint_directory_list_screen();
+    directory.count_directory();
+    list_supplier_directory();
+    list.end_list();
+  }
+}
+
+void Qulave::paint_directory_list_screen() {
+  clear_screen();
+  set_color_14_0();
+  print_at(1, 1, "┌"_cp.str() + common::repeat(rule, 78) + "┐"_cp.str());
+  for (int row : {2, 3}) {
+    print_at(row, 1, bar);
+    print_at(row, 80, bar);
+  }
+  print_at(22, 1, common::repeat(rule, 80));
+  print_at(4, 1, "├"_cp.str() + common::repeat(rule, 78) + "┤"_cp.str());
+  for (int col : {1, 6, 32, 59, 80}) print_at(5, col, bar);
+  for (int col : cell_bars) print_at(4, col, "┬"_cp);
+  set_color_1_1();
+  for (int row : {2, 3}) print_at(row, 2, common::repeat(block, 78));
+  set_color_14_1();
+  screen_title = "SISTEMA ORDENES DE COMPRA";
+  header_left_text = "Directorio proveedores";
+  draw_screen_header();
+  set_color_14_1();
+  print_at(5, 2, " No ");
+  print_at(5, 7, "  NOMBRE DEL PROVEEDOR   ");
+  print_at(5, 33, "       ATENCION A         ");
+  print_at(5, 60, "     TELEFONOS      ");
+  set_color_7_0();
+  set_color(15);
+}
+
+// A "C" at any pause ends the list at once; the end-of-list wait comes only
+// after the last line, or at once when nothing was listed.
+void Qulave::list_supplier_directory() {
+  directory.start_walk();
+  list.start_list();
+  for (long k = 1; k <= directory.directory_count; ++k) {
+    if (!directory.directory_supplier(k)) continue;
+    list.pause_list_page();
+    if (list.list_cancelled()) return;
+    print_supplier_line();
+  }
+  if (directory.directory_suppliers_printed > 0) {
+    print_closing_lines();
+    if (list.list_cancelled()) return;
+  }
+  list.wait_end_of_list();
+}
+
+void Qulave::print_supplier_line() {
+  const rec::SupplierRecord& s = directory.supplier;
+  set_color_14_0();
+  std::string line(bar);
+  line += common::format_mask("####", static_cast<double>(directory.supplier_number));
+  line += bar;
+  line += common::mid(s.get(s.name), 1, 25);
+  line += bar;
+  line += common::mid(s.get(s.contact), 1, 26);
+  line += bar;
+  line += common::mid(s.get(s.telephone), 1, 20);
+  line += bar;
+  print_text(line);
+  print_line_end();
+  ++directory.directory_suppliers_printed;
+  set_color_7_0();
+  set_color(15);
+}
+
+void Qulave::print_closing_lines() {
+  list.pause_list_page();
+  if (list.list_cancelled()) return;
+  set_color_14_0();
+  std::string border = "└"_cp.str() + common::repeat(rule, 4);
+  const int widths[] = {25, 26, 20};
+  for (int w : widths) border += "┴"_cp.str() + common::repeat(rule, w);
+  border += "┘"_cp;
+  print_text(border);
+  print_line_end();
+  set_color_7_0();
+  set_color(15);
+  list.pause_list_page();
+  if (list.list_cancelled()) return;
+  set_color_14_1();
+  print_text(common::format_mask(" TOTAL: ##### PROVEEDORES", static_cast<double>(directory.directory_suppliers_printed)));
+  set_color_7_0();
+  set_color(15);
+}
+
+}  // namespace queries

@@ -1,0 +1,50 @@
+// FUXELO: prints the supplies catalogue (code, description, purchase unit,
+// purchase price and last purchase date under the title of each subgroup),
+// by number over a range of codes or by group, subgroup and name; from the
+// menu.
+#pragma once
+#include <string>
+
+#include "common/print_line.hpp"
+#include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "reports/catalogue_range.hpp"
+#include "reports/page_control.hpp"
+#include "reports/print_job.hpp"
+#include "reports/supply_group_index.hpp"
+
+namespace reports {
+
+class Fuxelo : public common::CommonRoutines {
+ public:
+  explicit Fuxelo(pc::Platform& platform);
+
+  void run() override;
+
+  entry::PurchasingFiles files{*this};
+  entry::SuppliesCatalogue catalogue{*this};
+  SupplyGroupIndex group_index{*this};
+  CatalogueRange range{*this, catalogue, group_index};
+  PageControl pages{*this};
+  PrintJob job{*this};
+
+  // ---- The print run ----
+  long supplies_printed = 0;
+  bool something_printed = false;
+  std::string purchase_date_text;  // "05-Ene-96", or nine blanks
+
+  // The screen and the questions, the printer box, the print run; again
+  // after each, until Esc at the order question.
+  void catalogue_dialog();
+  void print_catalogue();
+
+ private:
+  void make_purchase_date_text();
+  void print_subgroup_title(const std::string& title);
+  void print_supply_line();
+  void print_closing_lines();
+  common::PrintLine line_{*this};
+};
+
+}  // namespace reports

@@ -1,0 +1,133 @@
+#include "reports/lokipa.hpp"
+
+#include "common/records/channels.hpp"
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+#include "reports/cents.hpp"
+#include "reports/quotation_columns.hpp"
+
+namespace reports {
+
+namespace mode = common::print_mode;
+using namespace pc::literals;
+
+namespace {
+constexpr ReportQuestion lists_question{second_question_cell,
+                                        " 0=Lista por cada proveedor en concurso  1=Una sola lista.  Enter=1. ",
+                                        "UNA SOLA", "TODAS"};
+
+const std::vector<std::string>& price_request_box_head() {
+  static const std::vector<std::string> box = {
+      "╒═══════╤══════════╤═════════╤════╤═════════════════════════════════════════╕"_cp,
+      "│ INSUMO│COSTO/UNIT│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO          │"_cp,
+      "└───────┴──────────┴─────────┴────┴─────────────────────────────────────────┘"_cp};
+  return box;
+}
+}  // namespace
+
+void Lokipa::run() {
+  install_error_handler();
+  group_index.group_index_built = 0;
+  catalogue.open_supplies_file();
+  files.open_purchasing_files();
+  tender_suppliers.read_supplier(1);
+  company_fax = tender_suppliers.supplier.get(tender_suppliers.supplier.fax);
+  price_request_dialog();
+  files.end_program();
+}
+
+void Lokipa::paint_request_screen() {
+  paint_standard_screen("Solicitud de precios");
+  set_normal_text();
+  set_color_1_7();
+  print_at(6, 2, "ORDENADO POR ");
+  print_at(6, 50, "CONCURSO");
+  print_at(8, 2, "POR PROVEEDOR");
+  set_color_7_0();
+  set_color_15();
+}
+
+void Lokipa::price_request_dialog() {
+  for (;;) {
+    paint_request_screen();
+    ReportChoice order = ReportChoice::back;
+    ReportChoice lists = ReportChoice::back;
+    while (lists == ReportChoice::back) {
+      set_color_15();
+      cells.blank_print_dialog_cell();
+      cells.blank_tender_number_cell();
+      cells.blank_second_question_cell();
+      order = cells.ask_report_choice(order_by_name_question);
+      if (order == ReportChoice::back) return;
+      if (order == ReportChoice::zero) walk.walk_by_number();
+      control.read_tender_control();
+      tender_number = control.record.get(control.record.tender_number);
+      set_color_30_4();
+      print_at(tender_number_cell.row, tender_number_cell.col, tender_number);
+      set_color_7_0();
+      set_color_15();
+      lists = cells.ask_report_choice(lists_question);
+    }
+    one_list = lists == ReportChoice::one ? 1 : 0;
+    set_color_7_0();
+    set_color_15();
+    print_at(23, 2, std::string(78, ' '));
+    if (!job.printer_ready()) continue;
+    highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
+    if (order == ReportChoice::one && !walk.walk_by_name()) continue;
+    notice_printing();
+    print_run();
+  }
+}
+
+void Lokipa::print_run() {
+  if (one_list) {
+    print_list(1, open_supplier_tail(tender_number));
+  } else {
+    control.read_tender_control();
+    highest_supplier = tender_suppliers.read_highest_supplier();
+    for (int p = 1; p <= control.supplier_count; ++p) {
+      const int s = control.supplier_at(p);
+      if (!tender_suppliers.in_use(s, highest_supplier)) continue;
+      tender_suppliers.read_supplier(s);
+      const std::string name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
+      if (!print_list(p, supplier_tail(tender_number, s, name))) break;
+    }
+  }
+  job.end_print_job();
+}
+
+bool Lokipa::print_list(int position, const HeadingTail& tail) {
+  pages.heading = {heading::price_request, tail, price_request_box_head()};
+  pages.start_report_run();
+  supplies_printed = 0;
+  list_printed = 0;
+  walk.start_reads(records);
+  for (long r = walk.first; r <= walk.last; ++r) {
+    job.show_listing_progress(position, r, walk.last);
+    if (job.cancelled_at_pause()) break;
+    if (!walk.listed_supply(walk.slot_of(r), records)) continue;
+    const double quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
+    pages.advance_report_line();
+    list_printed = 1;
+    print_detail_line(to_cents(*this, quantity));
+    ++supplies_printed;
+  }
+  walk.end_reads(records);
+  if (list_printed == 0) return false;
+  line.mode(mode::normal).end();
+  line.number_at(10, "TOTAL: #### INSUMOS     ", supplies_printed).mode(mode::emphasized);
+  line.text("FAVOR DE ENVIAR AL FAX ").text(company_fax).mode(mode::normal).end();
+  pages.report_line += 2;
+  pages.fill_report_end();
+  return true;
+}
+
+void Lokipa::print_detail_line(double quantity) {
+  const auto& supply = records.supply;
+  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code)).text_at(11, std::string(10, '_'));
+  line.number_at(22, quantity_mask(quantity), quantity).text_at(32, supply.get(supply.purchase_unit));
+  line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+}
+
+}  // namespace reports

@@ -1,0 +1,131 @@
+#include "reports/nebazu.hpp"
+
+#include "common/records/channels.hpp"
+#include "common/records/purchasing.hpp"
+#include "common/text.hpp"
+#include "entry/tender_control.hpp"
+#include "platform/cp437.hpp"
+#include "reports/cents.hpp"
+#include "reports/quotation_columns.hpp"
+
+namespace reports {
+
+namespace mode = common::print_mode;
+using namespace pc::literals;
+
+namespace {
+constexpr ReportQuestion cost_question{second_question_cell,
+                                       " Imprime costo actual ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ", "", ""};
+}  // namespace
+
+void Nebazu::run() {
+  install_error_handler();
+  group_index.group_index_built = 0;
+  catalogue.open_supplies_file();
+  files.open_purchasing_files();
+  requested_quotation_dialog();
+  // Channel 22 is none of this program's: it is left as it stands.
+  files.end_program();
+}
+
+void Nebazu::paint_requested_screen() {
+  paint_standard_screen("Cotización solicitada"_cp);
+  set_color(7);
+  set_color_1_7();
+  print_at(6, 2, "ORDENADO POR ");
+  print_at(6, 50, "CONCURSO");
+  print_at(8, 2, "IMPRIME COSTO");
+  set_color_7_0();
+  set_color_15();
+}
+
+void Nebazu::blank_cells() {
+  set_color(15, 0);
+  cells.blank_print_dialog_cell();
+  cells.blank_tender_number_cell();
+  cells.blank_second_question_cell();
+}
+
+void Nebazu::show_tender_number() {
+  rec::TenderControlRecord control;
+  get_record(rec::channel::tender_control, 1, control);
+  tender_number = control.get(control.tender_number);
+  set_color_30_4();
+  print_at(tender_number_cell.row, tender_number_cell.col, tender_number);
+  set_color_7_0();
+  set_color_15();
+}
+
+void Nebazu::requested_quotation_dialog() {
+  for (;;) {
+    paint_requested_screen();
+    ReportChoice order = ReportChoice::back;
+    ReportChoice cost = ReportChoice::back;
+    while (cost == ReportChoice::back) {
+      blank_cells();
+      order = cells.ask_report_choice(order_by_name_question);
+      if (order == ReportChoice::back) return;
+      if (order == ReportChoice::zero) walk.walk_by_number();
+      show_tender_number();
+      cost = cells.ask_report_choice(cost_question);
+    }
+    print_cost = cost == ReportChoice::one ? 1 : 0;
+    show_tender_number();
+    if (!job.printer_ready()) continue;
+    rec::CompanyRecord company;
+    get_record(rec::channel::company, shared.company_record_number, company);
+    if (order == ReportChoice::one && !walk.walk_by_name()) continue;
+    notice_printing();
+    print_run();
+  }
+}
+
+void Nebazu::print_run() {
+  cost_total = 0;
+  supplies_listed = 0;
+  report_printed = 0;
+  pages.heading = {heading::requested_quotation, tender_number_tail(tender_number), quotation_box_head()};
+  pages.start_report_run();
+  walk.start_reads(records);
+  for (long i = walk.first; i <= walk.last; ++i) {
+    job.show_print_progress(i, walk.last);
+    if (job.cancelled_at_pause()) break;
+    const long slot = walk.slot_of(i);
+    if (!walk.listed_supply(slot, records)) continue;
+    records.read_inventory(slot);
+    const double stored_cost = entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost));
+    const double stored_quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
+    pages.advance_report_line();
+    report_printed = 1;
+    const double quantity = to_cents(*this, stored_quantity);
+    const double cost = to_cents(*this, stored_cost);
+    print_detail_line(quantity, cost);
+    ++supplies_listed;
+    cost_total += to_cents(*this, cost * quantity);
+  }
+  walk.end_reads(records);
+  if (report_printed == 1) {
+    if (print_cost == 1) {
+      line.mode(mode::emphasized).number_at(22, "##,###,###.##", cost_total).end();
+      pages.report_line += 1;
+    }
+    line.mode(mode::normal).end();
+    line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
+    pages.report_line += 2;
+    pages.fill_report_end();
+  }
+  job.end_print_job();
+}
+
+void Nebazu::print_detail_line(double quantity, double cost) {
+  const auto& supply = records.supply;
+  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
+  line.number_at(11, quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
+  if (print_cost == 1)
+    line.number_at(26, "###,###.##", cost);
+  else
+    line.text_at(26, std::string(10, '_'));
+  line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+}
+
+}  // namespace reports

@@ -1,0 +1,54 @@
+// NEBAZU: what the current tender requests, on paper, from the menu: every
+// requested supply with its quantity, its unit, its current cost (or a
+// line to write a price on) and its description, and the cost total.
+#pragma once
+#include <string>
+
+#include "common/print_line.hpp"
+#include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "queries/supply_slot_reader.hpp"
+#include "reports/page_control.hpp"
+#include "reports/print_job.hpp"
+#include "reports/report_dialog_cells.hpp"
+#include "reports/supply_group_index.hpp"
+
+namespace reports {
+
+class Nebazu : public common::CommonRoutines {
+ public:
+  explicit Nebazu(pc::Platform& platform) : CommonRoutines(platform) {}
+
+  void run() override;
+
+  entry::PurchasingFiles files{*this};
+  entry::SuppliesCatalogue catalogue{*this};
+  SupplyGroupIndex group_index{*this};
+  SupplyWalk walk{*this, group_index};
+  queries::SupplySlotReader records{*this};
+  PageControl pages{*this};
+  PrintJob job{*this};
+  ReportDialogCells cells{*this};
+  common::PrintLine line{*this};
+
+  // ---- Shared variables ----
+  std::string tender_number;
+  int print_cost = 1;  // the cost answer: 1 the current cost, 0 a line to write on
+  double cost_total = 0;
+  int supplies_listed = 0;
+  int report_printed = 0;
+
+  // The screen, the order and cost questions, the printer box and the
+  // print run, until Esc at the order question.
+  void requested_quotation_dialog();
+  void print_run();
+
+ private:
+  void paint_requested_screen();
+  void blank_cells();
+  void show_tender_number();
+  void print_detail_line(double quantity, double cost);
+};
+
+}  // namespace reports

@@ -1,0 +1,252 @@
+#include "reports/tender_report.hpp"
+
+#include "common/records/channels.hpp"
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+#include "reports/cents.hpp"
+
+namespace reports {
+
+namespace mode = common::print_mode;
+using namespace pc::literals;
+
+namespace {
+
+const std::vector<std::string>& tender_box_head() {
+  static const std::vector<std::string> box = {
+      "╒═══════╤═════════╤════╤════════════════════════════════════════╤════════════╤════════════╤════════════╤════════════╤════════════╤═╕"_cp,
+      "│ INSUMO│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO         │PROVEEDOR 1 │PROVEEDOR 2 │PROVEEDOR 3 │PROVEEDOR 4 │PROVEEDOR 5 │B│"_cp,
+      "└───────┴─────────┴────┴────────────────────────────────────────┴────────────┴────────────┴────────────┴────────────┴────────────┴─┘"_cp};
+  return box;
+}
+
+constexpr common::Cell order_cell{11, 13, 1, {15, 0}, common::whole_number_field};
+constexpr ReportQuestion order_question{order_cell, order_by_name_help, "NOMBRE", "NUMERO"};
+constexpr auto amount_mask = "#,###,###.##";
+constexpr auto quantity_mask = "######.##";
+// Column of tender position p's figure: base + 13 x (p - 1).
+int position_column(int base, int p) { return base + 13 * (p - 1); }
+
+}  // namespace
+
+// One row per report, in the order of TenderReportKind.
+const TenderReport::Table& TenderReport::table_of(TenderReportKind kind) {
+  static const Table tables[] = {
+      {"Resultado concurso", "CONCURSO DE PROVEEDORES", heading::tender_result, false, 7},
+      {"Comparativo precios", "COMPARATIVO DE PRECIOS", heading::comparative_quotation, true, 4},
+  };
+  return tables[static_cast<std::size_t>(kind)];
+}
+
+TenderReport::TenderReport(pc::Platform& platform, TenderReportKind kind)
+    : CommonRoutines(platform), kind_(kind), table_(table_of(kind)) {}
+
+void TenderReport::run() {
+  install_error_handler();
+  group_index.group_index_built = 0;
+  catalogue.open_supplies_file();
+  files.open_purchasing_files();
+  tender_result_dialog();
+  files.end_program();
+}
+
+void TenderReport::paint_tender_screen() {
+  paint_standard_screen(table_.header_left_text);
+  set_color(7);
+  set_color_14_4();
+  print_at(7, 10, table_.screen_caption);
+  set_color_14_1();
+  print_at(9, 2, "CONCURSO  ");
+  print_at(9, 25, "FECHA    ");
+  set_color_1_7();
+  print_at(11, 2, "ORDENADO  ");
+  set_color_7_0();
+  set_color_15();
+  print_at(order_cell.row, order_cell.col, " ");
+  set_color_7_0();
+  set_color_15();
+
+  control.read_tender_control();
+  tender_supplier_count = control.supplier_count;
+  tender_number = control.record.get(control.record.tender_number);
+  tender_date = control.record.get(control.record.tender_date);
+  highest_supplier = tender_suppliers.read_highest_supplier();
+  set_color_14_4();
+  print_at(7, 61, "CONCURSO");
+  set_color_30_4();
+  print_at(7, 70, tender_number);
+  set_color_1_7();
+  print_at(9, 13, tender_number);
+  set_color_7_0();
+  set_color_15();
+  // Shown only: the file keeps its blanks.
+  if (tender_date == "      ") tender_date = common::aammdd(today());
+  set_color_1_7();
+  print_at(9, 35, tender_date);
+  set_color_7_0();
+  set_color_15();
+}
+
+void TenderReport::tender_result_dialog() {
+  for (;;) {
+    paint_tender_screen();
+    const ReportChoice order = cells.ask_report_choice(order_question);
+    if (order == ReportChoice::back) return;
+    if (order == ReportChoice::zero) walk.walk_by_number();
+    set_color_7_0();
+    set_color_15();
+    print_at(23, 2, std::string(78, ' '));
+    if (!job.printer_ready()) continue;
+    highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
+    if (order == ReportChoice::one && !walk.walk_by_name()) continue;
+    notice_printing();
+    print_run();
+  }
+}
+
+void TenderReport::clear_print_values() {
+  award.tender_supplier_count = tender_supplier_count;
+  award.clear_award_values();
+  // All five: the result prints every won total, and a count read smaller
+  // than a run before must not print that run's totals.
+  won_totals.fill(0);
+  position_totals.fill(0);
+  best_option_total = 0;
+  previous_cost_total = 0;
+  supplies_listed = 0;
+  report_printed = 0;
+  pages.heading = {table_.heading, tender_number_tail(tender_number), tender_box_head()};
+  pages.start_report_run();
+}
+
+void TenderReport::print_run() {
+  clear_print_values();
+  walk.start_reads(award.records);
+  for (long i = walk.first; i <= walk.last; ++i) {
+    job.show_print_progress(i, walk.last);
+    if (job.cancelled_at_pause()) break;
+    print_supply(walk.slot_of(i));
+  }
+  walk.end_reads(award.records);
+  closing_part();
+  job.end_print_job();
+}
+
+bool TenderReport::print_supply(long slot) {
+  award.supply_slot = slot;
+  if (!award.pick_lowest_quote()) return false;
+  if (kind_ == TenderReportKind::result) award.add_quotes_to_supplier_totals();
+  if (!table_.prints_every_requested_supply && award.best_position == 0) return false;
+  pages.advance_report_line();
+  report_printed = 1;
+  const double quantity = to_cents(*this, award.requested_quantity);
+  award.previous_cost = to_cents(*this, award.previous_cost);
+  const auto best = static_cast<std::size_t>(award.best_position);
+  // Element 0 is 0: a supply without a winner adds nothing at the best price.
+  const double best_amount = to_cents(*this, award.position_price.at(best) * quantity);
+  if (kind_ == TenderReportKind::result) {
+    print_result_line(quantity);
+    won_totals.at(best) += best_amount;
+  } else {
+    print_comparison_line(quantity);
+    for (int k = 1; k <= tender_supplier_count; ++k) {
+      const auto at = static_cast<std::size_t>(k);
+      position_totals.at(at) += to_cents(*this, award.position_price.at(at) * quantity);
+    }
+  }
+  previous_cost_total += to_cents(*this, award.previous_cost * quantity);
+  best_option_total += best_amount;
+  ++supplies_listed;
+  return true;
+}
+
+void TenderReport::print_result_line(double quantity) {
+  const auto& supply = award.records.supply;
+  const int best = award.best_position;
+  line.mode(mode::condensed).text_at(3, supply.get(supply.supply_code)).number_at(11, quantity_mask, quantity);
+  line.text_at(21, supply.get(supply.purchase_unit)).text_at(26, common::mid(supply.get(supply.description), 1, 40));
+  line.mode(mode::condensed).number_at(position_column(68, best), amount_mask,
+                                       award.position_price.at(static_cast<std::size_t>(best)));
+  line.number_at(133, "#", best).mode(mode::normal).end();
+}
+
+void TenderReport::print_comparison_line(double quantity) {
+  const auto& supply = award.records.supply;
+  line.mode(mode::condensed).text_at(3, supply.get(supply.supply_code)).number_at(11, quantity_mask, quantity);
+  line.text_at(21, supply.get(supply.purchase_unit)).text_at(26, common::mid(supply.get(supply.description), 1, 40));
+  for (int k = 1; k <= tender_supplier_count; ++k)
+    line.number_at(position_column(67, k), amount_mask, award.position_price.at(static_cast<std::size_t>(k)));
+  line.number_at(132, "#", award.best_position).end();
+}
+
+void TenderReport::closing_part() {
+  if (report_printed == 0) return;
+  const queries::LowestTotal lowest = award.pick_lowest_total(
+      kind_ == TenderReportKind::result ? award.all_quotation_totals : position_totals);
+  // A block that would run off the sheet starts a page of its own; its
+  // first line is the line the advance counted.
+  int block_lines = table_.totals_lines;
+  if (!pages.lines_fit_on_page(block_lines)) {
+    pages.force_new_page();
+    --block_lines;
+  }
+  if (kind_ == TenderReportKind::result)
+    print_result_totals(lowest);
+  else
+    print_comparison_totals(lowest);
+  pages.report_line += block_lines;
+  print_supplier_list();
+  pages.fill_report_end();
+}
+
+void TenderReport::print_result_totals(const queries::LowestTotal& lowest) {
+  line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed).mode(mode::normal);
+  line.mode(mode::condensed_double_strike).text_at(28, "TOTALES POR PROVEEDOR  :");
+  for (int k = 1; k <= rec::tender_positions; ++k)
+    line.number_at(position_column(69, k), amount_mask, won_totals.at(static_cast<std::size_t>(k)));
+  line.number_at(134, "#", lowest.position).end();
+  line.end();
+  line.text_at(25, "ORDEN DE COMPRA        :");
+  for (int k = 1; k <= rec::tender_positions; ++k) line.text_at(position_column(66, k), std::string(12, '_'));
+  line.mode(mode::normal).end();
+  line.mode(mode::condensed_double_strike).end();
+  line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).end();
+  line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
+  line.text_at(25, "PROVEEDOR MAS BAJO     :").number_at(53, amount_mask, lowest.total).mode(mode::normal).end();
+}
+
+void TenderReport::print_comparison_totals(const queries::LowestTotal& lowest) {
+  line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed);
+  line.mode(mode::condensed_double_strike).text_at(27, "TOTALES POR PROVEEDOR  :");
+  for (int k = 1; k <= tender_supplier_count; ++k)
+    line.number_at(position_column(68, k), amount_mask, position_totals.at(static_cast<std::size_t>(k)));
+  line.number_at(133, "#", lowest.position).end();
+  line.mode(mode::condensed_double_strike).end();
+  line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
+  line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).mode(mode::normal).end();
+}
+
+void TenderReport::print_supplier_list() {
+  // The list starts a page of its own when it might not end on this one;
+  // the line after the advance is that page's first, counted already.
+  bool new_page = false;
+  if (pages.report_line + 5 > 50) {
+    pages.force_new_page();
+    new_page = true;
+  }
+  const int highest = tender_suppliers.read_highest_supplier();
+  control.read_tender_control();
+  line.mode(mode::condensed).text(" ").end();
+  if (!new_page) ++pages.report_line;
+  for (int k = 1; k <= control.supplier_count; ++k) {
+    const int s = control.supplier_at(k);
+    if (!tender_suppliers.in_use(s, highest)) continue;
+    tender_suppliers.read_supplier(s);
+    const auto& supplier = tender_suppliers.supplier;
+    line.text_at(25, common::format_mask("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
+    line.text(supplier.get(supplier.name)).end();
+    ++pages.report_line;
+  }
+}
+
+}  // namespace reports

@@ -1,0 +1,88 @@
+// The two tender reports of one program start, screen, dialog, page heading
+// and closing: the tender result (PELIVA), the supplies with a winner at
+// their winning price, the won and all-quotation totals and the lowest
+// supplier; and the comparison of the quotations (TIBOGU), every requested
+// supply with each position's price, and each position's total. What tells
+// them apart is their row of the table in tender_report.cpp and their detail
+// line and totals block.
+#pragma once
+#include <string>
+
+#include "common/print_line.hpp"
+#include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "entry/tender_control.hpp"
+#include "queries/award_rule.hpp"
+#include "reports/page_control.hpp"
+#include "reports/print_job.hpp"
+#include "reports/report_dialog_cells.hpp"
+#include "reports/supply_group_index.hpp"
+#include "reports/tender_suppliers.hpp"
+
+namespace reports {
+
+enum class TenderReportKind { result, comparison };
+
+class TenderReport : public common::CommonRoutines {
+ public:
+  TenderReport(pc::Platform& platform, TenderReportKind kind);
+
+  void run() override;
+
+  // ---- The pieces it carries ----
+  entry::PurchasingFiles files{*this};
+  entry::SuppliesCatalogue catalogue{*this};
+  entry::TenderControl control{*this};
+  SupplyGroupIndex group_index{*this};
+  SupplyWalk walk{*this, group_index};
+  queries::AwardRule award{*this};
+  PageControl pages{*this};
+  PrintJob job{*this};
+  ReportDialogCells cells{*this};
+  TenderSuppliers tender_suppliers{*this};
+  common::PrintLine line{*this};
+
+  // ---- Shared variables ----
+  int tender_supplier_count = 0;  // as read when the screen is painted
+  std::string tender_number;
+  std::string tender_date;
+  int highest_supplier = 0;
+  queries::PositionValues won_totals{};       // the result: what each position won
+  queries::PositionValues position_totals{};  // the comparison: each position's total
+  double best_option_total = 0;
+  double previous_cost_total = 0;
+  int supplies_listed = 0;
+  int report_printed = 0;
+
+  // The dialog: the screen, the order question, the printer box and the
+  // print run, until Esc at the question.
+  void tender_result_dialog();
+  void print_run();
+
+ private:
+  struct Table {
+    std::string_view header_left_text;
+    std::string_view screen_caption;  // at 7,10
+    HeadingStyle heading;
+    bool prints_every_requested_supply;  // else only those with a winner
+    int totals_lines;
+  };
+  static const Table& table_of(TenderReportKind kind);
+
+  void paint_tender_screen();
+  void clear_print_values();
+  // One supply of the walk: false when it is passed over.
+  bool print_supply(long slot);
+  void print_result_line(double quantity);
+  void print_comparison_line(double quantity);
+  void closing_part();
+  void print_result_totals(const queries::LowestTotal& lowest);
+  void print_comparison_totals(const queries::LowestTotal& lowest);
+  void print_supplier_list();
+
+  TenderReportKind kind_;
+  const Table& table_;
+};
+
+}  // namespace reports

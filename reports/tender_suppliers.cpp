@@ -1,0 +1,22 @@
+#include "reports/tender_suppliers.hpp"
+
+#include "common/records/channels.hpp"
+#include "common/records/sibling.hpp"
+
+namespace reports {
+
+int TenderSuppliers::read_highest_supplier(long record) {
+  rec::CompanyRecord company;
+  r_.get_record(rec::channel::company, record, company);
+  return company.get(company.max_supplier_number);
+}
+
+bool TenderSuppliers::listed(int supplier) {
+  rec::SupplierStatusRecord status;
+  r_.get_record(rec::channel::supplier_list, supplier, status);
+  return status.get(status.status) != rec::SupplierStatusRecord::free_status;
+}
+
+void TenderSuppliers::read_supplier(int number) { r_.get_record(rec::channel::suppliers, number, supplier); }
+
+}  // namespace reports

@@ -1,0 +1,12 @@
+// TIBOGU: the comparison of the tender's quotations on paper, from the menu.
+#pragma once
+#include "reports/tender_report.hpp"
+
+namespace reports {
+
+class Tibogu : public TenderReport {
+ public:
+  explicit Tibogu(pc::Platform& platform) : TenderReport(platform, TenderReportKind::comparison) {}
+};
+
+}  // namespace reports

@@ -1,0 +1,202 @@
+#include "reports/zuneka.hpp"
+
+#include "common/records/channels.hpp"
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+#include "reports/cents.hpp"
+#include "reports/quotation_columns.hpp"
+
+namespace reports {
+
+namespace mode = common::print_mode;
+using namespace pc::literals;
+
+namespace {
+constexpr common::Cell position_cell{7, 13, 1, {14, 4}, common::whole_number_field};
+constexpr common::Cell order_cell{12, 13, 1, {15, 0}, common::whole_number_field};
+constexpr ReportQuestion order_question{order_cell, order_by_name_help, "NOMBRE", "NUMERO"};
+constexpr auto position_help = " Posición del proveedor en concurso.  De 1 a 5.  Enter=todos.  ESC=terminar."_cp;
+}  // namespace
+
+void Zuneka::run() {
+  install_error_handler();
+  group_index.group_index_built = 0;
+  catalogue.open_supplies_file();
+  files.open_purchasing_files();
+  quotation_dialog();
+  files.end_program();
+}
+
+void Zuneka::paint_labels() {
+  paint_standard_screen("Cotización x proveedor"_cp);
+  set_color(7);
+  set_color_14_4();
+  print_at(7, 2, "PROVEEDOR ");
+  set_color_14_1();
+  print_at(9, 2, "COTIZACION");
+  print_at(9, 25, "FECHA COT");
+  print_at(9, 53, "FECHA ENT");
+  print_at(10, 2, "COND PAGO ");
+  print_at(10, 25, "CONF PED ");
+  print_at(12, 2, "ORDENADO  ");
+  set_color_7_0();
+  set_color_15();
+}
+
+void Zuneka::blank_cells() {
+  header_cells.blank_quotation_header_cells();
+  set_color_1_7();
+  print_at(order_cell.row, order_cell.col, " ");
+  set_color_7_0();
+  set_color_15();
+}
+
+void Zuneka::quotation_dialog() {
+  for (;;) {
+    paint_labels();
+    Step step = Step::back_to_cells;
+    while (step == Step::back_to_cells) {
+      blank_cells();
+      if (!ask_position()) return;
+      step = ask_order_and_print();
+    }
+  }
+}
+
+bool Zuneka::ask_position() {
+  for (;;) {
+    control.read_tender_control();
+    tender_supplier_count = control.supplier_count;
+    tender_number = control.record.get(control.record.tender_number);
+    highest_supplier = tender_suppliers.read_highest_supplier();
+    help_text = std::string(position_help);
+    show_help_line();
+    supplier_box.show_tender_supplier_box();
+    ask_cell(position_cell);
+    set_color_7_0();
+    set_color_15();
+    supplier_box.hide_tender_supplier_box();
+    if (field_key == common::key::esc) return false;
+    all_positions = field_text.empty() ? 1 : 0;
+    const double typed = all_positions ? 1 : common::numeric_value(field_text);
+    if (!control.in_tender(typed)) {
+      show_invalid();
+      continue;
+    }
+    chosen_position = static_cast<int>(typed);
+    const int s = control.supplier_at(chosen_position);
+    if (!TenderSuppliers::number_in_range(s, highest_supplier)) {
+      show_invalid();
+      continue;
+    }
+    if (!tender_suppliers.listed(s)) {
+      show_not_found();
+      continue;
+    }
+    tender_suppliers.read_supplier(s);
+    listed_supplier = s;
+    listed_name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
+    show_quotation_header();
+    return true;
+  }
+}
+
+void Zuneka::show_quotation_header() {
+  const auto& supplier = tender_suppliers.supplier;
+  set_color_30_4();
+  print_at(7, 13, common::format_mask("#", chosen_position));
+  set_color_14_1();
+  print_at(7, 15, common::format_mask("####", listed_supplier));
+  set_color_1_7();
+  print_at(7, 20, all_positions ? "TODOS" + std::string(35, ' ') : listed_name);
+  set_color_14_4();
+  print_at(7, 61, "CONCURSO");
+  set_color_30_4();
+  print_at(7, 70, tender_number);
+  // As the supplier record holds it; the defaults are shown only.
+  set_color_1_7();
+  print_at(9, 13, "      ");
+  print_at(9, 13, supplier.get(supplier.quotation_number));
+  const std::string today = common::aammdd(this->today());
+  const auto shown_date = [&](const std::string& date) { return date == "      " ? today : date; };
+  print_at(9, 35, shown_date(supplier.get(supplier.quotation_date)));
+  print_at(9, 63, shown_date(supplier.get(supplier.delivery_date)));
+  print_at(10, 13, common::format_mask("###", supplier.get(supplier.payment_days)));
+  const std::string confirmation = supplier.get(supplier.confirmation);
+  const double code = common::numeric_value(confirmation);
+  print_at(10, 35, code == 1 || code == 2 || code == 3 ? confirmation : std::string("1"));
+  set_color_7_0();
+  set_color_15();
+}
+
+Zuneka::Step Zuneka::ask_order_and_print() {
+  const ReportChoice order = cells.ask_report_choice(order_question);
+  if (order == ReportChoice::back) return Step::back_to_cells;
+  if (order == ReportChoice::zero) walk.walk_by_number();
+  if (!job.printer_ready()) return Step::printed;
+  highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
+  if (order == ReportChoice::one && !walk.walk_by_name()) return Step::printed;
+  notice_printing();
+  print_run();
+  return Step::printed;
+}
+
+void Zuneka::print_run() {
+  if (all_positions) {
+    control.read_tender_control();
+    highest_supplier = tender_suppliers.read_highest_supplier();
+    for (int p = 1; p <= control.supplier_count; ++p) {
+      const int s = control.supplier_at(p);
+      if (!tender_suppliers.in_use(s, highest_supplier)) continue;
+      tender_suppliers.read_supplier(s);
+      listed_supplier = s;
+      listed_name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
+      if (!print_listing(p)) break;
+    }
+  } else {
+    print_listing(chosen_position);
+  }
+  job.end_print_job();
+}
+
+bool Zuneka::print_listing(int position) {
+  quoted_total = 0;
+  supplies_listed = 0;
+  listing_printed = 0;
+  pages.heading = {heading::supplier_quotation, supplier_tail(tender_number, listed_supplier, listed_name),
+                   quotation_box_head()};
+  pages.start_report_run();
+  walk.start_reads(records);
+  for (long i = walk.first; i <= walk.last; ++i) {
+    job.show_listing_progress(position, i, walk.last);
+    if (job.cancelled_at_pause()) break;
+    if (!walk.listed_supply(walk.slot_of(i), records)) continue;
+    const auto& tender_line = records.tender_line;
+    const double stored_quantity = tender_line.get(tender_line.requested_quantity);
+    const double stored_price = entry::price_as_read(tender_line.get(tender_line.quoted_price, position));
+    pages.advance_report_line();
+    listing_printed = 1;
+    const double quantity = to_cents(*this, stored_quantity);
+    const double price = to_cents(*this, stored_price);
+    print_detail_line(quantity, price);
+    ++supplies_listed;
+    quoted_total += to_cents(*this, price * quantity);
+  }
+  walk.end_reads(records);
+  if (listing_printed == 0) return false;
+  line.mode(mode::emphasized).number_at(22, "##,###,###.##", quoted_total).end();
+  line.mode(mode::normal).end();
+  line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
+  pages.report_line += 3;
+  pages.fill_report_end();
+  return true;
+}
+
+void Zuneka::print_detail_line(double quantity, double price) {
+  const auto& supply = records.supply;
+  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
+  line.number_at(11, quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
+  line.number_at(26, "###,###.##", price).text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+}
+
+}  // namespace reports

@@ -1,0 +1,73 @@
+// ZUNEKA: what one supplier of the current tender quoted, on paper, from
+// the menu; or one listing per tender position, each a report of its own
+// from page 1. The screen shows the supplier's quotation header first.
+#pragma once
+#include <string>
+
+#include "common/print_line.hpp"
+#include "common/routines.hpp"
+#include "entry/order_header_cells.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "entry/tender_control.hpp"
+#include "entry/tender_supplier_box.hpp"
+#include "queries/supply_slot_reader.hpp"
+#include "reports/page_control.hpp"
+#include "reports/print_job.hpp"
+#include "reports/report_dialog_cells.hpp"
+#include "reports/supply_group_index.hpp"
+#include "reports/tender_suppliers.hpp"
+
+namespace reports {
+
+class Zuneka : public common::CommonRoutines {
+ public:
+  explicit Zuneka(pc::Platform& platform) : CommonRoutines(platform) {}
+
+  void run() override;
+
+  entry::PurchasingFiles files{*this};
+  entry::SuppliesCatalogue catalogue{*this};
+  entry::TenderControl control{*this};
+  entry::TenderSupplierBox supplier_box{*this};
+  entry::OrderHeaderCells header_cells{*this};
+  SupplyGroupIndex group_index{*this};
+  SupplyWalk walk{*this, group_index};
+  queries::SupplySlotReader records{*this};
+  PageControl pages{*this};
+  PrintJob job{*this};
+  ReportDialogCells cells{*this};
+  TenderSuppliers tender_suppliers{*this};
+  common::PrintLine line{*this};
+
+  // ---- Shared variables ----
+  int tender_supplier_count = 0;
+  std::string tender_number;
+  int highest_supplier = 0;
+  int chosen_position = 0;  // 1 for the checks when all positions are listed
+  int all_positions = 0;
+  int listed_supplier = 0;  // the supplier of the listing being printed
+  std::string listed_name;
+  double quoted_total = 0;
+  int supplies_listed = 0;
+  int listing_printed = 0;
+
+  // The screen, the position and order questions, the printer box and the
+  // print run, until Esc at the position question.
+  void quotation_dialog();
+  // False when the run ends (a listing printed nothing).
+  bool print_listing(int position);
+
+ private:
+  enum class Step { back_to_cells, printed };
+  void paint_labels();
+  void blank_cells();
+  // The position question up to the header shown; false on Esc.
+  bool ask_position();
+  void show_quotation_header();
+  Step ask_order_and_print();
+  void print_run();
+  void print_detail_line(double quantity, double price);
+};
+
+}  // namespace reports

@@ -1,0 +1,136 @@
+// Every entry of the menu once, in a real terminal on a fresh demo set with
+// every program of the system installed: each entry starts its program,
+// whose screen replaces the menu's, and the program's Esc hands back to the
+// menu. "No existe..." stands only for the outside program that is not
+// installed (the catalogue system's supplies maintenance).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "tests/support/harness.hpp"
+#include "tests/support/tmux.hpp"
+#include "tools/demo_data.hpp"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::TmuxSession;
+
+struct Entry {
+  const char* keys;     // from the main pull-down
+  const char* program;  // the executable, or nullptr for the outside program
+  const char* header;   // the program's title at row 3, column 3
+  // Pending: the program is not in the system yet. While its executable is
+  // missing the entry answers "No existe..."; once it is built, the entry
+  // must start it and come back with Esc, and the row gets its header.
+  bool pending = false;
+  // What leaves the program's first screen for the menu (Esc unless given).
+  const char* leave = nullptr;
+};
+
+const Entry entries[] = {
+    {"11", "kefuna", "Alta de proveedores"},
+    {"12", nullptr, nullptr},  // \KALUNE4\GOMEXI, an outside program not installed here
+    {"131", "dabuke", "Proveedores concurso"},
+    {"132", "tamezu", "Orden de compra"},
+    {"133", "yamupe", "Cotizaciones"},
+    {"211", "lexupa", "Datos generales"},
+    {"212", "qulave", "Directorio proveedores"},
+    {"22", "havetu", "Consulta insumos"},
+    {"231", "povita", "Cotización solicitada", false, "C"},
+    {"232", "sobeki", "Cotización x proveedor"},
+    {"233", "jekota", "Comparativo precios"},
+    {"234", "mipose", "Concurso proveedores"},
+    {"241", "nukemi", "Orden de compra"},
+    {"242", "gapimu", nullptr, true},
+    {"311", "vopeku", "Directorio proveedores"},
+    {"312", "hulike", "Directorio proveedores"},
+    {"321", "fuxelo", "Reporte de insumos"},
+    {"322", "lokipa", "Solicitud de precios"},
+    {"331", "nebazu", "Cotización solicitada"},
+    {"332", "zuneka", "Cotización x proveedor"},
+    {"333", "tibogu", "Comparativo precios"},
+    {"334", "peliva", "Resultado concurso"},
+    {"3411", "kivole", nullptr, true},
+    {"3412", "mutaxe", nullptr, true},
+    {"342", "wimalu", nullptr, true},
+    {"411", "semilo", "Aumentar proveedores"},
+    {"412", "viruke", "Aumentar ordenes compra"},
+    {"42", "rugaxe", "Baja de folios"},
+    {"43", "toxapu", "Modificar folio"},
+    {"44", "wubena", "Tipo de cambio"},
+};
+
+constexpr std::string_view menu_title = "Menú Principal";
+
+// Polls until the title at row 3, column 3 is `title` (want) or is no longer
+// the menu's (want empty); false when the time runs out.
+bool title_becomes(const TmuxSession& t, std::string_view want) {
+  const std::string_view shown = want.empty() ? menu_title : want;
+  int columns = 0;  // UTF-8 characters
+  for (const char c : shown) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  for (int i = 0; i < 500; ++i) {
+    const std::string now = t.text_at(3, 3, columns);
+    if (want.empty() ? now != menu_title : now == want) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+TEST(MenuWalkEndToEnd, EveryEntryStartsItsProgramAndComesBack) {
+  if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  TempDir data, bin;
+  demo::build_demo_data(data.path());
+  // Every executable of the system that is built.
+  for (const auto& e : std::filesystem::directory_iterator(BIN_DIR))
+    if (e.is_regular_file() && e.path().filename() != "demodata")
+      std::filesystem::create_symlink(e.path(), bin.path() / e.path().filename());
+
+  TmuxSession t(std::string(bin.path() / "duvane"),
+                {{"COMPRAS_DATA", data.path().string()}, {"COMPRAS_BIN", bin.path().string()}, {"COMPRAS_POLL_MS", "0"}},
+                data.path());
+  auto at_menu = [&] { return t.wait_for(menu_title) && t.wait_for("1) Alta, Bajas y Modif"); };
+  ASSERT_TRUE(t.wait_for("CLAVE DEL SISTEMA")) << t.screen_text();
+  t.send_text("1234");
+  ASSERT_TRUE(t.wait_for("Si indica Enter")) << t.screen_text();
+  t.send_key("Enter");
+  ASSERT_TRUE(at_menu()) << t.screen_text();
+
+  std::vector<std::string> pending_missing;
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.keys);
+    const bool installed = e.program && std::filesystem::exists(bin.path() / e.program);
+    t.send_text(e.keys);
+    if (!installed) {
+      // Only an outside program, or a program still pending, is missing.
+      ASSERT_TRUE(!e.program || e.pending) << e.program << " is not built";
+      ASSERT_TRUE(t.wait_for("No existe...")) << t.screen_text();
+      if (e.program) pending_missing.push_back(e.program);
+      t.send_text("x");
+    } else if (e.header) {
+      ASSERT_TRUE(title_becomes(t, e.header)) << e.program << "\n" << t.screen_text();
+      if (e.leave)
+        t.send_text(e.leave);
+      else
+        t.send_key("Escape");
+    } else {
+      // A program that landed while its row was pending: it must leave the
+      // menu's screen for its own and come back on Esc.
+      ASSERT_TRUE(title_becomes(t, {})) << e.program << " did not show its screen\n" << t.screen_text();
+      t.send_key("Escape");
+    }
+    // Back at the main pull-down, ready for the next entry.
+    ASSERT_TRUE(title_becomes(t, menu_title) && at_menu()) << t.screen_text();
+    ASSERT_TRUE(t.wait_for("4) Mantenimiento")) << t.screen_text();
+  }
+  if (!pending_missing.empty()) {
+    std::string names;
+    for (const auto& n : pending_missing) names += " " + n;
+    std::printf("menu entries whose program is not built yet (\"No existe...\"):%s\n", names.c_str());
+  }
+}
+
+}  // namespace
