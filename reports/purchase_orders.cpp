@@ -1,6 +1,7 @@
 #include "reports/purchase_orders.hpp"
 
 #include "common/records/sibling.hpp"
+#include "reports/cents.hpp"
 #include "reports/iva.hpp"
 
 namespace reports {
@@ -8,12 +9,6 @@ namespace reports {
 PurchaseOrders::PurchaseOrders(common::CommonRoutines& routines, OrderDialog& dialog, OrderForm form)
     : award(routines), page(routines, dialog, form), job(routines), group_index(routines), r_(routines),
       dialog_(dialog) {}
-
-double PurchaseOrders::to_cents(double amount) {
-  r_.round_value = amount;
-  r_.round_to_hundredths();
-  return r_.round_value / 100;
-}
 
 // Type 0 or 1 (and a code that is no digit) the first rate, 2 and 3 the
 // others, any other value no IVA.
@@ -115,9 +110,9 @@ Order PurchaseOrders::collect_order(int position) {
     if (award.best_position != position) continue;
     const auto& supply = award.records.supply;
     OrderItem item;
-    item.quantity = to_cents(award.requested_quantity);
+    item.quantity = to_cents(r_, award.requested_quantity);
     item.unit_price = award.position_price.at(static_cast<std::size_t>(position));
-    item.line_total = to_cents(item.quantity * item.unit_price);
+    item.line_total = to_cents(r_, item.quantity * item.unit_price);
     item.purchase_unit = supply.get(supply.purchase_unit);
     item.description = supply.get(supply.description);
     const auto& inventory = award.records.inventory;
@@ -126,8 +121,8 @@ Order PurchaseOrders::collect_order(int position) {
     order.items.push_back(std::move(item));
   }
   award.records.end_slot_walk();
-  order.iva = to_cents(order.iva);
-  order.total = to_cents(order.subtotal + order.iva);
+  order.iva = to_cents(r_, order.iva);
+  order.total = to_cents(r_, order.subtotal + order.iva);
   return order;
 }
 

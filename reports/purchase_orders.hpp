@@ -53,7 +53,6 @@ class PurchaseOrders {
   bool supplier_of_position(int position, const entry::TenderControl& tender);
   long slot_of_entry(long n);
   void show_walk_progress(int position, long n);
-  double to_cents(double amount);
   float iva_rate_of(std::string_view iva_type) const;
 
   common::CommonRoutines& r_;

@@ -4,6 +4,7 @@
 
 #include "common/records/sibling.hpp"
 #include "entry/order_header_cells.hpp"
+#include "reports/cents.hpp"
 
 namespace reports {
 
@@ -21,12 +22,6 @@ const RegisteredOrders::Table& RegisteredOrders::table_of(OrderReader reader) {
 
 RegisteredOrders::RegisteredOrders(common::CommonRoutines& routines, OrderReader reader)
     : r_(routines), table_(table_of(reader)) {}
-
-double RegisteredOrders::to_cents(double amount) {
-  r_.round_value = amount;
-  r_.round_to_hundredths();
-  return r_.round_value / 100;
-}
 
 void RegisteredOrders::read_walk_limits() {
   rec::TenderControlRecord control;
@@ -95,14 +90,14 @@ bool RegisteredOrders::read_order(long folio) {
   }
   const double subtotal = o.get(o.subtotal), iva = o.get(o.iva_amount);
   if (t.amount_limit > 0) {
-    v.subtotal = within(subtotal, t.amount_limit) ? to_cents(subtotal) : 0;
-    v.iva = within(iva, t.amount_limit) ? to_cents(iva) : 0;
+    v.subtotal = within(subtotal, t.amount_limit) ? to_cents(r_, subtotal) : 0;
+    v.iva = within(iva, t.amount_limit) ? to_cents(r_, iva) : 0;
   } else {
     v.subtotal = subtotal;
     v.iva = iva;
   }
   const double total = t.total_of_stored_amounts ? subtotal + iva : v.subtotal + v.iva;
-  v.total = within(total, t.total_limit) ? to_cents(total) : 0;
+  v.total = within(total, t.total_limit) ? to_cents(r_, total) : 0;
   return true;
 }
 

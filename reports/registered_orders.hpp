@@ -71,7 +71,6 @@ class RegisteredOrders {
 
   const rec::PurchaseOrderRecord& record_at(long folio);
   const std::string& supplier_name(int number);
-  double to_cents(double amount);
 
   common::CommonRoutines& r_;
   const Table& table_;

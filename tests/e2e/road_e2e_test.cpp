@@ -1,13 +1,11 @@
 // The whole road of one tender in a real terminal, on a fresh copy of the
 // demo set, as a clerk takes it from the menu: the tender's suppliers
 // (DABUKE), a new request (TAMEZU), three quotations (YAMUPE), the
-// comparison on screen (JEKOTA), the purchase orders printed and registered
-// (KIVOLE), the order list (WIMALU), the order query (GAPIMU), one order
-// deleted (RUGAXE) and the query again. At the end the printed file and the
-// order and control records are checked.
-//
-// Still missing from the road: the tender result report (PELIVA, 3, 3, 4),
-// between the comparison and the orders; its program is not built yet.
+// comparison on screen (JEKOTA), the tender result on paper (PELIVA), the
+// purchase orders printed and registered (KIVOLE), the order list (WIMALU),
+// the order query (GAPIMU), one order deleted (RUGAXE) and the query again.
+// At the end the printed file and the order and control records are
+// checked.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -50,8 +48,8 @@ struct Road {
 
   Road() {
     demo::build_demo_data(data.path());
-    for (const char* p : {"duvane", "betuxa", "dabuke", "tamezu", "yamupe", "jekota", "kivole", "wimalu", "gapimu",
-                          "rugaxe"})
+    for (const char* p : {"duvane", "betuxa", "dabuke", "tamezu", "yamupe", "jekota", "peliva", "kivole", "wimalu",
+                          "gapimu", "rugaxe"})
       std::filesystem::create_symlink(std::filesystem::path(BIN_DIR) / p, bin.path() / p);
   }
   void start() {
@@ -164,7 +162,15 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
   EXPECT_TRUE(t.wait_for(" TOTAL MEJOR OPCION   :      13725.00")) << t.screen_text();
   road.answer({{"C", menu}});
 
-  // (PELIVA, the tender result report, belongs here: 3, 3, 4.)
+  // ---- PELIVA (3, 3, 4): the tender result on paper ----
+  road.answer({{"3", "3) Cotizaciones"},
+               {"3", "4) Concurso"},
+               {"4", "CONCURSO DE PROVEEDORES"}});
+  EXPECT_EQ(t.text_at(9, 13, 6), "C-0050");
+  road.answer({{"{Enter}", "Efectúe el siguiente procedimiento"},
+               {"1", "Insumos ordenados por nombre"},
+               {"{Esc}", menu}});
+  const std::string result_printed = slurp(road.data.path() / "LPT1.PRN");
 
   // ---- KIVOLE (F6): every position by name, registered ----
   t.send_key("F6");
@@ -178,7 +184,7 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
                {"{Enter}", "para cancelar"},
                {"1", "Posición del proveedor en concurso."}});
   road.answer({{"{Esc}", menu}});
-  const std::string orders_printed = slurp(road.data.path() / "LPT1.PRN");
+  const std::string orders_printed = slurp(road.data.path() / "LPT1.PRN").substr(result_printed.size());
 
   // ---- WIMALU (3, 4, 2): the list of every registered order ----
   road.answer({{"3", "4) Ordenes de compra"},
@@ -187,7 +193,8 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
                {"{Enter}", "para cancelar"},
                {"1", "Enter=todas las ordenes."},
                {"{Esc}", menu}});
-  const std::string list_printed = slurp(road.data.path() / "LPT1.PRN").substr(orders_printed.size());
+  const std::string list_printed =
+      slurp(road.data.path() / "LPT1.PRN").substr(result_printed.size() + orders_printed.size());
 
   // ---- GAPIMU (2, 4, 2): the six orders ----
   road.answer({{"2", "4) Ordenes de compra"},
@@ -219,6 +226,12 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
   EXPECT_EQ(t.text_at(10, 1, 80), query_line_6);
   EXPECT_EQ(t.text_at(12, 1, 27), " ORDENES DE COMPRA:      5 ");
   road.answer({{"C", "Enter=todas las ordenes."}, {"{Esc}", menu}});
+
+  // ---- The tender result: the three winning lines of the new tender ----
+  EXPECT_NE(result_printed.find("RESULTADO DE CONCURSO"), std::string::npos);
+  EXPECT_NE(result_printed.find("CONCURSO: C-0050"), std::string::npos);
+  for (const char* supply : {"1010002", "1010003", "1020002"})
+    EXPECT_EQ(count_of(result_printed, supply), 1u) << supply;
 
   // ---- The printed orders: three of one page each, folios 4 to 6 ----
   EXPECT_EQ(count_of(orders_printed, "\r\n"), 3u * 66u);
