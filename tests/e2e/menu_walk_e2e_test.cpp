@@ -10,13 +10,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/support/harness.hpp"
-#include "tests/support/tmux.hpp"
-#include "tools/demo_data.hpp"
+#include "tests/support/system_session.hpp"
 
 namespace {
 
-using testing_support::TempDir;
+using testing_support::SystemSession;
 using testing_support::TmuxSession;
 
 struct Entry {
@@ -86,44 +84,31 @@ bool title_becomes(const TmuxSession& t, std::string_view want) {
 
 TEST(MenuWalkEndToEnd, EveryEntryStartsItsProgramAndComesBack) {
   if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
-  TempDir data, bin;
-  demo::build_demo_data(data.path());
   // Every executable of the system that is built.
-  for (const auto& e : std::filesystem::directory_iterator(BIN_DIR))
-    if (e.is_regular_file() && e.path().filename() != "demodata")
-      std::filesystem::create_symlink(e.path(), bin.path() / e.path().filename());
-
-  TmuxSession t(std::string(bin.path() / "duvane"),
-                {{"COMPRAS_DATA", data.path().string()}, {"COMPRAS_BIN", bin.path().string()}, {"COMPRAS_POLL_MS", "0"}},
-                data.path());
-  auto at_menu = [&] { return t.wait_for(menu_title) && t.wait_for("1) Alta, Bajas y Modif"); };
-  ASSERT_TRUE(t.wait_for("CLAVE DEL SISTEMA")) << t.screen_text();
-  t.send_text("1234");
-  ASSERT_TRUE(t.wait_for("Si indica Enter")) << t.screen_text();
-  t.send_key("Enter");
-  ASSERT_TRUE(at_menu()) << t.screen_text();
+  SystemSession s(SystemSession::every_program());
+  ASSERT_TRUE(s.start_at_menu());
 
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.keys);
     if (e.keys[0] == 'F')
-      t.send_key(e.keys);
+      s->send_key(e.keys);
     else
-      t.send_text(e.keys);
+      s->send_text(e.keys);
     if (!e.program) {
       // The one outside program of the menu, not installed here.
-      ASSERT_TRUE(t.wait_for("No existe...")) << t.screen_text();
-      t.send_text("x");
+      ASSERT_TRUE(s.shows("No existe..."));
+      s->send_text("x");
     } else {
-      ASSERT_TRUE(std::filesystem::exists(bin.path() / e.program)) << e.program << " is not built";
-      ASSERT_TRUE(title_becomes(t, e.header)) << e.program << "\n" << t.screen_text();
+      ASSERT_TRUE(std::filesystem::exists(s.bin() / e.program)) << e.program << " is not built";
+      ASSERT_TRUE(title_becomes(s.terminal(), e.header)) << e.program << "\n" << s->screen_text();
       if (e.leave)
-        t.send_text(e.leave);
+        s->send_text(e.leave);
       else
-        t.send_key("Escape");
+        s->send_key("Escape");
     }
     // Back at the main pull-down, ready for the next entry.
-    ASSERT_TRUE(title_becomes(t, menu_title) && at_menu()) << t.screen_text();
-    ASSERT_TRUE(t.wait_for("4) Mantenimiento")) << t.screen_text();
+    ASSERT_TRUE(title_becomes(s.terminal(), menu_title) && s.at_menu()) << s->screen_text();
+    ASSERT_TRUE(s.shows("4) Mantenimiento"));
   }
 }
 
