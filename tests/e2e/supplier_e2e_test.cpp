@@ -7,44 +7,28 @@
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "platform/cp437.hpp"
-#include "tests/support/harness.hpp"
-#include "tests/support/tmux.hpp"
+#include "tests/support/system_session.hpp"
 #include "tools/demo_data.hpp"
 #include "tools/fixture_builder.hpp"
 
 namespace {
 
-using testing_support::TempDir;
-using testing_support::TmuxSession;
+using testing_support::SystemSession;
 
 TEST(SupplierEndToEnd, AddInTheMaintenanceFindInTheQueryBackToTheMenu) {
   if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
-  TempDir data, bin;
-  demo::build_demo_data(data.path());
-  for (const char* p : {"duvane", "betuxa", "kefuna", "lexupa"})
-    std::filesystem::create_symlink(std::filesystem::path(BIN_DIR) / p, bin.path() / p);
-
-  TmuxSession t(std::string(bin.path() / "duvane"),
-                {{"COMPRAS_DATA", data.path().string()}, {"COMPRAS_BIN", bin.path().string()}, {"COMPRAS_POLL_MS", "0"}},
-                data.path());
-  ASSERT_TRUE(t.wait_for("CLAVE DEL SISTEMA")) << t.screen_text();
-  t.send_text("1234");
-  ASSERT_TRUE(t.wait_for("Si indica Enter")) << t.screen_text();
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for("1) Alta, Bajas y Modif")) << t.screen_text();
+  SystemSession s({"kefuna", "lexupa"});
+  ASSERT_TRUE(s.start_at_menu());
 
   // 1, 1: the supplier maintenance.
-  t.send_text("1");
-  ASSERT_TRUE(t.wait_for("1) Proveedores")) << t.screen_text();
-  t.send_text("1");
-  ASSERT_TRUE(t.wait_for("Indique 0000 para número autoasignado.")) << t.screen_text();
-  EXPECT_EQ(t.text_at(3, 3, 19), "Alta de proveedores");
-  EXPECT_EQ(t.text_at(9, 2, 14), "NOMBRE        ");
+  ASSERT_TRUE(s.walk({{"1", "1) Proveedores"}, {"1", "Indique 0000 para número autoasignado."}}));
+  EXPECT_EQ(s->text_at(3, 3, 19), "Alta de proveedores");
+  EXPECT_EQ(s->text_at(9, 2, 14), "NOMBRE        ");
 
   // The demo set's first free number is 6.
-  t.send_text("0000");
-  ASSERT_TRUE(t.wait_for("Nombre del proveedor.")) << t.screen_text();
-  EXPECT_EQ(t.text_at(7, 17, 4), "   6");
+  s->send_text("0000");
+  ASSERT_TRUE(s.shows("Nombre del proveedor."));
+  EXPECT_EQ(s->text_at(7, 17, 4), "   6");
   const std::pair<const char*, const char*> fields[] = {
       {"CAFÉ Y TÉ DEL PUERTO SA", "Atención a, o contacto"},
       {"SRA. MARTHA PÉREZ", "Dirección del proveedor."},
@@ -57,19 +41,18 @@ TEST(SupplierEndToEnd, AddInTheMaintenanceFindInTheQueryBackToTheMenu) {
       {"15", "<1> para transmitir"},
   };
   for (const auto& [typed, next] : fields) {
-    t.send_text(typed);
-    t.send_key("Enter");
-    ASSERT_TRUE(t.wait_for(next)) << typed << "\n" << t.screen_text();
+    s->send_text(typed);
+    s->send_key("Enter");
+    ASSERT_TRUE(s.shows(next)) << typed;
   }
-  t.send_text("1");
-  ASSERT_TRUE(t.wait_for("Indique 0000 para número autoasignado.")) << t.screen_text();
-  EXPECT_EQ(t.text_at(9, 17, 23), std::string(23, ' '));
-  t.send_key("Escape");
-  ASSERT_TRUE(t.wait_for("Menú Principal")) << t.screen_text();
-  ASSERT_TRUE(t.wait_for("1) Alta, Bajas y Modif")) << t.screen_text();
+  s->send_text("1");
+  ASSERT_TRUE(s.shows("Indique 0000 para número autoasignado."));
+  EXPECT_EQ(s->text_at(9, 17, 23), std::string(23, ' '));
+  s->send_key("Escape");
+  ASSERT_TRUE(s.at_menu());
 
   // The three files as the maintenance left them, through the hand-overs.
-  fixture::DataFolder folder{data.path(), fixture::company_file_names("C:", "001")};
+  fixture::DataFolder folder{s.data(), fixture::company_file_names("C:", "001")};
   const auto list = folder.read<rec::SupplierStatusRecord>("C:PRV001.ZOT");
   ASSERT_GE(list.size(), 6u);
   EXPECT_EQ(list[5].get(list[5].status), 0);
@@ -83,29 +66,28 @@ TEST(SupplierEndToEnd, AddInTheMaintenanceFindInTheQueryBackToTheMenu) {
   EXPECT_EQ(company[0].get(company[0].supplier_count), demo::suppliers_in_use + 1);
 
   // F1: the supplier data query, from the first supplier on.
-  t.send_key("F1");
-  ASSERT_TRUE(t.wait_for("Número de proveedor.  F8 para consulta.")) << t.screen_text();
-  EXPECT_EQ(t.text_at(3, 3, 15), "Datos generales");
-  EXPECT_EQ(t.text_at(7, 17, 4), "   1");
+  s->send_key("F1");
+  ASSERT_TRUE(s.shows("Número de proveedor.  F8 para consulta."));
+  EXPECT_EQ(s->text_at(3, 3, 15), "Datos generales");
+  EXPECT_EQ(s->text_at(7, 17, 4), "   1");
   // F8: by name; the index is built from the supplier list as it stands now.
-  t.send_key("F8");
-  ASSERT_TRUE(t.wait_for("Nombre del proveedor a buscar.  Enter es todos.")) << t.screen_text();
-  t.send_text("PUERTO");
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for("Fin de archivo...  <C> para continuar")) << t.screen_text();
-  EXPECT_EQ(t.text_at(7, 12, 35), "   6 CAFÉ Y TÉ DEL PUERTO SA       ");
-  EXPECT_EQ(t.text_at(8, 12, 35), std::string(35, ' '));
-  t.send_text("C");
-  ASSERT_TRUE(t.wait_for("Número de proveedor.  F8 para consulta.")) << t.screen_text();
-  EXPECT_EQ(t.text_at(9, 17, 24), "COMERCIALIZADORA DEMO SA");
-  t.send_text("6");
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for("CAFÉ Y TÉ DEL PUERTO SA")) << t.screen_text();
-  EXPECT_EQ(t.text_at(10, 17, 17), "SRA. MARTHA PÉREZ");
-  EXPECT_EQ(t.text_at(17, 17, 3), " 15");
-  t.send_key("Escape");
-  ASSERT_TRUE(t.wait_for("Menú Principal")) << t.screen_text();
-  ASSERT_TRUE(t.wait_for("1) Alta, Bajas y Modif")) << t.screen_text();
+  s->send_key("F8");
+  ASSERT_TRUE(s.shows("Nombre del proveedor a buscar.  Enter es todos."));
+  s->send_text("PUERTO");
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows("Fin de archivo...  <C> para continuar"));
+  EXPECT_EQ(s->text_at(7, 12, 35), "   6 CAFÉ Y TÉ DEL PUERTO SA       ");
+  EXPECT_EQ(s->text_at(8, 12, 35), std::string(35, ' '));
+  s->send_text("C");
+  ASSERT_TRUE(s.shows("Número de proveedor.  F8 para consulta."));
+  EXPECT_EQ(s->text_at(9, 17, 24), "COMERCIALIZADORA DEMO SA");
+  s->send_text("6");
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows("CAFÉ Y TÉ DEL PUERTO SA"));
+  EXPECT_EQ(s->text_at(10, 17, 17), "SRA. MARTHA PÉREZ");
+  EXPECT_EQ(s->text_at(17, 17, 3), " 15");
+  s->send_key("Escape");
+  ASSERT_TRUE(s.at_menu());
 }
 
 }  // namespace

@@ -9,14 +9,11 @@
 #include <iterator>
 #include <map>
 
-#include "tests/support/harness.hpp"
-#include "tests/support/tmux.hpp"
-#include "tools/demo_data.hpp"
+#include "tests/support/system_session.hpp"
 
 namespace {
 
-using testing_support::TempDir;
-using testing_support::TmuxSession;
+using testing_support::SystemSession;
 
 std::map<std::string, std::vector<char>> folder_bytes(const std::filesystem::path& folder) {
   std::map<std::string, std::vector<char>> out;
@@ -33,117 +30,90 @@ const char* const list_prompt = "<CR> para continuar   <C> para cancelar";
 const char* const question = "<CR> continuar   <C> cancelar   <ESC> regresar";
 const char* const position_help = "Posición del proveedor en concurso.";
 
-struct Session {
-  TempDir data, bin;
-  std::unique_ptr<TmuxSession> t;
-
-  Session() {
-    demo::build_demo_data(data.path());
-    for (const char* p : {"duvane", "betuxa", "jekota", "mipose", "nukemi", "sobeki"})
-      std::filesystem::create_symlink(std::filesystem::path(BIN_DIR) / p, bin.path() / p);
-  }
-  void start() {
-    t = std::make_unique<TmuxSession>(std::string(bin.path() / "duvane"),
-                                      TmuxSession::Env{{"COMPRAS_DATA", data.path().string()},
-                                                       {"COMPRAS_BIN", bin.path().string()},
-                                                       {"COMPRAS_POLL_MS", "0"}},
-                                      data.path());
-    ASSERT_TRUE(t->wait_for("CLAVE DEL SISTEMA")) << t->screen_text();
-    t->send_text("1234");
-    ASSERT_TRUE(t->wait_for("Si indica Enter")) << t->screen_text();
-    t->send_key("Enter");
-    ASSERT_TRUE(at_menu()) << t->screen_text();
-  }
-  bool at_menu() const { return t->wait_for("Menú Principal") && t->wait_for("1) Alta, Bajas y Modif"); }
-  // From the menu through the pull-downs: "2" Consultas, then the two keys.
-  void open(const std::string& keys, const std::string& shows) {
-    t->send_text("2");
-    ASSERT_TRUE(t->wait_for("3) Cotizaciones")) << t->screen_text();
-    t->send_text(keys.substr(0, 1));
-    ASSERT_TRUE(t->wait_for(keys[0] == '3' ? "4) Concurso" : "1) Concurso actual")) << t->screen_text();
-    t->send_text(keys.substr(1, 1));
-    ASSERT_TRUE(t->wait_for(shows)) << t->screen_text();
-  }
-};
+// From the menu through the pull-downs: "2" Consultas, then the two keys.
+::testing::AssertionResult open(SystemSession& s, const std::string& keys, const std::string& shows) {
+  return s.walk({{"2", "3) Cotizaciones"},
+                 {keys.substr(0, 1), keys[0] == '3' ? "4) Concurso" : "1) Concurso actual"},
+                 {keys.substr(1, 1), shows}});
+}
 
 TEST(TenderQueriesEndToEnd, EachQueryFromTheMenuOnTheDemoTenderAndBack) {
   if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
-  Session s;
-  const auto before = folder_bytes(s.data.path());
-  s.start();
-  auto& t = *s.t;
+  SystemSession s({"jekota", "mipose", "nukemi", "sobeki"});
+  const auto before = folder_bytes(s.data());
+  ASSERT_TRUE(s.start_at_menu());
 
   // ---- JEKOTA: Esc at its question, then the list to its end ----
-  s.open("33", question);
-  EXPECT_EQ(t.text_at(7, 10, 22), "COMPARATIVO DE PRECIOS");
-  EXPECT_EQ(t.text_at(9, 13, 6), "C-0042");
-  t.send_key("Escape");
-  ASSERT_TRUE(s.at_menu()) << t.screen_text();
-  s.open("33", question);
-  t.send_key("Enter");
+  ASSERT_TRUE(open(s, "33", question));
+  EXPECT_EQ(s->text_at(7, 10, 22), "COMPARATIVO DE PRECIOS");
+  EXPECT_EQ(s->text_at(9, 13, 6), "C-0042");
+  s->send_key("Escape");
+  ASSERT_TRUE(s.at_menu());
+  ASSERT_TRUE(open(s, "33", question));
+  s->send_key("Enter");
   // Twenty-two requested supplies: the page stops before the fifteenth.
-  ASSERT_TRUE(t.wait_for("│ 14│")) << t.screen_text();
-  EXPECT_EQ(t.text_at(5, 29, 9), "COSTO PV1");
-  EXPECT_TRUE(t.wait_for(list_prompt)) << t.screen_text();
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for(" TOTAL MEJOR OPCION   :")) << t.screen_text();
-  EXPECT_TRUE(t.wait_for(" TOTALES POR PROVEEDOR:")) << t.screen_text();
-  EXPECT_TRUE(t.wait_for(" TOTAL PRECIO ANTERIOR:")) << t.screen_text();
-  t.send_text("C");
-  ASSERT_TRUE(s.at_menu()) << t.screen_text();
+  ASSERT_TRUE(s.shows("│ 14│"));
+  EXPECT_EQ(s->text_at(5, 29, 9), "COSTO PV1");
+  EXPECT_TRUE(s.shows(list_prompt));
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows(" TOTAL MEJOR OPCION   :"));
+  EXPECT_TRUE(s.shows(" TOTALES POR PROVEEDOR:"));
+  EXPECT_TRUE(s.shows(" TOTAL PRECIO ANTERIOR:"));
+  s->send_text("C");
+  ASSERT_TRUE(s.at_menu());
 
   // ---- MIPOSE: the supplies with a winner ----
-  s.open("34", question);
-  EXPECT_EQ(t.text_at(7, 10, 23), "CONCURSO DE PROVEEDORES");
-  t.send_text("C");
-  ASSERT_TRUE(s.at_menu()) << t.screen_text();
-  s.open("34", question);
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for("│ 14│")) << t.screen_text();
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for(" PROVEEDOR MAS BAJO   :")) << t.screen_text();
-  EXPECT_TRUE(t.wait_for(" COMPRAS POR PROVEEDOR:")) << t.screen_text();
-  t.send_text("C");
-  ASSERT_TRUE(s.at_menu()) << t.screen_text();
+  ASSERT_TRUE(open(s, "34", question));
+  EXPECT_EQ(s->text_at(7, 10, 23), "CONCURSO DE PROVEEDORES");
+  s->send_text("C");
+  ASSERT_TRUE(s.at_menu());
+  ASSERT_TRUE(open(s, "34", question));
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows("│ 14│"));
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows(" PROVEEDOR MAS BAJO   :"));
+  EXPECT_TRUE(s.shows(" COMPRAS POR PROVEEDOR:"));
+  s->send_text("C");
+  ASSERT_TRUE(s.at_menu());
 
   // ---- SOBEKI: position 1's quotation, back to the position, Esc ----
-  s.open("32", position_help);
-  EXPECT_TRUE(t.wait_for("PROVEEDORES EN CONCURSO")) << t.screen_text();
-  t.send_text("1");
-  ASSERT_TRUE(t.wait_for(question)) << t.screen_text();
-  EXPECT_EQ(t.text_at(9, 13, 6), "FLP-88");
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for("│ 14│")) << t.screen_text();
-  EXPECT_EQ(t.text_at(3, 3, 22), "Cotización x proveedor");
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for(" TOTAL COTIZADO:")) << t.screen_text();
-  t.send_text("x");  // only a capital C ends the list
-  ASSERT_TRUE(t.wait_for("Invalido...")) << t.screen_text();
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for("Fin de archivo...")) << t.screen_text();
-  t.send_text("C");
-  ASSERT_TRUE(t.wait_for(position_help)) << t.screen_text();
-  t.send_key("Escape");
-  ASSERT_TRUE(s.at_menu()) << t.screen_text();
+  ASSERT_TRUE(open(s, "32", position_help));
+  EXPECT_TRUE(s.shows("PROVEEDORES EN CONCURSO"));
+  s->send_text("1");
+  ASSERT_TRUE(s.shows(question));
+  EXPECT_EQ(s->text_at(9, 13, 6), "FLP-88");
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows("│ 14│"));
+  EXPECT_EQ(s->text_at(3, 3, 22), "Cotización x proveedor");
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows(" TOTAL COTIZADO:"));
+  s->send_text("x");  // only a capital C ends the list
+  ASSERT_TRUE(s.shows("Invalido..."));
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows("Fin de archivo..."));
+  s->send_text("C");
+  ASSERT_TRUE(s.shows(position_help));
+  s->send_key("Escape");
+  ASSERT_TRUE(s.at_menu());
 
   // ---- NUKEMI: what position 3 wins; Esc at the question, then at the position ----
-  s.open("41", position_help);
-  t.send_text("3");
-  ASSERT_TRUE(t.wait_for(question)) << t.screen_text();
-  t.send_key("Escape");
-  ASSERT_TRUE(t.wait_for(position_help)) << t.screen_text();
-  t.send_text("3");
-  ASSERT_TRUE(t.wait_for(question)) << t.screen_text();
-  t.send_key("Enter");
-  ASSERT_TRUE(t.wait_for(" TOTAL A ORDENAR:")) << t.screen_text();
-  EXPECT_EQ(t.text_at(3, 3, 15), "Orden de compra");
-  EXPECT_EQ(t.text_at(6, 1, 5), "│  1│");
-  t.send_text("C");
-  ASSERT_TRUE(t.wait_for(position_help)) << t.screen_text();
-  t.send_key("Escape");
-  ASSERT_TRUE(s.at_menu()) << t.screen_text();
+  ASSERT_TRUE(open(s, "41", position_help));
+  s->send_text("3");
+  ASSERT_TRUE(s.shows(question));
+  s->send_key("Escape");
+  ASSERT_TRUE(s.shows(position_help));
+  s->send_text("3");
+  ASSERT_TRUE(s.shows(question));
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows(" TOTAL A ORDENAR:"));
+  EXPECT_EQ(s->text_at(3, 3, 15), "Orden de compra");
+  EXPECT_EQ(s->text_at(6, 1, 5), "│  1│");
+  s->send_text("C");
+  ASSERT_TRUE(s.shows(position_help));
+  s->send_key("Escape");
+  ASSERT_TRUE(s.at_menu());
 
-  EXPECT_EQ(folder_bytes(s.data.path()), before);
+  EXPECT_EQ(folder_bytes(s.data()), before);
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TmuxSession& SystemSession::terminal() const {
   return *terminal_;
 }
 
-TmuxSession& SystemSession::start(const Env& settings) { return start_command((bin_.path() / "duvane").string(), settings); }
+TmuxSession& SystemSession::start(const Env& settings) {
+  return start_command((bin_.path() / "duvane").string(), settings);
+}
 
 TmuxSession& SystemSession::start_framed(const Env& settings) {
   return start_command(framed((bin_.path() / "duvane").string()), settings);
