@@ -6,21 +6,16 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "tests/support/file_bytes.hpp"
 #include "tests/support/harness.hpp"
-#include "tests/support/tmux.hpp"
+#include "tests/support/system_session.hpp"
 
 namespace {
 
+using testing_support::framed;
+using testing_support::slurp;
 using testing_support::TempDir;
 using testing_support::TmuxSession;
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The pane's lines run together, so a message wrapped at column 80 reads whole.
 std::string flowing_text(const TmuxSession& t) {
@@ -52,24 +47,13 @@ pid_t process_of(const std::filesystem::path& exe, const std::filesystem::path& 
   return -1;
 }
 
-// Runs `program` under a shell that records the terminal mode before and
-// after it and prints its exit status.
-std::string framed(const std::string& program) {
-  return "stty -g > stty.before; " + program + "; echo EXIT:$?; stty -g > stty.after";
-}
-
 class HandOver : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
   }
   TmuxSession::Env env() const { return {{"COMPRAS_DATA", dir.path().string()}, {"COMPRAS_BIN", PROBE_DIR}}; }
-  void expect_terminal_given_back(const TmuxSession& t) {
-    ASSERT_TRUE(t.wait_exit().has_value()) << t.screen_text();
-    const std::string before = slurp(dir.path() / "stty.before");
-    ASSERT_FALSE(before.empty());
-    EXPECT_EQ(slurp(dir.path() / "stty.after"), before);
-  }
+  void expect_terminal_given_back(const TmuxSession& t) { testing_support::expect_terminal_given_back(t, dir.path()); }
   TempDir dir;
 };
 

@@ -3,26 +3,16 @@
 // whose program is not installed, and both ways of leaving.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <thread>
 
-#include "tests/support/harness.hpp"
-#include "tests/support/tmux.hpp"
-#include "tools/demo_data.hpp"
+#include "tests/support/file_bytes.hpp"
+#include "tests/support/system_session.hpp"
 
 namespace {
 
-using testing_support::TempDir;
-using testing_support::TmuxSession;
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing_support::screen_once_equal;
+using testing_support::slurp;
+using testing_support::SystemSession;
 
 // Colours of every cell, read from the pane's SGR sequences (-1: default).
 struct Colours {
@@ -83,17 +73,6 @@ Colours colours_at(const ColourGrid& g, int row, int col) {
   return g[r][c];
 }
 
-// The pane once it shows `expected` (a screen taken earlier), or as it is
-// when the time runs out.
-std::string screen_once_equal(const TmuxSession& t, const std::string& expected) {
-  std::string now = t.screen_text();
-  for (int i = 0; i < 250 && now != expected; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    now = t.screen_text();
-  }
-  return now;
-}
-
 int current_year() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -105,77 +84,49 @@ class MenuEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
-    demo::build_demo_data(data.path());
-    // Only the start-up program and the menu are installed: every other
-    // program of the menu cannot be started.
-    for (const char* p : {"duvane", "betuxa"})
-      std::filesystem::create_symlink(std::filesystem::path(BIN_DIR) / p, bin.path() / p);
   }
 
-  TmuxSession::Env env() const {
-    return {{"COMPRAS_DATA", data.path().string()},
-            {"COMPRAS_BIN", bin.path().string()},
-            {"COMPRAS_POLL_MS", "0"},
-            {"COMPRAS_PIRUTE", "echo PIRUTE >> outside.log"},
-            {"COMPRAS_VELMO", "echo VELMO >> outside.log; echo VELMO-ENDED"},
-            {"COMPRAS_VELMO2", "echo VELMO2 >> outside.log; echo VELMO2-ENDED"}};
+  // The full start, up to the menu, under a shell that records the terminal
+  // mode before and after.
+  ::testing::AssertionResult start_to_menu() {
+    s.start_framed();
+    return s.log_in();
   }
+  void expect_terminal_given_back() const { testing_support::expect_terminal_given_back(s.terminal(), s.data()); }
+  std::string start_flag() const { return slurp(s.data() / "SISTEMA.KLN"); }
 
-  // duvane under a shell that records the terminal mode before and after.
-  std::unique_ptr<TmuxSession> start() const {
-    const std::string command = "stty -g > stty.before; " + std::string(bin.path() / "duvane") +
-                                "; echo EXIT:$?; stty -g > stty.after";
-    return std::make_unique<TmuxSession>(command, env(), data.path());
-  }
-
-  // The full start, up to the menu.
-  std::unique_ptr<TmuxSession> start_to_menu() const {
-    auto t = start();
-    EXPECT_TRUE(t->wait_for("CLAVE DEL SISTEMA")) << t->screen_text();
-    t->send_text("1234");
-    EXPECT_TRUE(t->wait_for("Si indica Enter")) << t->screen_text();
-    t->send_key("Enter");
-    EXPECT_TRUE(t->wait_for("Menú Principal")) << t->screen_text();
-    EXPECT_TRUE(t->wait_for("1) Alta, Bajas y Modif")) << t->screen_text();
-    return t;
-  }
-
-  void expect_terminal_given_back(const TmuxSession& t) const {
-    ASSERT_TRUE(t.wait_exit().has_value()) << t.screen_text();
-    const std::string before = slurp(data.path() / "stty.before");
-    ASSERT_FALSE(before.empty());
-    EXPECT_EQ(slurp(data.path() / "stty.after"), before);
-  }
-  std::string start_flag() const { return slurp(data.path() / "SISTEMA.KLN"); }
-
-  TempDir data;
-  TempDir bin;
+  // Only the start-up program and the menu are installed: every other
+  // program of the menu cannot be started.
+  SystemSession s{{},
+                  {{"COMPRAS_PIRUTE", "echo PIRUTE >> outside.log"},
+                   {"COMPRAS_VELMO", "echo VELMO >> outside.log; echo VELMO-ENDED"},
+                   {"COMPRAS_VELMO2", "echo VELMO2 >> outside.log; echo VELMO2-ENDED"}}};
 };
 
 TEST_F(MenuEndToEnd, MenuScreenWithItsColours) {
-  auto t = start_to_menu();
-  EXPECT_EQ(t->text_at(1, 1, 1), "┌");
-  EXPECT_EQ(t->text_at(1, 79, 1), "┐");
-  EXPECT_EQ(t->text_at(21, 1, 1), "└");
-  EXPECT_EQ(t->text_at(4, 1, 1), "├");
-  const std::string date = t->text_at(2, 3, 11);
+  ASSERT_TRUE(start_to_menu());
+  EXPECT_EQ(s->text_at(1, 1, 1), "┌");
+  EXPECT_EQ(s->text_at(1, 79, 1), "┐");
+  EXPECT_EQ(s->text_at(21, 1, 1), "└");
+  EXPECT_EQ(s->text_at(4, 1, 1), "├");
+  const std::string date = s->text_at(2, 3, 11);
   EXPECT_EQ(date.substr(2, 1), "-");
   EXPECT_EQ(date.substr(7), std::to_string(current_year()));
-  EXPECT_EQ(t->text_at(2, 28, 25), "SISTEMA ORDENES DE COMPRA");
-  EXPECT_EQ(t->text_at(3, 3, 14), "Menú Principal");
-  EXPECT_EQ(t->text_at(3, 28, 24), "COMERCIALIZADORA DEMO SA");
-  EXPECT_EQ(t->text_at(5, 3, 3), "░░░");
-  EXPECT_EQ(t->text_at(20, 75, 3), "░░░");
-  EXPECT_EQ(t->text_at(22, 1, 10), "───F1────┬");
-  EXPECT_EQ(t->text_at(23, 71, 9), "Salir del");
-  EXPECT_EQ(t->text_at(24, 72, 7), "Sistema");
-  EXPECT_EQ(t->text_at(23, 52, 6), "OrdenC");
-  EXPECT_EQ(t->text_at(24, 53, 5), "Stock");
-  EXPECT_EQ(t->text_at(8, 10, 26), "┌────────────────────────┐");
-  EXPECT_EQ(t->text_at(9, 10, 26), "│ 1) Alta, Bajas y Modif │");
-  EXPECT_EQ(t->text_at(12, 10, 26), "│ 4) Mantenimiento       │");
+  EXPECT_EQ(s->text_at(2, 28, 25), "SISTEMA ORDENES DE COMPRA");
+  EXPECT_EQ(s->text_at(3, 3, 14), "Menú Principal");
+  EXPECT_EQ(s->text_at(3, 28, 24), "COMERCIALIZADORA DEMO SA");
+  EXPECT_EQ(s->text_at(5, 3, 3), "░░░");
+  EXPECT_EQ(s->text_at(20, 75, 3), "░░░");
+  EXPECT_EQ(s->text_at(22, 1, 10), "───F1────┬");
+  EXPECT_EQ(s->text_at(23, 71, 9), "Salir del");
+  EXPECT_EQ(s->text_at(24, 72, 7), "Sistema");
+  EXPECT_EQ(s->text_at(23, 52, 6), "OrdenC");
+  EXPECT_EQ(s->text_at(24, 53, 5), "Stock");
+  EXPECT_EQ(s->text_at(8, 10, 26), "┌────────────────────────┐");
+  EXPECT_EQ(s->text_at(9, 10, 26), "│ 1) Alta, Bajas y Modif │");
+  EXPECT_EQ(s->text_at(12, 10, 26), "│ 4) Mantenimiento       │");
 
-  const ColourGrid g = colour_grid(t->screen_with_escapes());
+  const ColourGrid g = colour_grid(s->screen_with_escapes());
   const Colours highlight = colours_at(g, 9, 11), plain = colours_at(g, 10, 11), label = colours_at(g, 23, 71);
   EXPECT_EQ(highlight.fg, 30);  // black on white
   EXPECT_EQ(highlight.bg, 47);
@@ -186,70 +137,70 @@ TEST_F(MenuEndToEnd, MenuScreenWithItsColours) {
 }
 
 TEST_F(MenuEndToEnd, PulldownsThroughEveryLevelAndBack) {
-  auto t = start_to_menu();
-  const std::string main_screen = t->screen_text();
-  t->send_text("3");
-  ASSERT_TRUE(t->wait_for("4) Ordenes de compra")) << t->screen_text();
-  EXPECT_EQ(t->text_at(11, 24, 1), "┌");
-  const std::string level1 = t->screen_text();
-  t->send_key("End");
-  t->send_key("Enter");
-  ASSERT_TRUE(t->wait_for("1) Concurso actual")) << t->screen_text();
-  const std::string level2 = t->screen_text();
-  t->send_key("Enter");
-  ASSERT_TRUE(t->wait_for("2) Forma preimpresa")) << t->screen_text();
-  EXPECT_EQ(t->text_at(13, 50, 23), "┌─────────────────────┐");
-  EXPECT_EQ(t->text_at(14, 50, 23), "│ 1) Papel stock      │");
+  ASSERT_TRUE(start_to_menu());
+  const std::string main_screen = s->screen_text();
+  s->send_text("3");
+  ASSERT_TRUE(s.shows("4) Ordenes de compra"));
+  EXPECT_EQ(s->text_at(11, 24, 1), "┌");
+  const std::string level1 = s->screen_text();
+  s->send_key("End");
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows("1) Concurso actual"));
+  const std::string level2 = s->screen_text();
+  s->send_key("Enter");
+  ASSERT_TRUE(s.shows("2) Forma preimpresa"));
+  EXPECT_EQ(s->text_at(13, 50, 23), "┌─────────────────────┐");
+  EXPECT_EQ(s->text_at(14, 50, 23), "│ 1) Papel stock      │");
 
   // Each Esc gives back the screen of the level below, exactly.
-  t->send_key("Escape");
-  ASSERT_TRUE(t->wait_for("1) Concurso actual")) << t->screen_text();
-  EXPECT_EQ(screen_once_equal(*t, level2), level2);
-  t->send_key("Escape");
-  EXPECT_EQ(screen_once_equal(*t, level1), level1);
-  t->send_key("Escape");
-  EXPECT_EQ(screen_once_equal(*t, main_screen), main_screen);
+  s->send_key("Escape");
+  ASSERT_TRUE(s.shows("1) Concurso actual"));
+  EXPECT_EQ(screen_once_equal(s.terminal(), level2), level2);
+  s->send_key("Escape");
+  EXPECT_EQ(screen_once_equal(s.terminal(), level1), level1);
+  s->send_key("Escape");
+  EXPECT_EQ(screen_once_equal(s.terminal(), main_screen), main_screen);
 }
 
 TEST_F(MenuEndToEnd, FunctionKeyFromTheThirdLevelToAProgramNotInstalled) {
-  auto t = start_to_menu();
-  const std::string main_screen = t->screen_text();
-  t->send_text("341");
-  ASSERT_TRUE(t->wait_for("2) Forma preimpresa")) << t->screen_text();
-  t->send_key("F3");
-  ASSERT_TRUE(t->wait_for("No existe...")) << t->screen_text();
-  EXPECT_EQ(t->text_at(23, 2, 12), "No existe...");
+  ASSERT_TRUE(start_to_menu());
+  const std::string main_screen = s->screen_text();
+  s->send_text("341");
+  ASSERT_TRUE(s.shows("2) Forma preimpresa"));
+  s->send_key("F3");
+  ASSERT_TRUE(s.shows("No existe..."));
+  EXPECT_EQ(s->text_at(23, 2, 12), "No existe...");
   // After a key the menu starts afresh.
-  t->send_text("x");
-  EXPECT_EQ(screen_once_equal(*t, main_screen), main_screen);
+  s->send_text("x");
+  EXPECT_EQ(screen_once_equal(s.terminal(), main_screen), main_screen);
 }
 
 TEST_F(MenuEndToEnd, LeavingWithEscThenTheQuickStart) {
   {
-    auto t = start_to_menu();
-    t->send_key("Escape");
-    ASSERT_TRUE(t->wait_for("VELMO2-ENDED")) << t->screen_text();
-    expect_terminal_given_back(*t);
+    ASSERT_TRUE(start_to_menu());
+    s->send_key("Escape");
+    ASSERT_TRUE(s.shows("VELMO2-ENDED"));
+    expect_terminal_given_back();
     EXPECT_EQ(start_flag(), "1");
-    EXPECT_EQ(slurp(data.path() / "outside.log"), "PIRUTE\nVELMO2\n");
+    EXPECT_EQ(slurp(s.data() / "outside.log"), "PIRUTE\nVELMO2\n");
   }
   // The next start is the quick one: the key, then the menu with the saved date.
-  auto t = start();
-  ASSERT_TRUE(t->wait_for("CLAVE DEL SISTEMA")) << t->screen_text();
-  t->send_text("1234");
-  ASSERT_TRUE(t->wait_for("Menú Principal")) << t->screen_text();
-  EXPECT_EQ(t->text_at(2, 3, 11), "18-Dic-2026");
+  s.start_framed();
+  ASSERT_TRUE(s.shows("CLAVE DEL SISTEMA"));
+  s->send_text("1234");
+  ASSERT_TRUE(s.shows("Menú Principal"));
+  EXPECT_EQ(s->text_at(2, 3, 11), "18-Dic-2026");
 }
 
 TEST_F(MenuEndToEnd, LeavingWithF8) {
-  auto t = start_to_menu();
-  t->send_text("2");
-  ASSERT_TRUE(t->wait_for("4) Ordenes de compra")) << t->screen_text();
-  t->send_key("F8");
-  ASSERT_TRUE(t->wait_for("VELMO-ENDED")) << t->screen_text();
-  expect_terminal_given_back(*t);
+  ASSERT_TRUE(start_to_menu());
+  s->send_text("2");
+  ASSERT_TRUE(s.shows("4) Ordenes de compra"));
+  s->send_key("F8");
+  ASSERT_TRUE(s.shows("VELMO-ENDED"));
+  expect_terminal_given_back();
   EXPECT_EQ(start_flag(), "1");
-  EXPECT_EQ(slurp(data.path() / "outside.log"), "VELMO\n");
+  EXPECT_EQ(slurp(s.data() / "outside.log"), "VELMO\n");
 }
 
 }  // namespace

@@ -4,26 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
+#include "tests/support/file_bytes.hpp"
 #include "tests/support/harness.hpp"
-#include "tests/support/tmux.hpp"
+#include "tests/support/system_session.hpp"
 #include "tools/demo_data.hpp"
 
 namespace {
 
+using testing_support::slurp;
 using testing_support::TempDir;
 using testing_support::TmuxSession;
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Records the terminal mode before and after the program and its exit status.
-std::string framed() {
-  return "stty -g > stty.before; " BIN_DIR "/duvane; echo EXIT:$?; stty -g > stty.after";
-}
+std::string framed() { return testing_support::framed(BIN_DIR "/duvane"); }
 
 bool menu_is_built() { return std::filesystem::exists(std::filesystem::path(BIN_DIR) / "betuxa"); }
 
@@ -66,10 +60,7 @@ class StartUp : public ::testing::Test {
   }
   void expect_ended(TmuxSession& t, int status = 0) {
     ASSERT_TRUE(t.wait_for("EXIT:" + std::to_string(status))) << t.screen_text();
-    ASSERT_TRUE(t.wait_exit().has_value());
-    const std::string before = slurp(dir.path() / "stty.before");
-    ASSERT_FALSE(before.empty());
-    EXPECT_EQ(slurp(dir.path() / "stty.after"), before);
+    testing_support::expect_terminal_given_back(t, dir.path());
   }
 
   TempDir dir;

@@ -5,22 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "tests/support/harness.hpp"
-#include "tests/support/tmux.hpp"
+#include "tests/support/system_session.hpp"
 #include "tools/demo_data.hpp"
 
 namespace {
 
 using testing_support::TempDir;
 using testing_support::TmuxSession;
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(YoketiEndToEnd, NormalEndAndAFileSizeLimit) {
   if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
@@ -42,18 +35,15 @@ TEST(YoketiEndToEnd, NormalEndAndAFileSizeLimit) {
     demo::Options o;
     o.create_purchasing_files = false;
     demo::build_demo_data(data.path(), o);
-    const std::string command = std::string("stty -g > stty.before; ") + c.limit + BIN_DIR "/yoketi; echo EXIT:$?; stty -g > stty.after";
-    TmuxSession t(command, {{"COMPRAS_DATA", data.path().string()}}, data.path());
+    TmuxSession t(testing_support::framed(std::string(c.limit) + BIN_DIR "/yoketi"),
+                  {{"COMPRAS_DATA", data.path().string()}}, data.path());
     ASSERT_TRUE(t.wait_for("EXIT:" + std::to_string(c.status))) << t.screen_text();
-    ASSERT_TRUE(t.wait_exit().has_value());
+    // The terminal is as it was, and the program's own screen is gone.
+    ASSERT_NO_FATAL_FAILURE(testing_support::expect_terminal_given_back(t, data.path()));
     const std::string shell = t.screen_text();
     ASSERT_NE(shell.find(c.says), std::string::npos) << shell;
     EXPECT_LT(shell.find(c.says), shell.find("EXIT:")) << shell;
-    // The program's own screen is gone, and the terminal is as it was.
     EXPECT_EQ(shell.find("Creación de archivos"), std::string::npos) << shell;
-    const std::string before = slurp(data.path() / "stty.before");
-    ASSERT_FALSE(before.empty());
-    EXPECT_EQ(slurp(data.path() / "stty.after"), before);
 
     const auto orders = std::filesystem::file_size(data.path() / "AOC001.ZOT");
     EXPECT_EQ(orders % 128, 0u);  // whole records only
