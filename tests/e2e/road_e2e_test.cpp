@@ -129,11 +129,12 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
   const std::string list_printed = s.printed().substr(result_printed.size() + orders_printed.size());
 
   // ---- GAPIMU (2, 4, 2): the six orders ----
-  ASSERT_TRUE(s.walk({{"2", "4) Ordenes de compra"},
-                      {"4", "2) Ordenes de compra"},
-                      {"2", "Enter=todas las ordenes."},
-                      {"{Enter}", "<ESC> regresar"},
-                      {"{Enter}", " ORDENES DE COMPRA:"}}));
+  const std::vector<SystemSession::Step> to_the_order_query = {{"2", "4) Ordenes de compra"},
+                                                               {"4", "2) Ordenes de compra"},
+                                                               {"2", "Enter=todas las ordenes."},
+                                                               {"{Enter}", "<ESC> regresar"},
+                                                               {"{Enter}", " ORDENES DE COMPRA:"}};
+  ASSERT_TRUE(s.walk(to_the_order_query));
   EXPECT_EQ(s->text_at(9, 1, 80), query_line_4);
   EXPECT_EQ(s->text_at(10, 1, 80), query_line_5);
   EXPECT_EQ(s->text_at(11, 1, 80), query_line_6);
@@ -149,11 +150,7 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
   ASSERT_TRUE(s.walk({{"1", "Número de folio."}, {"{Esc}", menu}}));
 
   // ---- GAPIMU again: folio 5 is gone ----
-  ASSERT_TRUE(s.walk({{"2", "4) Ordenes de compra"},
-                      {"4", "2) Ordenes de compra"},
-                      {"2", "Enter=todas las ordenes."},
-                      {"{Enter}", "<ESC> regresar"},
-                      {"{Enter}", " ORDENES DE COMPRA:"}}));
+  ASSERT_TRUE(s.walk(to_the_order_query));
   EXPECT_EQ(s->text_at(9, 1, 80), query_line_4);
   EXPECT_EQ(s->text_at(10, 1, 80), query_line_6);
   EXPECT_EQ(s->text_at(12, 1, 27), " ORDENES DE COMPRA:      5 ");

@@ -31,7 +31,7 @@ const char* const question = "<CR> continuar   <C> cancelar   <ESC> regresar";
 const char* const position_help = "Posición del proveedor en concurso.";
 
 // From the menu through the pull-downs: "2" Consultas, then the two keys.
-::testing::AssertionResult open(SystemSession& s, const std::string& keys, const std::string& shows) {
+::testing::AssertionResult open_query(SystemSession& s, const std::string& keys, const std::string& shows) {
   return s.walk({{"2", "3) Cotizaciones"},
                  {keys.substr(0, 1), keys[0] == '3' ? "4) Concurso" : "1) Concurso actual"},
                  {keys.substr(1, 1), shows}});
@@ -44,12 +44,12 @@ TEST(TenderQueriesEndToEnd, EachQueryFromTheMenuOnTheDemoTenderAndBack) {
   ASSERT_TRUE(s.start_at_menu());
 
   // ---- JEKOTA: Esc at its question, then the list to its end ----
-  ASSERT_TRUE(open(s, "33", question));
+  ASSERT_TRUE(open_query(s, "33", question));
   EXPECT_EQ(s->text_at(7, 10, 22), "COMPARATIVO DE PRECIOS");
   EXPECT_EQ(s->text_at(9, 13, 6), "C-0042");
   s->send_key("Escape");
   ASSERT_TRUE(s.at_menu());
-  ASSERT_TRUE(open(s, "33", question));
+  ASSERT_TRUE(open_query(s, "33", question));
   s->send_key("Enter");
   // Twenty-two requested supplies: the page stops before the fifteenth.
   ASSERT_TRUE(s.shows("│ 14│"));
@@ -63,11 +63,11 @@ TEST(TenderQueriesEndToEnd, EachQueryFromTheMenuOnTheDemoTenderAndBack) {
   ASSERT_TRUE(s.at_menu());
 
   // ---- MIPOSE: the supplies with a winner ----
-  ASSERT_TRUE(open(s, "34", question));
+  ASSERT_TRUE(open_query(s, "34", question));
   EXPECT_EQ(s->text_at(7, 10, 23), "CONCURSO DE PROVEEDORES");
   s->send_text("C");
   ASSERT_TRUE(s.at_menu());
-  ASSERT_TRUE(open(s, "34", question));
+  ASSERT_TRUE(open_query(s, "34", question));
   s->send_key("Enter");
   ASSERT_TRUE(s.shows("│ 14│"));
   s->send_key("Enter");
@@ -77,7 +77,7 @@ TEST(TenderQueriesEndToEnd, EachQueryFromTheMenuOnTheDemoTenderAndBack) {
   ASSERT_TRUE(s.at_menu());
 
   // ---- SOBEKI: position 1's quotation, back to the position, Esc ----
-  ASSERT_TRUE(open(s, "32", position_help));
+  ASSERT_TRUE(open_query(s, "32", position_help));
   EXPECT_TRUE(s.shows("PROVEEDORES EN CONCURSO"));
   s->send_text("1");
   ASSERT_TRUE(s.shows(question));
@@ -97,7 +97,7 @@ TEST(TenderQueriesEndToEnd, EachQueryFromTheMenuOnTheDemoTenderAndBack) {
   ASSERT_TRUE(s.at_menu());
 
   // ---- NUKEMI: what position 3 wins; Esc at the question, then at the position ----
-  ASSERT_TRUE(open(s, "41", position_help));
+  ASSERT_TRUE(open_query(s, "41", position_help));
   s->send_text("3");
   ASSERT_TRUE(s.shows(question));
   s->send_key("Escape");
