@@ -7,6 +7,9 @@
 //   ASSERT_TRUE(t.wait_for("Clave de acceso"));
 //   t.send_text("1234");
 //   t.send_key("Enter");
+//
+// Tests of the system itself start it through SystemSession
+// (system_session.hpp), which owns such a session.
 #pragma once
 #include <chrono>
 #include <filesystem>
