@@ -20,7 +20,11 @@ PrintLine& PrintLine::text(std::string_view bytes) {
 }
 
 PrintLine& PrintLine::text_at(int column, std::string_view bytes) {
-  if (column > column_) append(std::string(static_cast<std::size_t>(column - column_), ' '));
+  if (column > column_) {
+    // Blanks each count one column.
+    bytes_.append(static_cast<std::size_t>(column - column_), ' ');
+    column_ = column;
+  }
   return text(bytes);
 }
 

@@ -385,6 +385,10 @@ class CommonRoutines {
   }
   void close_file(int channel, std::source_location where = std::source_location::current());
   void close_all_files();
+  // The records written on the channel are on the disk when it returns, not
+  // only handed to the operating system: for a write that must outlive a
+  // power cut (a registered order and the last folio that names it).
+  void sync_file(int channel, std::source_location where = std::source_location::current());
 
   // ---- Counters and maxima that several clerks share ----
   // A read-modify-write of a counter or a maximum (the last folio, the folio

@@ -153,6 +153,10 @@ void CommonRoutines::close_file(int channel, std::source_location where) {
   guard([&] { return platform.files.close(channel); }, where);
 }
 
+void CommonRoutines::sync_file(int channel, std::source_location where) {
+  guard([&] { return platform.files.sync(channel); }, where);
+}
+
 void CommonRoutines::close_all_files() { platform.files.close_all(); }
 
 void CommonRoutines::kill_file(std::string_view dos_name, std::source_location where) {

@@ -213,6 +213,16 @@ int RecordFiles::length_in_records(int channel, long& records) {
   return 0;
 }
 
+int RecordFiles::sync(int channel) {
+  if (auto e = injected(FileOp::Sync, channel)) return *e;
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return err::bad_channel;
+  while (::fdatasync(it->second.fd) != 0) {
+    if (errno != EINTR) return error_from_errno(errno);
+  }
+  return 0;
+}
+
 int RecordFiles::lock_record(int channel, long record) {
   if (auto e = injected(FileOp::Lock, channel)) return *e;
   auto it = channels_.find(channel);

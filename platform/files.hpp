@@ -42,7 +42,7 @@
 
 namespace pc {
 
-enum class FileOp { Open, Read, Write, Close, Remove, Length, Lock };
+enum class FileOp { Open, Read, Write, Close, Remove, Length, Lock, Sync };
 
 struct ChannelInfo {
   int channel = 0;
@@ -81,6 +81,10 @@ class RecordFiles {
   int remove(std::string_view dos_name);
   // Whole records only: a short last record is not counted.
   int length_in_records(int channel, long& records);
+  // What the channel's writes put in the file reaches the disk before the
+  // call returns (a write alone may still stand in the host's cache when
+  // the power goes).
+  int sync(int channel);
 
   // Holds record n of the channel for a read-modify-write until
   // unlock_record (or the channel's close); 70 while another copy holds it.

@@ -20,13 +20,9 @@ using testing_support::TempDir;
 using testing_support::TmuxSession;
 
 struct Entry {
-  const char* keys;     // from the main pull-down
+  const char* keys;     // from the main pull-down: the entries' digits, or a function key
   const char* program;  // the executable, or nullptr for the outside program
   const char* header;   // the program's title at row 3, column 3
-  // Pending: the program is not in the system yet. While its executable is
-  // missing the entry answers "No existe..."; once it is built, the entry
-  // must start it and come back with Esc, and the row gets its header.
-  bool pending = false;
   // What leaves the program's first screen for the menu (Esc unless given).
   const char* leave = nullptr;
 };
@@ -40,12 +36,12 @@ const Entry entries[] = {
     {"211", "lexupa", "Datos generales"},
     {"212", "qulave", "Directorio proveedores"},
     {"22", "havetu", "Consulta insumos"},
-    {"231", "povita", "Cotización solicitada", false, "C"},
+    {"231", "povita", "Cotización solicitada", "C"},
     {"232", "sobeki", "Cotización x proveedor"},
     {"233", "jekota", "Comparativo precios"},
     {"234", "mipose", "Concurso proveedores"},
     {"241", "nukemi", "Orden de compra"},
-    {"242", "gapimu", nullptr, true},
+    {"242", "gapimu", "Ordenes de compra"},
     {"311", "vopeku", "Directorio proveedores"},
     {"312", "hulike", "Directorio proveedores"},
     {"321", "fuxelo", "Reporte de insumos"},
@@ -54,14 +50,22 @@ const Entry entries[] = {
     {"332", "zuneka", "Cotización x proveedor"},
     {"333", "tibogu", "Comparativo precios"},
     {"334", "peliva", "Resultado concurso"},
-    {"3411", "kivole", nullptr, true},
-    {"3412", "mutaxe", nullptr, true},
-    {"342", "wimalu", nullptr, true},
+    {"3411", "kivole", "Ordenes de compra"},
+    {"3412", "mutaxe", "Ordenes de compra"},
+    {"342", "wimalu", "Ordenes de compra"},
     {"411", "semilo", "Aumentar proveedores"},
     {"412", "viruke", "Aumentar ordenes compra"},
     {"42", "rugaxe", "Baja de folios"},
     {"43", "toxapu", "Modificar folio"},
     {"44", "wubena", "Tipo de cambio"},
+    // The bar's function keys, from the main pull-down.
+    {"F1", "lexupa", "Datos generales"},
+    {"F2", "dabuke", "Proveedores concurso"},
+    {"F3", "tamezu", "Orden de compra"},
+    {"F4", "yamupe", "Cotizaciones"},
+    {"F5", "nebazu", "Cotización solicitada"},
+    {"F6", "kivole", "Ordenes de compra"},
+    {"F7", "mutaxe", "Ordenes de compra"},
 };
 
 constexpr std::string_view menu_title = "Menú Principal";
@@ -99,37 +103,27 @@ TEST(MenuWalkEndToEnd, EveryEntryStartsItsProgramAndComesBack) {
   t.send_key("Enter");
   ASSERT_TRUE(at_menu()) << t.screen_text();
 
-  std::vector<std::string> pending_missing;
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.keys);
-    const bool installed = e.program && std::filesystem::exists(bin.path() / e.program);
-    t.send_text(e.keys);
-    if (!installed) {
-      // Only an outside program, or a program still pending, is missing.
-      ASSERT_TRUE(!e.program || e.pending) << e.program << " is not built";
+    if (e.keys[0] == 'F')
+      t.send_key(e.keys);
+    else
+      t.send_text(e.keys);
+    if (!e.program) {
+      // The one outside program of the menu, not installed here.
       ASSERT_TRUE(t.wait_for("No existe...")) << t.screen_text();
-      if (e.program) pending_missing.push_back(e.program);
       t.send_text("x");
-    } else if (e.header) {
+    } else {
+      ASSERT_TRUE(std::filesystem::exists(bin.path() / e.program)) << e.program << " is not built";
       ASSERT_TRUE(title_becomes(t, e.header)) << e.program << "\n" << t.screen_text();
       if (e.leave)
         t.send_text(e.leave);
       else
         t.send_key("Escape");
-    } else {
-      // A program that landed while its row was pending: it must leave the
-      // menu's screen for its own and come back on Esc.
-      ASSERT_TRUE(title_becomes(t, {})) << e.program << " did not show its screen\n" << t.screen_text();
-      t.send_key("Escape");
     }
     // Back at the main pull-down, ready for the next entry.
     ASSERT_TRUE(title_becomes(t, menu_title) && at_menu()) << t.screen_text();
     ASSERT_TRUE(t.wait_for("4) Mantenimiento")) << t.screen_text();
-  }
-  if (!pending_missing.empty()) {
-    std::string names;
-    for (const auto& n : pending_missing) names += " " + n;
-    std::printf("menu entries whose program is not built yet (\"No existe...\"):%s\n", names.c_str());
   }
 }
 

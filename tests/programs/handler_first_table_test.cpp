@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "queries/gapimu.hpp"
 #include "queries/havetu.hpp"
 #include "queries/jekota.hpp"
 #include "queries/mipose.hpp"
@@ -17,14 +18,18 @@
 #include "queries/sobeki.hpp"
 #include "reports/fuxelo.hpp"
 #include "reports/hulike.hpp"
+#include "reports/kivole.hpp"
 #include "reports/lokipa.hpp"
+#include "reports/mutaxe.hpp"
 #include "reports/nebazu.hpp"
 #include "reports/peliva.hpp"
 #include "reports/tibogu.hpp"
 #include "reports/vopeku.hpp"
+#include "reports/wimalu.hpp"
 #include "reports/zuneka.hpp"
 #include "tests/programs/catalogue_listing_fixture.hpp"
 #include "tests/programs/directory_fixture.hpp"
+#include "tests/programs/order_fixture.hpp"
 #include "tests/programs/query_fixture.hpp"
 #include "tests/programs/report_fixture.hpp"
 #include "tests/support/handler_first.hpp"
@@ -91,6 +96,20 @@ FirstOpenRefused on_report_fixture(std::string_view keys) {
       keys);
 }
 
+// A program of the purchase orders on the order fixture.
+template <typename Program>
+FirstOpenRefused on_order_fixture(std::string_view keys) {
+  order_fixture::OrderFixture f;
+  return testing_support::run_with_first_open_refused(
+      f.rig,
+      [](pc::Platform& p) {
+        auto program = std::make_unique<Program>(p);
+        order_fixture::OrderFixture::set_state(*program);
+        return program;
+      },
+      keys);
+}
+
 struct Row {
   const char* program;
   std::function<FirstOpenRefused()> run;
@@ -113,6 +132,10 @@ const Row rows[] = {
     {"NEBAZU", [] { return on_report_fixture<reports::Nebazu>("{Esc}"); }, Outcome::Kind::HandOver},
     {"LOKIPA", [] { return on_report_fixture<reports::Lokipa>("{Esc}"); }, Outcome::Kind::HandOver},
     {"POVITA", [] { return on_report_fixture<queries::Povita>("{#13}{#13}{#13}C"); }, Outcome::Kind::HandOver},
+    {"KIVOLE", [] { return on_order_fixture<reports::Kivole>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"MUTAXE", [] { return on_order_fixture<reports::Mutaxe>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"WIMALU", [] { return on_order_fixture<reports::Wimalu>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"GAPIMU", [] { return on_order_fixture<queries::Gapimu>("{Esc}"); }, Outcome::Kind::HandOver},
 };
 
 TEST(HandlerFirst, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {

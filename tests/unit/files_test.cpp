@@ -161,6 +161,7 @@ TEST_F(FilesFixture, InjectedFailuresTouchNothingAndWearOff) {
       {pc::FileOp::Open, 9, pc::err::too_many_files, [&] { return files.open(9, "J.DAT", 2); }},
       {pc::FileOp::Length, 4, pc::err::device_io, [&] { long n; return files.length_in_records(4, n); }},
       {pc::FileOp::Remove, 0, pc::err::permission_denied, [&] { return files.remove("K.DAT"); }},
+      {pc::FileOp::Sync, 4, pc::err::disk_full, [&] { return files.sync(4); }},
   };
   put_disk("K.DAT", rec);
   for (const Case& c : cases) {
@@ -176,6 +177,17 @@ TEST_F(FilesFixture, InjectedFailuresTouchNothingAndWearOff) {
   // A failure aimed at another channel does not hit this one.
   files.inject_failure(pc::FileOp::Read, 8, pc::err::device_io);
   EXPECT_EQ(files.read(4, 1, b.data()), 0);
+}
+
+TEST_F(FilesFixture, SyncIsRefusedOnAChannelThatIsNotOpen) {
+  ASSERT_EQ(files.open(4, "S.DAT", 2), 0);
+  const Bytes rec = {7, 8};
+  ASSERT_EQ(files.write(4, 1, rec.data()), 0);
+  EXPECT_EQ(files.sync(4), 0);
+  EXPECT_EQ(disk("S.DAT"), rec);
+  EXPECT_EQ(files.sync(5), pc::err::bad_channel);
+  files.close(4);
+  EXPECT_EQ(files.sync(4), pc::err::bad_channel);
 }
 
 TEST_F(FilesFixture, AdoptedDescriptorServesItsChannel) {

@@ -1,0 +1,248 @@
+#include "queries/gapimu.hpp"
+
+#include "common/records/sibling.hpp"
+#include "common/text.hpp"
+#include "platform/cp437.hpp"
+
+namespace queries {
+
+using namespace pc::literals;
+
+namespace {
+constexpr auto supplier_help = " Enter=todas las ordenes.  Número del proveedor.  F8 para consulta. "_cp;
+constexpr common::Cell supplier_cell{7, 17, 4, {14, 4}, common::whole_number_field};
+constexpr auto bar = "│"_cp;
+constexpr auto dash = "─"_cp;
+constexpr int list_columns[] = {8, 13, 34, 41, 48, 55, 62, 66, 68};
+}  // namespace
+
+Gapimu::Gapimu(pc::Platform& platform)
+    : CommonRoutines(platform), files(*this), search(*this), orders(*this, reports::OrderReader::order_query),
+      list(*this) {}
+
+void Gapimu::run() {
+  install_error_handler();
+  query_exit = 0;
+  files.open_purchasing_files();
+  while (query_exit == 0) {
+    reset_text_window();
+    paint_order_query_screen();
+  }
+  reset_text_window();
+  files.end_program();
+}
+
+void Gapimu::paint_order_query_screen() {
+  for (;;) {
+    paint_query_screen();
+    if (!order_query_dialog()) {
+      query_exit = 1;
+      return;
+    }
+    if (!show_order_query_list()) return;
+    query_exit = 1;
+  }
+}
+
+void Gapimu::paint_query_screen() {
+  paint_standard_screen("Ordenes de compra");
+  set_color(7);
+  set_color_14_4();
+  print_at(7, 2, "PROVEEDOR     ");
+  set_color_7_0();
+  set_bright_text();
+  blank_supplier_cell();
+}
+
+void Gapimu::blank_supplier_cell() {
+  set_color_14_4();
+  print_at(7, 17, "    ");
+  set_color(7, 0);
+  print_at(7, 22, std::string(40, ' '));
+}
+
+bool Gapimu::order_query_dialog() {
+  orders.read_walk_limits();
+  for (;;) {
+    const Answer answer = ask_list_supplier();
+    if (answer == Answer::leave) return false;
+    if (answer == Answer::searched) continue;
+    ask_continue_cancel_or_back();
+    if (reply_key == common::key::esc || reply_key == "C") {
+      blank_supplier_cell();
+      continue;
+    }
+    return true;
+  }
+}
+
+Gapimu::Answer Gapimu::ask_list_supplier() {
+  for (;;) {
+    help_text = supplier_help;
+    show_help_line();
+    ask_cell(supplier_cell);
+    set_color_7_0();
+    set_bright_text();
+    if (field_key == common::key::f8) {
+      search.start_supplier_search(orders.highest_supplier, 7, 22);
+      return Answer::searched;
+    }
+    if (field_key == common::key::esc) return Answer::leave;
+    list_supplier = static_cast<int>(common::numeric_value(field_text));
+    set_color_14_4();
+    print_at(7, 17, common::format_mask("####", list_supplier));
+    std::string shown = "CONSULTA TODAS LAS ORDENES DE COMPRA    ";
+    if (list_supplier != 0) {
+      rec::SupplierStatusRecord listed;
+      if (list_supplier >= 1 && list_supplier <= orders.highest_supplier)
+        get_record(rec::channel::supplier_list, list_supplier, listed);
+      if (list_supplier < 1 || list_supplier > orders.highest_supplier ||
+          listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
+        show_invalid();
+        continue;
+      }
+      rec::SupplierRecord supplier;
+      get_record(rec::channel::suppliers, list_supplier, supplier);
+      shown = supplier.get(supplier.name);
+    }
+    set_color_1_7();
+    print_at(7, 22, shown);
+    set_color_7_0();
+    set_bright_text();
+    return Answer::chosen;
+  }
+}
+
+void Gapimu::paint_list_screen() {
+  clear_screen();
+  set_color(14, 0);
+  print_at(1, 1, "┌"_cp);
+  print_at(1, 2, common::repeat(dash, 78));
+  print_at(1, 80, "┐"_cp);
+  for (int row : {2, 3}) {
+    print_at(row, 1, bar);
+    print_at(row, 80, bar);
+  }
+  print_at(22, 1, common::repeat(dash, 80));
+  print_at(4, 1, "├"_cp);
+  print_at(4, 2, common::repeat(dash, 78));
+  print_at(4, 80, "┤"_cp);
+  for (int col : {1, 8, 13, 34, 41, 48, 55, 62, 66, 68, 80}) print_at(5, col, bar);
+  for (int col : list_columns) print_at(4, col, "┬"_cp);
+  set_color(1, 1);
+  for (int row : {2, 3}) print_at(row, 2, common::repeat("█"_cp, 78));
+  set_color_14_1();
+  screen_title = "SISTEMA ORDENES DE COMPRA";
+  header_left_text = "Ordenes de compra";
+  draw_screen_header();
+  set_color_14_1();
+  const std::pair<int, std::string_view> heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE DEL PROVEEDOR"},
+                                                    {35, "CONCUR"}, {42, " FECHA"}, {49, "COTIZA"},
+                                                    {56, "ENTREG"}, {63, "PAG"},    {67, "C"},
+                                                    {69, "TOTAL C/IVA"}};
+  for (const auto& [col, text] : heads) print_at(5, col, text);
+  set_color_7_0();
+  set_bright_text();
+}
+
+void Gapimu::put_at(int col, std::string_view text) {
+  if (col > line_col_) print_text(std::string(static_cast<std::size_t>(col - line_col_), ' '));
+  print_text(text);
+  line_col_ = std::max(line_col_, col) + static_cast<int>(text.size());
+}
+
+bool Gapimu::show_order_query_list() {
+  paint_list_screen();
+  list_order_count = 0;
+  list_total_sum = 0;
+  list_printed = 0;
+  list.start_list();
+  const long last = orders.folio_bound();
+  for (long folio = 1; folio <= last; ++folio) {
+    if (!orders.read_order(folio)) continue;
+    if (list_supplier != 0 && orders.order.supplier_number != list_supplier) continue;
+    list.pause_list_page();
+    if (list.list_cancelled()) {
+      list.end_list();
+      return false;
+    }
+    list_printed = 1;
+    show_order_line();
+    ++list_order_count;
+    list_total_sum += orders.order.total;
+  }
+  if (list_printed == 1) {
+    show_closing_lines();
+    if (list.list_cancelled()) {
+      list.end_list();
+      return false;
+    }
+  }
+  list.wait_end_of_list();
+  list.end_list();
+  return true;
+}
+
+void Gapimu::show_order_line() {
+  const reports::OrderValues& o = orders.order;
+  set_color(14, 0);
+  line_col_ = 1;
+  put_at(1, bar);
+  put_at(2, o.folio_text);
+  put_at(8, bar);
+  put_at(9, common::format_mask("####", o.supplier_number));
+  put_at(13, bar);
+  put_at(14, common::mid(o.supplier_name, 1, 20));
+  put_at(34, bar);
+  put_at(35, o.tender_number);
+  put_at(41, bar);
+  put_at(42, o.tender_date);
+  put_at(48, bar);
+  put_at(49, o.quotation_number);
+  put_at(55, bar);
+  put_at(56, o.delivery_date);
+  put_at(62, bar);
+  put_at(63, common::format_mask("###", o.payment_days));
+  put_at(66, bar);
+  put_at(67, o.confirmation_letter);
+  put_at(68, bar);
+  put_at(69, common::format_mask("########.##", o.total));
+  put_at(80, bar);
+  print_line_end();
+  set_color_7_0();
+  set_bright_text();
+}
+
+// The bottom border and the count and total, each after its pause.
+void Gapimu::show_closing_lines() {
+  list.pause_list_page();
+  if (list.list_cancelled()) return;
+  set_color(14, 0);
+  std::string border = "└"_cp;
+  int at = 1;
+  for (int col : list_columns) {
+    border += common::repeat(dash, col - at - 1) + std::string("┴"_cp);
+    at = col;
+  }
+  border += common::repeat(dash, 80 - at - 1) + std::string("┘"_cp);
+  print_text(border);
+  print_line_end();
+  set_color_7_0();
+  set_bright_text();
+  list.pause_list_page();
+  if (list.list_cancelled()) return;
+  line_col_ = 1;
+  set_color_14_1();
+  put_at(1, " ORDENES DE COMPRA:");
+  set_color_14_4();
+  put_at(21, common::format_mask("######", static_cast<double>(list_order_count)));
+  set_color_14_1();
+  put_at(62, "TOTAL:");
+  set_color_14_4();
+  put_at(69, common::format_mask("########.##", list_total_sum));
+  print_line_end();
+  set_color_7_0();
+  set_bright_text();
+}
+
+}  // namespace queries

@@ -1,0 +1,57 @@
+// GAPIMU: the registered purchase orders on screen, all of them or those of
+// one supplier, one line per order with its total with IVA, in the query
+// list window, and the count and total at the end; from the menu (2, 4, 2).
+// F8 at the supplier question opens the supplier search. It writes nothing
+// but the supplier-name index the search builds.
+#pragma once
+#include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
+#include "entry/supplier_search.hpp"
+#include "queries/list_window.hpp"
+#include "reports/registered_orders.hpp"
+
+namespace queries {
+
+class Gapimu : public common::CommonRoutines {
+ public:
+  explicit Gapimu(pc::Platform& platform);
+
+  void run() override;
+
+  entry::PurchasingFiles files;
+  entry::SupplierSearch search;
+  reports::RegisteredOrders orders;
+  ListWindow list;
+
+  // 1 once the user left with Esc at the supplier question, or a list was
+  // closed with "C" at its end: the screen routine's loop then ends.
+  int query_exit = 0;
+  int list_supplier = 0;
+  long list_order_count = 0;
+  double list_total_sum = 0;
+  int list_printed = 0;
+
+  // The screen and its dialog and lists, until the user leaves or a list
+  // is cancelled at a page pause.
+  void paint_order_query_screen();
+  // The supplier question: false on Esc.
+  bool order_query_dialog();
+  // The list: false when it was cancelled at a page pause.
+  bool show_order_query_list();
+
+ private:
+  void paint_query_screen();
+  void blank_supplier_cell();
+  // The supplier typed and shown, the search shown (the question is asked
+  // again), or Esc.
+  enum class Answer { chosen, searched, leave };
+  Answer ask_list_supplier();
+  void paint_list_screen();
+  void show_order_line();
+  void show_closing_lines();
+  // Piece by piece on the current list line, from the column it stands at.
+  void put_at(int col, std::string_view text);
+  int line_col_ = 1;
+};
+
+}  // namespace queries

@@ -1,0 +1,307 @@
+#include "reports/order_dialog.hpp"
+
+#include "common/records/sibling.hpp"
+#include "common/text.hpp"
+#include "entry/supplies_catalogue.hpp"
+#include "platform/cp437.hpp"
+
+namespace reports {
+
+using namespace pc::literals;
+
+namespace {
+
+constexpr auto shade = "░"_cp;
+constexpr common::Colour answer{1, 7};
+
+constexpr auto position_help = " Posición del proveedor en concurso.  De 1 a 5.  Enter=todos.  ESC=terminar."_cp;
+constexpr auto sort_help = " Insumos ordenados por nombre ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ";
+constexpr auto folio_help = " Registra folio ?.  1=SI  0=NO.  Enter=1.  Ultimo folio impreso. ";
+constexpr auto message_1_help = " Mensaje a imprimir.  Linea 1.  ESC=regresar. ";
+constexpr auto message_2_help = " Mensaje a imprimir.  Linea 2.  ESC=regresar. ";
+constexpr auto registering_text = "Está solicitando registrar las ordenes de compra al momento de imprimir"_cp;
+constexpr auto test_print_text = "  Es una impresión de prueba. No se registrarán las ordenes de compra  "_cp;
+
+constexpr common::Cell sort_cell{12, 13, 1, answer, common::whole_number_field};
+// Typed in the colour the help line leaves (15 on 0), shown in 1,7.
+constexpr common::Cell register_cell{13, 13, 1, {15, 0}, common::whole_number_field};
+constexpr common::Cell message_cells[2] = {{15, 13, 35, answer, common::any_character_field},
+                                           {16, 13, 35, answer, common::any_character_field}};
+
+// A date as the dialog shows it: blanks become the computer's date.
+std::string defaulted(std::string date, const pc::Date& today) {
+  return date == "      " ? common::aammdd(today) : date;
+}
+
+}  // namespace
+
+std::string confirmation_words(std::string_view code) {
+  if (code == "2") return "PERSONAL  ";
+  if (code == "3") return "ESCRITO   ";
+  return "TELEFONICO";
+}
+
+OrderDialog::OrderDialog(common::CommonRoutines& routines, OrderForm form)
+    : tender(routines), folios(routines), r_(routines), form_(form), cells_(routines), box_(routines) {}
+
+void OrderDialog::normal_colours() {
+  r_.set_color_7_0();
+  r_.set_bright_text();
+}
+
+void OrderDialog::answer_colours_at(int row, int col, std::string_view text) {
+  r_.set_color(answer);
+  r_.print_at(row, col, text);
+  normal_colours();
+}
+
+void OrderDialog::read_company_values() {
+  rec::CompanyRecord company;
+  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+  iva_rate_1 = company.get(company.iva_rates, 1);
+  iva_rate_2 = company.get(company.iva_rates, 2);
+  iva_rate_3 = company.get(company.iva_rates, 3);
+  order_exchange_rate = company.get(company.exchange_rate);
+}
+
+void OrderDialog::load_supplier_block(const rec::SupplierRecord& supplier) {
+  order_supplier = supplier;
+  order_quotation_number = supplier.get(supplier.quotation_number);
+  order_quotation_date = supplier.get(supplier.quotation_date);
+  order_delivery_date = supplier.get(supplier.delivery_date);
+  order_payment_days = supplier.get(supplier.payment_days);
+  order_confirmation = supplier.get(supplier.confirmation);
+}
+
+// ---- The screen ----
+
+void OrderDialog::paint_order_screen() {
+  r_.paint_standard_screen("Ordenes de compra", form_ == OrderForm::preprinted_form);
+  r_.set_color(7);
+  paint_order_labels();
+  blank_order_cells();
+}
+
+void OrderDialog::paint_order_labels() {
+  r_.set_color_14_4();
+  r_.print_at(7, 2, "PROVEEDOR ");
+  r_.set_color_14_1();
+  r_.print_at(9, 2, "COTIZACION");
+  r_.print_at(9, 25, "FECHA COT");
+  r_.print_at(9, 53, "FECHA ENT");
+  r_.print_at(10, 2, "COND PAGO ");
+  r_.print_at(10, 25, "CONF PED ");
+  r_.print_at(12, 2, "ORDENADO  ");
+  r_.print_at(13, 2, "REG FOLIO ");
+  r_.print_at(15, 2, "COMENTARIO");
+  r_.print_at(16, 2, "COMENTARIO");
+  normal_colours();
+}
+
+void OrderDialog::blank_order_cells() {
+  cells_.paint_position_cell();
+  cells_.blank_order_quotation_cell();
+  cells_.blank_order_quotation_date_cell_35();
+  cells_.blank_order_delivery_date_cell();
+  cells_.blank_order_payment_terms_cell();
+  cells_.blank_order_confirmation_cell_35();
+  blank_sort_answer_cell();
+  blank_register_answer_cell();
+  blank_message_line1_cell();
+  blank_message_line2_cell();
+}
+
+void OrderDialog::blank_sort_answer_cell() {
+  answer_colours_at(12, 13, " ");
+  r_.set_color(7, 0);
+  r_.print_at(12, 15, common::repeat(shade, 6));
+  normal_colours();
+}
+
+void OrderDialog::blank_register_answer_cell() {
+  answer_colours_at(13, 13, " ");
+  r_.set_color(7, 0);
+  r_.print_at(13, 15, common::repeat(shade, 6));
+  normal_colours();
+}
+
+void OrderDialog::blank_message_line1_cell() {
+  r_.paint_cell(message_cells[0]);
+  r_.set_color_7_0();
+}
+
+void OrderDialog::blank_message_line2_cell() {
+  r_.paint_cell(message_cells[1]);
+  r_.set_color_7_0();
+}
+
+// ---- The questions ----
+
+bool OrderDialog::ask_print_job() {
+  Step step = Step::start;
+  for (;;) {
+    switch (step) {
+      case Step::start: step = start_dialog(); break;
+      case Step::position: step = ask_position(); break;
+      case Step::sort: step = ask_sort(); break;
+      case Step::folio: step = ask_folio(); break;
+      case Step::message_1: step = ask_message(1); break;
+      case Step::message_2: step = ask_message(2); break;
+      case Step::printer: step = ask_printer(); break;
+      case Step::print: return true;
+      case Step::leave: return false;
+    }
+  }
+}
+
+OrderDialog::Step OrderDialog::start_dialog() {
+  tender.read_tender_control();
+  tender_number = tender.record.get(tender.record.tender_number);
+  tender_date = tender.record.get(tender.record.tender_date);
+  rec::CompanyRecord company;
+  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+  highest_supplier = company.get(company.max_supplier_number);
+  return Step::position;
+}
+
+OrderDialog::Step OrderDialog::ask_position() {
+  r_.help_text = position_help;
+  r_.show_help_line();
+  box_.show_tender_supplier_box();
+  r_.ask_cell(entry::OrderHeaderCells::position_cell);
+  normal_colours();
+  box_.hide_tender_supplier_box();
+  blank_message_line1_cell();
+  blank_message_line2_cell();
+  if (r_.field_key == common::key::esc) return Step::leave;
+  all_positions = r_.field_text.empty() ? 1 : 0;
+  const double typed = all_positions == 1 ? 1 : common::numeric_value(r_.field_text);
+  if (!tender.in_tender(typed)) {
+    r_.show_invalid();
+    return Step::position;
+  }
+  selected_position = static_cast<int>(typed);
+  order_supplier_number = tender.supplier_at(selected_position);
+  if (order_supplier_number < 1 || order_supplier_number > highest_supplier) {
+    r_.show_invalid();
+    return Step::position;
+  }
+  rec::SupplierStatusRecord listed;
+  r_.get_record(rec::channel::supplier_list, order_supplier_number, listed);
+  if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
+    r_.show_not_found();
+    return Step::position;
+  }
+  rec::SupplierRecord supplier;
+  r_.get_record(rec::channel::suppliers, order_supplier_number, supplier);
+  load_supplier_block(supplier);
+  show_position_values();
+  show_quotation_header();
+  return Step::sort;
+}
+
+void OrderDialog::show_position_values() {
+  r_.set_color(30, 4);
+  r_.print_at(7, 13, common::format_mask("#", selected_position));
+  r_.set_color_14_1();
+  r_.print_at(7, 15, common::format_mask("####", order_supplier_number));
+  r_.set_color(answer);
+  r_.print_at(7, 20, all_positions == 1 ? "TODOS" + std::string(35, ' ') : order_supplier.get(order_supplier.name));
+  r_.set_color_14_4();
+  r_.print_at(7, 61, "CONCURSO");
+  r_.set_color(30, 4);
+  r_.print_at(7, 70, tender_number);
+}
+
+void OrderDialog::show_quotation_header() {
+  answer_colours_at(9, 13, "      ");
+  answer_colours_at(9, 13, order_quotation_number);
+  const pc::Date today = r_.today();
+  order_quotation_date = defaulted(order_quotation_date, today);
+  answer_colours_at(9, 35, order_quotation_date);
+  order_delivery_date = defaulted(order_delivery_date, today);
+  answer_colours_at(9, 63, order_delivery_date);
+  answer_colours_at(10, 13, common::format_mask("###", order_payment_days));
+  const double code = common::numeric_value(order_confirmation);
+  if (code < 1 || code > 3) order_confirmation = "1";
+  answer_colours_at(10, 35, order_confirmation);
+  confirmation_text = confirmation_words(order_confirmation);
+}
+
+OrderDialog::Step OrderDialog::ask_sort() {
+  r_.help_text = sort_help;
+  r_.show_help_line();
+  r_.ask_cell(sort_cell);
+  normal_colours();
+  if (r_.field_key == common::key::esc) {
+    blank_order_cells();
+    return Step::start;
+  }
+  const std::string answer_text = r_.field_text.empty() ? "1" : r_.field_text;
+  if (answer_text != "1" && answer_text != "0") {
+    r_.show_invalid();
+    return Step::sort;
+  }
+  sort_by_name = answer_text;
+  r_.set_color(answer);
+  r_.print_at(12, 13, sort_by_name);
+  r_.print_at(12, 15, sort_by_name == "1" ? "NOMBRE" : "NUMERO");
+  normal_colours();
+  if (sort_by_name == "0") {
+    loop_first = 1;
+    loop_last = entry::SuppliesCatalogue(r_).total_slots();
+  }
+  return Step::folio;
+}
+
+OrderDialog::Step OrderDialog::ask_folio() {
+  folios.read_last_folio();
+  r_.set_color(30, 4);
+  r_.print_at(13, 15, folios.folio_text);
+  normal_colours();
+  r_.help_text = folio_help;
+  r_.show_help_line();
+  r_.ask_cell(register_cell);
+  normal_colours();
+  if (r_.field_key == common::key::esc) return Step::sort;
+  const std::string answer_text = r_.field_text.empty() ? "1" : r_.field_text;
+  if (answer_text != "1" && answer_text != "0") {
+    r_.show_invalid();
+    return Step::folio;
+  }
+  // No registration past the order file: with the last folio at the
+  // limit, a registered job could not give its first order a folio.
+  if (answer_text == "1" && !folios.folio_available()) {
+    r_.show_no_space();
+    return Step::folio;
+  }
+  register_folios = answer_text;
+  answer_colours_at(13, 13, register_folios);
+  r_.print_at(23, 2, std::string(78, ' '));
+  r_.set_color(30, 4);
+  r_.print_at(20, 5, register_folios == "1" ? registering_text : test_print_text);
+  normal_colours();
+  return Step::message_1;
+}
+
+OrderDialog::Step OrderDialog::ask_message(int line) {
+  const common::Cell& cell = message_cells[line - 1];
+  r_.help_text = line == 1 ? message_1_help : message_2_help;
+  r_.show_help_line();
+  r_.ask_cell(cell);
+  normal_colours();
+  if (r_.field_key == common::key::esc) return line == 1 ? Step::folio : Step::message_1;
+  (line == 1 ? message_line_1 : message_line_2) = r_.field_text;
+  r_.paint_cell(cell);
+  answer_colours_at(cell.row, cell.col, r_.field_text);
+  return line == 1 ? Step::message_2 : Step::printer;
+}
+
+OrderDialog::Step OrderDialog::ask_printer() {
+  r_.show_printer_instructions();
+  if (r_.reply_key == "1") return Step::print;
+  paint_order_screen();
+  return Step::start;
+}
+
+}  // namespace reports

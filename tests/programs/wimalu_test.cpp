@@ -1,0 +1,159 @@
+// WIMALU, the list of registered orders: the printed list whole against a
+// golden file, one supplier's orders, the supplier question, the walk's
+// bound, and its pages.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/cp437.hpp"
+#include "reports/wimalu.hpp"
+#include "tests/programs/order_list_fixture.hpp"
+#include "tests/support/golden.hpp"
+
+namespace {
+
+using namespace order_fixture;
+
+std::size_t count_of(const std::string& bytes, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = 0; (at = bytes.find(piece, at)) != std::string::npos; at += piece.size()) ++n;
+  return n;
+}
+
+// The folios of the order lines printed, in order.
+std::vector<std::string> listed_folios(const std::string& bytes) {
+  std::vector<std::string> out;
+  const std::string start = "\r\n\x1b!\x04 ";
+  for (std::size_t at = 0; (at = bytes.find(start, at)) != std::string::npos; at += start.size())
+    out.push_back(bytes.substr(at + start.size(), 6));
+  return out;
+}
+
+// Every registered order up to the bound, with the guards of the list: a
+// deleted order skipped, a supplier deleted since with its number and no
+// name, one out of range as 0, payment days beyond 9999 as 0, amounts beyond
+// 9999999.99 as 0, the confirmation letters T, P and O; the totals of the
+// guarded values.
+TEST(Wimalu, ListsEveryRegisteredOrderWithTheListsGuards) {
+  OrderFixture f;
+  write_listed_orders(f);
+  const Outcome out = f.run<reports::Wimalu>("{Enter}1{Esc}");
+  ASSERT_EQ(out.kind, Outcome::Kind::HandOver) << out.message;
+  EXPECT_GOLDEN("order_list_all.prn", f.printed());
+  EXPECT_EQ(f.rig.printer.jobs_ended(), 1);
+}
+
+// One supplier's orders only, and its count and sums.
+TEST(Wimalu, OneSuppliersOrders) {
+  OrderFixture f;
+  write_listed_orders(f);
+  ASSERT_EQ(f.run<reports::Wimalu>("2{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(listed_folios(f.printed()), (std::vector<std::string>{"000001", "000008", "000010"}));
+  EXPECT_NE(f.printed().find("\x1b!\x14" + std::string(11, ' ') + "3 ORDENES DE COMPRA" + std::string(60, ' ') +
+                             "    1,600.49       159.58       1,760.07\x1b!"),
+            std::string::npos);
+}
+
+// The supplier question: 0 or Enter for every order; a number above the
+// highest supplier or of a deleted supplier is refused.
+TEST(Wimalu, SupplierQuestionTakesAllOrAValidSupplier) {
+  struct Case {
+    std::string typed;
+    std::string shown;  // at 6,17, 44 wide
+    bool refused;
+  };
+  const Case cases[] = {
+      {"{Enter}", "   0░IMPRIME TODAS LAS ORDENES DE COMPRA", false},
+      {"0{Enter}", "   0░IMPRIME TODAS LAS ORDENES DE COMPRA", false},
+      {"4{Enter}", "   4░QUIMICOS DEL BAJIO SA", false},
+      {"8{Enter}", "", true},
+      {"5{Enter}", "", true},
+      {"-1{Enter}", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OrderFixture f;
+    write_listed_orders(f);
+    bool refused = false;
+    f.rig.keys.on_present = [&](const pc::Screen& s) { refused = refused || pc::row_text(s, 23, 2, 11) == "Invalido..."; };
+    // A refusal waits for a key; an answer taken stands at the printer box.
+    ASSERT_EQ(f.run<reports::Wimalu>(c.typed + (c.refused ? "x" : "")).kind, Outcome::Kind::KeysExhausted);
+    EXPECT_EQ(refused, c.refused);
+    if (!c.refused) {
+      EXPECT_EQ(f.rig.row(6, 17, static_cast<int>(pc::utf8_to_cp437(c.shown).size())), c.shown);
+      EXPECT_EQ(f.rig.attr(6, 22), pc::attribute_of(1, 7));
+      EXPECT_EQ(f.rig.row(7, 10, 12), "┌───────────");  // the printer box
+    } else {
+      EXPECT_EQ(f.rig.row(23, 2, 24), " Enter=todas las ordenes");
+    }
+  }
+}
+
+// The walk goes from folio 1 to the smaller of the last folio and the
+// records of the order file: no order past the last folio is listed, and a
+// short file lists no order that was never written. Nothing to list prints
+// nothing.
+TEST(Wimalu, TheWalkStopsAtTheLastFolioAndAtTheEndOfTheOrderFile) {
+  struct Case {
+    std::size_t records;
+    float last_folio;
+    int supplier;
+    std::vector<std::string> folios;
+  };
+  const Case cases[] = {
+      {10, 12, 2, {"000001", "000008", "000010"}},
+      {10, 9, 2, {"000001", "000008"}},
+      {8, 12, 2, {"000001", "000008"}},
+      {10, 0, 0, {}},
+      {10, 12, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.records) + " records, last folio " + std::to_string(c.last_folio));
+    OrderFixture f;
+    auto orders = listed_orders();
+    orders.resize(c.records);
+    // Records past the last folio are registered orders of supplier 2 too.
+    for (std::size_t i = 10; i < c.records; ++i) orders[i] = listed_order(2, "1", 0, 1, 1, "Q-LATE");
+    f.data.orders(orders);
+    f.set_last_folio(c.last_folio);
+    ASSERT_EQ(f.run<reports::Wimalu>(std::to_string(c.supplier) + "{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
+    EXPECT_EQ(listed_folios(f.printed()), c.folios);
+    if (c.folios.empty()) {
+      EXPECT_TRUE(f.printed().empty());
+    }
+  }
+}
+
+// 51 order lines fill one page; the 52nd starts the second after a form
+// feed.
+TEST(Wimalu, FiftyOneOrdersAPage) {
+  for (const std::size_t n : {51u, 52u}) {
+    SCOPED_TRACE(n);
+    OrderFixture f;
+    std::vector<rec::PurchaseOrderRecord> orders;
+    for (std::size_t i = 0; i < n; ++i) orders.push_back(listed_order(2, "1", 30, 10, 1.5, "Q-" + std::to_string(i)));
+    f.data.orders(orders);
+    f.set_last_folio(static_cast<float>(n));
+    ASSERT_EQ(f.run<reports::Wimalu>("{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
+    EXPECT_EQ(count_of(f.printed(), "\x0c"), n == 51 ? 0u : 1u);
+    EXPECT_EQ(count_of(f.printed(), "HOJA:   2"), n == 51 ? 0u : 1u);
+    EXPECT_EQ(listed_folios(f.printed()).size(), n);
+  }
+}
+
+// F8 opens the supplier search over the name cell; the question is asked
+// again, and the list goes on as typed afterwards.
+TEST(Wimalu, F8OpensTheSupplierSearchAndTheQuestionAgain) {
+  OrderFixture f;
+  write_listed_orders(f);
+  bool listed = false;
+  f.rig.keys.on_present = [&](const pc::Screen& s) {
+    listed = listed || pc::row_text(s, 7, 12, 35) == "   4 QUIMICOS DEL BAJIO SA         ";
+  };
+  ASSERT_EQ(f.run<reports::Wimalu>("{F8}QUIM{Enter}C4{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(f.rig.exists("090007.ZOT"));
+  EXPECT_EQ(listed_folios(f.printed()), (std::vector<std::string>{"000003", "000009"}));
+}
+
+}  // namespace
