@@ -127,6 +127,25 @@ int main() {
   });
   const auto walk_lowest = award.pick_lowest_total(award.all_quotation_totals);
 
+  // The walk by name (index 085): the catalogue as 50 subgroups of 200, the
+  // subgroups one after the other and the slots of each in an order of
+  // their own, read a record a statement and as the subgroup walk reads them.
+  r.shared.group_dimensions = {supplies / 200, 200, 0, 0, 0, 0};
+  std::vector<long> by_name;
+  for (long first = 1; first <= supplies; first += 200)
+    for (long i = 0; i < 200; ++i) by_name.push_back(first + (i * 73) % 200);
+  const auto award_by_name = [&](bool subgroup_walk) {
+    award.clear_award_values();
+    if (subgroup_walk) award.records.start_subgroup_walk();
+    for (long s : by_name) {
+      award.supply_slot = s;
+      if (award.pick_lowest_quote()) award.add_quotes_to_supplier_totals();
+    }
+    award.records.end_slot_walk();
+  };
+  const double awarded_by_name = median_ms([&] { award_by_name(false); });
+  const double awarded_by_subgroup = median_ms([&] { award_by_name(true); });
+
   // The rule alone, on records already in memory: what the award adds to
   // the reads.
   std::vector<rec::TenderLineRecord> lines(supplies);
@@ -168,6 +187,9 @@ int main() {
   std::printf("    plain read of the tender lines:                    %7.2f ms\n", plain_blocks);
   std::printf("    award, reads included (+ all-quotation totals):    %7.2f ms  (%d winners, lowest total at %d)\n",
               awarded_blocks, walk_winners, walk_lowest.position);
+  std::printf("  in the order of a walk by name (50 subgroups of 200, each in an order of its own):\n");
+  std::printf("    award, a record a statement:                       %7.2f ms\n", awarded_by_name);
+  std::printf("    award, the subgroup walk (blocks of the subgroup): %7.2f ms\n", awarded_by_subgroup);
   std::printf("  the rule alone, on records in memory:                %7.2f ms\n", rule_alone);
   std::printf("  files held for sole use (no per-record holds): plain read %.2f ms, award %.2f ms\n", plain_sole,
               awarded_sole);

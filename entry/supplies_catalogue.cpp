@@ -105,6 +105,20 @@ bool SuppliesCatalogue::group_slots(char group, long& first, long& last) const {
   }
 }
 
+bool SuppliesCatalogue::subgroup_slots(long slot, long& first, long& last) const {
+  for (char group = '1'; group <= '3'; ++group) {
+    long group_first = 0, group_last = 0;
+    group_slots(group, group_first, group_last);
+    if (slot < group_first || slot > group_last) continue;
+    const long items = dimension(2 * (group - '0'));
+    if (items < 1) return false;
+    first = group_first + (slot - group_first) / items * items;
+    last = std::min(first + items - 1, group_last);
+    return true;
+  }
+  return false;
+}
+
 std::string SuppliesCatalogue::code_of_slot(long slot) const {
   int group = 1;
   long first = 1, last = 0;

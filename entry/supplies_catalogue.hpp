@@ -54,6 +54,9 @@ class SuppliesCatalogue {
   long total_slots() const;
   // The slots of group "1", "2" or "3": false for any other character.
   bool group_slots(char group, long& first, long& last) const;
+  // The slots of the subgroup that holds `slot`: false for a slot outside
+  // the three groups.
+  bool subgroup_slots(long slot, long& first, long& last) const;
   // The code that belongs to a slot from 1 to total_slots().
   std::string code_of_slot(long slot) const;
   // The records the catalogue file holds now.

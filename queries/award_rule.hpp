@@ -9,6 +9,7 @@
 //   award.tender_supplier_count = control.supplier_count;  // entry::TenderControl, 0..5
 //   award.clear_award_values();
 //   award.records.start_slot_walk(lines);        // a walk in slot order: block reads
+//                                                // (by name: start_subgroup_walk())
 //   for (long slot = 1; slot <= lines; ++slot) {
 //     award.supply_slot = slot;
 //     if (!award.pick_lowest_quote()) continue;  // not requested

@@ -7,7 +7,11 @@
 namespace queries {
 
 template <typename R>
-void SupplySlotReader::read(int channel, long slot, Block<R>& block, R& into) {
+void SupplySlotReader::read(int channel, long slot, Block<R>& block, SubgroupBlocks<R>& subgroup, R& into) {
+  if (subgroup_walk_) {
+    read_in_subgroup(channel, slot, subgroup, into);
+    return;
+  }
   if (walk_last_ == 0 || slot < 1 || slot > walk_last_) {
     r_.get_record(channel, slot, into);
     return;
@@ -21,22 +25,56 @@ void SupplySlotReader::read(int channel, long slot, Block<R>& block, R& into) {
   into = block.records[static_cast<std::size_t>(slot - block.first)];
 }
 
-void SupplySlotReader::read_tender_line(long slot) { read(rec::channel::tender_lines, slot, lines_, tender_line); }
+template <typename R>
+void SupplySlotReader::read_in_subgroup(int channel, long slot, SubgroupBlocks<R>& subgroup, R& into) {
+  long first = 0, last = 0;
+  if (!catalogue_.subgroup_slots(slot, first, last)) {
+    r_.get_record(channel, slot, into);
+    return;
+  }
+  if (first != subgroup.first) {
+    subgroup.first = first;
+    subgroup.blocks.assign(static_cast<std::size_t>((last - first) / block_records + 1), {});
+  }
+  const long k = (slot - first) / block_records;
+  const long from = first + k * block_records;
+  auto& records = subgroup.blocks[static_cast<std::size_t>(k)];
+  if (records.empty()) {
+    records.resize(static_cast<std::size_t>(std::min(block_records, last - from + 1)));
+    r_.get_records(channel, from, records);
+  }
+  into = records[static_cast<std::size_t>(slot - from)];
+}
 
-void SupplySlotReader::read_supply(long slot) { read(rec::channel::catalogue, slot, supplies_, supply); }
+void SupplySlotReader::read_tender_line(long slot) {
+  read(rec::channel::tender_lines, slot, lines_, subgroup_lines_, tender_line);
+}
 
-void SupplySlotReader::read_inventory(long slot) { read(rec::channel::inventory, slot, stock_, inventory); }
+void SupplySlotReader::read_supply(long slot) { read(rec::channel::catalogue, slot, supplies_, subgroup_supplies_, supply); }
+
+void SupplySlotReader::read_inventory(long slot) {
+  read(rec::channel::inventory, slot, stock_, subgroup_stock_, inventory);
+}
 
 void SupplySlotReader::start_slot_walk(long last_slot) {
   end_slot_walk();
   walk_last_ = std::max(last_slot, 0L);
 }
 
+void SupplySlotReader::start_subgroup_walk() {
+  end_slot_walk();
+  subgroup_walk_ = true;
+}
+
 void SupplySlotReader::end_slot_walk() {
   walk_last_ = 0;
+  subgroup_walk_ = false;
   lines_.drop();
   supplies_.drop();
   stock_.drop();
+  subgroup_lines_.drop();
+  subgroup_supplies_.drop();
+  subgroup_stock_.drop();
 }
 
 }  // namespace queries

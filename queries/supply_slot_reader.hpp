@@ -7,13 +7,21 @@
 // consecutive records, one statement a block: the platform holds the whole
 // block's bytes for that statement, so no record of it is read half-written
 // by another clerk's copy, and a walk of ten thousand slots costs a few
-// hundred statements instead of thirty thousand. The blocks of an earlier
+// hundred statements instead of thirty thousand. A walk by name (index 085:
+// the subgroups one after the other, the supplies of each in the order of
+// their descriptions) reads each file in blocks within the subgroup it is
+// in, kept until it leaves the subgroup, so the slots of one subgroup cost
+// a statement a block however their order runs. The blocks of an earlier
 // walk are dropped when a walk starts, so a list never shows what the files
-// held before it began. Outside a walk (a walk by name) every record is one
-// statement of its own.
+// held before it began. Outside a walk every record is one statement of its
+// own.
 //
 //   reader.start_slot_walk(lines);   // slots 1..lines, ascending
 //   for (long slot = 1; slot <= lines; ++slot) reader.read_tender_line(slot);
+//   reader.end_slot_walk();
+//
+//   reader.start_subgroup_walk();    // the slots of index 085, entry by entry
+//   for (long n = 1; n <= count; ++n) reader.read_tender_line(slot_of_entry(n));
 //   reader.end_slot_walk();
 #pragma once
 #include <vector>
@@ -22,12 +30,13 @@
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"
 #include "common/routines.hpp"
+#include "entry/supplies_catalogue.hpp"
 
 namespace queries {
 
 class SupplySlotReader {
  public:
-  explicit SupplySlotReader(common::CommonRoutines& routines) : r_(routines) {}
+  explicit SupplySlotReader(common::CommonRoutines& routines) : r_(routines), catalogue_(routines) {}
 
   // Records a block holds: enough to keep the statements few, few enough
   // that a block of inventory records stays under half a megabyte.
@@ -45,6 +54,13 @@ class SupplySlotReader {
   // earlier walk dropped, the next reads taken from blocks that end at
   // last_slot at most.
   void start_slot_walk(long last_slot);
+  // A walk that takes the subgroups of the catalogue (group_dimensions of
+  // the shared state) one after the other, the slots of each in any order:
+  // the blocks of an earlier walk dropped; each block of a subgroup read at
+  // the first slot asked in it, and the subgroup's blocks dropped when a
+  // slot of another subgroup is asked. A slot outside the three groups is
+  // one statement of its own.
+  void start_subgroup_walk();
   // Every read one statement again; the blocks dropped.
   void end_slot_walk();
 
@@ -58,14 +74,32 @@ class SupplySlotReader {
       records.clear();
     }
   };
+  // The blocks of the subgroup a walk by subgroup is in: block k holds the
+  // slots from first + k x block_records on (empty: not read yet).
   template <typename R>
-  void read(int channel, long slot, Block<R>& block, R& into);
+  struct SubgroupBlocks {
+    long first = 0;  // 0: no subgroup
+    std::vector<std::vector<R>> blocks;
+    void drop() {
+      first = 0;
+      blocks.clear();
+    }
+  };
+  template <typename R>
+  void read(int channel, long slot, Block<R>& block, SubgroupBlocks<R>& subgroup, R& into);
+  template <typename R>
+  void read_in_subgroup(int channel, long slot, SubgroupBlocks<R>& subgroup, R& into);
 
   common::CommonRoutines& r_;
-  long walk_last_ = 0;  // 0: no walk
+  entry::SuppliesCatalogue catalogue_;  // the subgroups' slots
+  long walk_last_ = 0;                  // 0: no walk in slot order
+  bool subgroup_walk_ = false;
   Block<rec::TenderLineRecord> lines_;
   Block<rec::SupplyRecord> supplies_;
   Block<rec::InventoryRecord> stock_;
+  SubgroupBlocks<rec::TenderLineRecord> subgroup_lines_;
+  SubgroupBlocks<rec::SupplyRecord> subgroup_supplies_;
+  SubgroupBlocks<rec::InventoryRecord> subgroup_stock_;
 };
 
 }  // namespace queries

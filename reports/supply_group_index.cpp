@@ -56,7 +56,7 @@ long SupplyWalk::slot_of(long i) { return by_name ? group_index_.slot_of_entry(i
 void SupplyWalk::start_reads(queries::SupplySlotReader& reader) {
   catalogue_records_ = catalogue_.records_in_catalogue();
   if (by_name)
-    reader.end_slot_walk();
+    reader.start_subgroup_walk();
   else
     reader.start_slot_walk(last);
 }

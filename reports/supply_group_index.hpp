@@ -75,8 +75,9 @@ class SupplyWalk {
   bool walk_by_name();
   long slot_of(long i);
   // Around a walk: by number the reader takes its records in blocks (its
-  // slot walk, first to last); by name, where the slots come in the order
-  // of the descriptions, a record a statement.
+  // slot walk, first to last); by name, where the slots come subgroup by
+  // subgroup in the order of the descriptions, in blocks of the subgroup
+  // the walk is in (its subgroup walk).
   void start_reads(queries::SupplySlotReader& reader);
   void end_reads(queries::SupplySlotReader& reader) const;
   // The supply of `slot` as the quotation reports list it, its catalogue

@@ -1,7 +1,7 @@
-// The reader of a slot's three records: a walk in slot order reads them in
-// blocks and must give, slot by slot, exactly what one read per record
-// gives (past the end of a file too), and a new walk must see what another
-// clerk wrote since the last one.
+// The reader of a slot's three records: a walk in slot order and a walk by
+// subgroup read them in blocks and must give, slot by slot, exactly what one
+// read per record gives (past the end of a file too), and a new walk must
+// see what another clerk wrote since the last one.
 #include "queries/supply_slot_reader.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@ using queries::SupplySlotReader;
 
 // 300 tender lines (more than two blocks), a catalogue of 310 records and an
 // inventory of 290 (shorter than the tender: its last slots read as zeros).
+// The catalogue's groups: two subgroups of 140 (more than a block each), one
+// of 20 and one of 10 (slots 301 to 310, past the tender lines).
 struct SlotFiles {
   static constexpr long lines = 300, supplies = 310, stock = 290;
   testing_support::TestRig rig;
@@ -34,6 +36,7 @@ struct SlotFiles {
   }
 
   SlotFiles() {
+    r.shared.group_dimensions = {2, 140, 1, 20, 1, 10};
     std::vector<rec::TenderLineRecord> ls;
     for (long s = 1; s <= lines; ++s) ls.push_back(line_of(s));
     std::vector<rec::SupplyRecord> cs;
@@ -65,9 +68,10 @@ struct SlotFiles {
 };
 
 TEST(SupplySlotReader, AWalkInBlocksReadsWhatOneReadPerRecordReads) {
+  constexpr long by_subgroup = -1;
   struct Case {
     const char* name;
-    long walk_last;  // 0: no walk
+    long walk_last;  // 0: no walk; by_subgroup: a walk by subgroup
     std::vector<long> slots;
   };
   const std::vector<Case> cases = {
@@ -76,6 +80,18 @@ TEST(SupplySlotReader, AWalkInBlocksReadsWhatOneReadPerRecordReads) {
       {"sparse slots, the inventory past its end", 300, {5, 140, 141, 289, 290, 291, 299, 300}},
       {"slots out of order inside a walk", 300, {200, 3, 129, 128, 250}},
       {"no walk", 0, {1, 128, 129, 300}},
+      // Subgroups 1-140, 141-280, 281-300 and 301-310; each of the first
+      // two spans a block end (128 and 268).
+      {"by subgroup: each subgroup's slots out of order, across its block end",
+       by_subgroup,
+       {7, 140, 1, 129, 128, 60, 141, 280, 268, 269, 142, 267}},
+      {"by subgroup: a subgroup left and entered again, and its neighbour's ends",
+       by_subgroup,
+       {140, 141, 139, 281, 280, 300, 1, 130}},
+      {"by subgroup: the last subgroups, past the tender lines and the inventory",
+       by_subgroup,
+       {295, 289, 290, 291, 310, 301, 305, 300}},
+      {"by subgroup: a slot outside the groups", by_subgroup, {5, 311, 6, 400}},
   };
   for (const auto& c : cases) {
     SlotFiles f;
@@ -83,7 +99,10 @@ TEST(SupplySlotReader, AWalkInBlocksReadsWhatOneReadPerRecordReads) {
     std::vector<long> slots = c.slots;
     if (slots.empty())
       for (long s = 1; s <= c.walk_last; ++s) slots.push_back(s);
-    if (c.walk_last > 0) walk.start_slot_walk(c.walk_last);
+    if (c.walk_last == by_subgroup)
+      walk.start_subgroup_walk();
+    else if (c.walk_last > 0)
+      walk.start_slot_walk(c.walk_last);
     for (long s : slots) {
       walk.read_tender_line(s);
       walk.read_supply(s);
@@ -127,6 +146,19 @@ TEST(SupplySlotReader, EveryWalkReadsTheFilesAfresh) {
   reader.end_slot_walk();
   reader.read_tender_line(3);
   EXPECT_EQ(reader.tender_line.get(reader.tender_line.requested_quantity), 3.25);
+
+  // A walk by subgroup after a walk in slot order, and after another walk
+  // by subgroup in the same subgroup.
+  reader.start_slot_walk(SlotFiles::lines);
+  reader.read_tender_line(4);
+  f.write_line_elsewhere(4, SlotFiles::line_of(4, 0.75));
+  reader.start_subgroup_walk();
+  reader.read_tender_line(4);
+  EXPECT_EQ(reader.tender_line.get(reader.tender_line.requested_quantity), 4.75);
+  f.write_line_elsewhere(5, SlotFiles::line_of(5, 0.75));
+  reader.start_subgroup_walk();
+  reader.read_tender_line(5);
+  EXPECT_EQ(reader.tender_line.get(reader.tender_line.requested_quantity), 5.75);
 }
 
 }  // namespace
