@@ -97,10 +97,10 @@ void PurchaseOrders::show_walk_progress(int position, long n) {
 
 Order PurchaseOrders::collect_order(int position) {
   Order order;
-  // In slot order the files are read a block at a time, afresh for each
-  // position; by name every slot is a read of its own.
+  // The files are read a block at a time, afresh for each position: in slot
+  // order, or by name within the subgroup the index walk is in.
   if (dialog_.sort_by_name == "1")
-    award.records.end_slot_walk();
+    award.records.start_subgroup_walk();
   else
     award.records.start_slot_walk(dialog_.loop_last);
   for (long n = dialog_.loop_first; n <= dialog_.loop_last; ++n) {
