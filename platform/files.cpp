@@ -58,11 +58,24 @@ off_t record_offset(const ChannelInfo& c, long record) {
   return static_cast<off_t>(record - 1) * static_cast<off_t>(c.record_length);
 }
 
+// Where records first to first + count - 1 of a channel lie in its file.
+struct RecordSpan {
+  off_t at = 0;
+  std::size_t length = 0;
+};
+
+// 0, or err::bad_record_number when a record of the block is out of range.
+int record_span(const ChannelInfo& c, long first, long count, RecordSpan& span) {
+  if (count < 0 || bad_record(first) || (count > 0 && bad_record(first + count - 1))) return err::bad_record_number;
+  span.at = record_offset(c, first);
+  span.length = static_cast<std::size_t>(c.record_length) * static_cast<std::size_t>(count);
+  return 0;
+}
+
 // Holds a record's bytes (or a block of records') for one read or write;
 // released when it goes.
 class IoHold {
  public:
-  IoHold(const ChannelInfo& c, short type, off_t at) : IoHold(c, type, at, c.record_length) {}
   IoHold(const ChannelInfo& c, short type, off_t at, off_t length) : c_(c), at_(at), length_(length) {
     // With no other copy on the file there is nobody to keep out.
     if (!c.locking || c.sole_use) return;
@@ -308,10 +321,9 @@ int RecordFiles::read_records(int channel, long first, long count, std::uint8_t*
   if (auto e = injected(FileOp::Read, channel)) return *e;
   auto it = channels_.find(channel);
   if (it == channels_.end()) return err::bad_channel;
-  if (count < 0 || bad_record(first) || (count > 0 && bad_record(first + count - 1))) return err::bad_record_number;
-  const auto record_length = static_cast<std::size_t>(it->second.record_length);
-  const std::size_t len = record_length * static_cast<std::size_t>(count);
-  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length);
+  RecordSpan span;
+  if (const int e = record_span(it->second, first, count, span)) return e;
+  const auto [at, len] = span;
   if (len == 0) return 0;
   const IoHold hold(it->second, F_RDLCK, at, static_cast<off_t>(len));
   if (hold.error()) return hold.error();
@@ -334,10 +346,9 @@ int RecordFiles::write_records(int channel, long first, long count, const std::u
   if (auto e = injected(FileOp::Write, channel)) return *e;
   auto it = channels_.find(channel);
   if (it == channels_.end()) return err::bad_channel;
-  if (count < 0 || bad_record(first) || (count > 0 && bad_record(first + count - 1))) return err::bad_record_number;
-  const auto record_length = static_cast<std::size_t>(it->second.record_length);
-  const std::size_t len = record_length * static_cast<std::size_t>(count);
-  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length);
+  RecordSpan span;
+  if (const int e = record_span(it->second, first, count, span)) return e;
+  const auto [at, len] = span;
   if (len == 0) return 0;
   const IoHold hold(it->second, F_WRLCK, at, static_cast<off_t>(len));
   if (hold.error()) return hold.error();
