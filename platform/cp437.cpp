@@ -20,13 +20,15 @@ static void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
+void append_cp437_utf8(std::string& out, std::uint8_t byte) {
+  // Blanks and NUL read as a blank; everything else as the PC shows it.
+  append_utf8(out, byte == 0 ? U' ' : cp437_to_unicode(byte));
+}
+
 std::string cp437_to_utf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (unsigned char b : bytes) {
-    // Blanks and NUL read as a blank; everything else as the PC shows it.
-    append_utf8(out, b == 0 ? U' ' : cp437_to_unicode(b));
-  }
+  for (unsigned char b : bytes) append_cp437_utf8(out, b);
   return out;
 }
 

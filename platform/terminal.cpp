@@ -83,24 +83,6 @@ void on_crash(int sig) {
   ::raise(sig);
 }
 
-void append_utf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (u >> 18));
-    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
 // The terminal's colour numbers (ANSI order) of the 8 PC colours.
 constexpr int ansi_color[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -265,7 +247,7 @@ void TerminalBackend::Impl::draw(const Screen& s) {
       if (skip_last_cell && r == screen_rows - 1 && c == screen_cols - 1) continue;
       move_to(out, r, c);
       set_pen(out, s.cells[i + 1]);
-      append_utf8(out, s.cells[i] == 0 ? U' ' : cp437_to_unicode(s.cells[i]));
+      append_cp437_utf8(out, s.cells[i]);
       if (c + 1 < screen_cols) ++at_col;
       else at_row = at_col = -1;
     }
