@@ -15,12 +15,6 @@ namespace {
 // 127 must never depend on the host's locale.
 char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = fold(c);
-  return out;
-}
-
 // One path component that stays inside its folder.
 bool plain_component(std::string_view part) {
   if (part.empty() || part == "." || part == "..") return false;
@@ -41,14 +35,14 @@ bool is_dir(const std::string& path) {
 // upper-case one wins, then the first in byte order, so the choice does not
 // depend on the order of the directory.
 std::string match_entry(const std::string& folder, std::string_view name) {
-  const std::string wanted = upper(name);
+  const std::string wanted = dos_upper(name);
   struct stat st;
   if (::lstat((folder + "/" + wanted).c_str(), &st) == 0) return folder + "/" + wanted;
   std::string found;
   if (DIR* d = ::opendir(folder.c_str())) {
     while (dirent* e = ::readdir(d)) {
       const std::string_view entry = e->d_name;
-      if (entry.size() != wanted.size() || upper(entry) != wanted) continue;
+      if (entry.size() != wanted.size() || dos_upper(entry) != wanted) continue;
       if (entry == wanted) {
         found = wanted;
         break;
@@ -61,6 +55,12 @@ std::string match_entry(const std::string& folder, std::string_view name) {
 }
 
 }  // namespace
+
+std::string dos_upper(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = fold(c);
+  return out;
+}
 
 HostPath map_dos_name(const Settings& settings, std::string_view dos_name) {
   std::string_view rest = dos_name;
@@ -89,7 +89,7 @@ HostPath map_dos_name(const Settings& settings, std::string_view dos_name) {
 
   if (!dir.empty()) {
     folder = match_entry(folder, dir);
-    if (!is_dir(folder)) return {err::path_not_found, folder + "/" + upper(rest)};
+    if (!is_dir(folder)) return {err::path_not_found, folder + "/" + dos_upper(rest)};
   }
   return {0, match_entry(folder, rest)};
 }

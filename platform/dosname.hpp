@@ -25,4 +25,7 @@ struct HostPath {
 
 HostPath map_dos_name(const Settings& settings, std::string_view dos_name);
 
+// A DOS name in upper case, as names are compared and made: only a-z fold.
+std::string dos_upper(std::string_view name);
+
 }  // namespace pc

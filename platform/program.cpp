@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/dosname.hpp"
 #include "platform/errors.hpp"
 
 namespace pc {
@@ -94,12 +95,6 @@ struct Reader {
     return s;
   }
 };
-
-std::string upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 void set_cloexec(int fd, bool on) {
   const int flags = ::fcntl(fd, F_GETFD);
@@ -268,7 +263,7 @@ int receive_state_block(std::optional<StateBlock>& out) {
 
 std::optional<std::string> system_program_path(const Settings& settings, std::string_view dos_path) {
   if (is_outside_program(dos_path)) return std::nullopt;
-  const std::string u = upper(dos_path);
+  const std::string u = dos_upper(dos_path);
   constexpr std::string_view folder = "\\DUVANE\\";
   if (u.size() <= folder.size() || u.compare(0, folder.size(), folder) != 0) return std::nullopt;
   const std::string name = u.substr(folder.size());

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/dosname.hpp"
+
 namespace pc {
 
 std::string Settings::drive_folder(char letter) const {
@@ -13,27 +15,21 @@ std::string Settings::drive_folder(char letter) const {
   return it == drive_folders.end() ? data_folder : it->second;
 }
 
-static std::string upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool is_outside_program(std::string_view dos_path) {
-  const std::string u = upper(dos_path);
+  const std::string u = dos_upper(dos_path);
   for (const auto& p : outside_program_table)
     if (p.dos_path == u) return true;
   return false;
 }
 
 std::optional<std::string> Settings::outside_program(const std::string& dos_path) const {
-  auto it = outside_programs.find(upper(dos_path));
+  auto it = outside_programs.find(dos_upper(dos_path));
   if (it == outside_programs.end() || it->second.empty()) return std::nullopt;
   return it->second;
 }
 
 std::optional<std::string> Settings::stand_in(const std::string& dos_path) const {
-  auto it = stand_ins.find(upper(dos_path));
+  auto it = stand_ins.find(dos_upper(dos_path));
   if (it == stand_ins.end()) return std::nullopt;
   return it->second;
 }
@@ -47,7 +43,7 @@ static std::optional<std::string> system_program_named(std::string_view value) {
   if (name.empty() || name.size() > 8) return std::nullopt;
   for (char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
-  return "\\DUVANE\\" + upper(name);
+  return "\\DUVANE\\" + dos_upper(name);
 }
 
 static std::string executable_folder() {

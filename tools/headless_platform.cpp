@@ -1,8 +1,8 @@
 #include "tools/headless_platform.hpp"
 
-#include <cctype>
 #include <optional>
 
+#include "platform/dosname.hpp"
 #include "platform/errors.hpp"
 
 namespace fixture {
@@ -16,19 +16,13 @@ pc::Settings folder_settings(const std::filesystem::path& folder) {
   return s;
 }
 
-static std::string upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 int RecordingProgramControl::can_start(std::string_view dos_path) {
-  return missing.count(upper(dos_path)) ? pc::err::cannot_start : 0;
+  return missing.count(pc::dos_upper(dos_path)) ? pc::err::cannot_start : 0;
 }
 
 int RecordingProgramControl::run_child(std::string_view dos_path) {
   if (can_start(dos_path) != 0) return pc::err::cannot_start;
-  children.push_back(upper(dos_path));
+  children.push_back(pc::dos_upper(dos_path));
   if (on_child) on_child(children.back());
   return 0;
 }
