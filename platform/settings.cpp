@@ -100,11 +100,7 @@ Settings Settings::load(const Lookup& lookup) {
     }
     s.outside_programs[std::string(p.dos_path)] = *v;
   }
-  if (auto v = get("COMPRAS_POLL_MS")) {
-    char* end = nullptr;
-    const long ms = std::strtol(v->c_str(), &end, 10);
-    if (end && *end == 0 && ms >= 0 && ms <= 1000) s.poll_ms = static_cast<int>(ms);
-  }
+  s.poll_ms = milliseconds(get("COMPRAS_POLL_MS"), 0, 1000, s.poll_ms);
   s.esc_wait_ms = milliseconds(get("COMPRAS_ESC_MS"), 1, 2000, s.esc_wait_ms);
   return s;
 }
