@@ -343,7 +343,7 @@ class CommonRoutines {
   }
   template <rec::Record R>
   void get_record(int channel, long record, R& r, std::source_location where = std::source_location::current()) {
-    read_channel(channel, record, r.data(), R::size, where);
+    read_channel_records(channel, record, 1, r.data(), R::size, where);
   }
   // A record the program goes by to decide what it writes (the tender
   // control record, the company record): read as get_record, but a file too
@@ -354,12 +354,12 @@ class CommonRoutines {
   void get_required_record(int channel, long record, R& r,
                            std::source_location where = std::source_location::current()) {
     require_record(channel, record, where);
-    read_channel(channel, record, r.data(), R::size, where);
+    read_channel_records(channel, record, 1, r.data(), R::size, where);
   }
   template <rec::Record R>
   void put_record(int channel, long record, const R& r,
                   std::source_location where = std::source_location::current()) {
-    write_channel(channel, record, r.data(), R::size, where);
+    write_channel_records(channel, record, 1, r.data(), R::size, where);
   }
   // Consecutive records from `first` in one statement, as many as the
   // vector holds: for a walk over a whole file (an index build), where a
@@ -474,9 +474,7 @@ class CommonRoutines {
   void open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
                     std::source_location where);
   void require_record(int channel, long record, std::source_location where);
-  void read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length, std::source_location where);
-  void write_channel(int channel, long record, const std::uint8_t* buffer, std::size_t length,
-                     std::source_location where);
+  // Records first to first + count - 1 (a single record is a block of one).
   void read_channel_records(int channel, long first, long count, std::uint8_t* buffer, std::size_t length,
                             std::source_location where);
   void write_channel_records(int channel, long first, long count, const std::uint8_t* buffer, std::size_t length,

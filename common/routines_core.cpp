@@ -109,26 +109,6 @@ void CommonRoutines::require_record(int channel, long record, std::source_locati
   fatal_message(text, where);
 }
 
-void CommonRoutines::read_channel(int channel, long record, std::uint8_t* buffer, std::size_t length,
-                                  std::source_location where) {
-  guard(
-      [&] {
-        if (const int e = check_record_length(channel, length)) return e;
-        return platform.files.read(channel, record, buffer);
-      },
-      where);
-}
-
-void CommonRoutines::write_channel(int channel, long record, const std::uint8_t* buffer, std::size_t length,
-                                   std::source_location where) {
-  guard(
-      [&] {
-        if (const int e = check_record_length(channel, length)) return e;
-        return platform.files.write(channel, record, buffer);
-      },
-      where);
-}
-
 void CommonRoutines::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
                                           std::size_t length, std::source_location where) {
   guard(
