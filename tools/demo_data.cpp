@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/records/purchasing.hpp"
-
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"
 #include "platform/cp437.hpp"
@@ -167,11 +166,15 @@ std::string fit(std::string_view text, std::size_t width) {
   return std::string(text);
 }
 
+std::string company_name(const Options& o) {
+  return o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name;
+}
+
 rec::CompanyRecord demo_company(const Options& o) {
   rec::CompanyRecord c;
   c.set(c.reserved_e, "");
   c.set(c.access_key, fit(o.access_key, 4));
-  c.set(c.company_name, fit(o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name, 30));
+  c.set(c.company_name, fit(company_name(o), 30));
   c.set(c.iva_rates, 1, 15.0f);
   c.set(c.iva_rates, 2, 10.0f);
   c.set(c.iva_rates, 3, 0.0f);
@@ -184,7 +187,7 @@ rec::CompanyRecord demo_company(const Options& o) {
 // Record 1 is the buying company itself: the party to invoice of the
 // purchase orders.
 fixture::Supplier buying_company(const Options& o) {
-  return {1, o.company_name.empty() ? std::string("COMERCIALIZADORA DEMO SA") : o.company_name,
+  return {1, company_name(o),
           "DEPARTAMENTO DE COMPRAS", "AV. CONSTITUCION 2050 PTE.              COL. OBISPADO"_cp, "MONTERREY, N.L."_cp,
           "(81) 8333-4500", "(81) 8333-4501", "CDE-900101-AAA", 0};
 }
