@@ -37,10 +37,6 @@ struct SupplyGroupIndexRecord : RecordBytes<52> {
 // The highest slot the 2-byte slot of an index entry holds.
 inline constexpr long highest_index_slot = 32767;
 
-}  // namespace rec
-
-namespace rec {
-
 // Index "084": one entry per supplier in use, by the name of its purchasing
 // data, for the supplier directories.
 struct SupplierDirectoryIndexRecord : RecordBytes<44> {
