@@ -10,7 +10,6 @@
 #undef cursor_normal
 #undef move
 
-#include <cstdlib>
 #include <cstring>
 
 namespace pc {
@@ -68,8 +67,6 @@ std::optional<TerminalCaps> load_terminal_caps(int fd) {
       continue;
     }
     TerminalCaps c;
-    const char* term = name ? name : std::getenv("TERM");
-    c.name = term ? term : "";
     c.cup = string_cap("cup");
     if (c.cup.empty()) {  // a terminal that cannot place the cursor is no use
       del_curterm(cur_term);

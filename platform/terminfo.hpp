@@ -8,7 +8,6 @@
 namespace pc {
 
 struct TerminalCaps {
-  std::string name;             // the description found
   std::string enter_program;    // smcup: the program's own screen
   std::string leave_program;    // rmcup: the shell's screen back
   std::string clear;            // clear the screen, cursor home
