@@ -196,11 +196,7 @@ std::optional<std::string> CommonRoutines::stand_in_program(std::string_view out
   return platform.settings.stand_in(std::string(outside_program));
 }
 
-void CommonRoutines::end_to_os() {
-  screen().flush();
-  close_all_files();
-  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, {}, {}};
-}
+void CommonRoutines::end_to_os() { end_to_os({}); }
 
 void CommonRoutines::end_to_os(std::string_view last_words) {
   screen().flush();
