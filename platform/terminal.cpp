@@ -83,9 +83,6 @@ void on_crash(int sig) {
   ::raise(sig);
 }
 
-// The terminal's colour numbers (ANSI order) of the 8 PC colours.
-constexpr int ansi_color[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 enum class ColorMode { Sixteen, Eight, None };
 
 // What the terminal draws new characters with, as far as this program has
@@ -93,7 +90,7 @@ enum class ColorMode { Sixteen, Eight, None };
 struct Pen {
   bool known = false;
   bool colors_known = false;
-  int fg = 0, bg = 0;  // terminal colour numbers
+  int fg = 0, bg = 0;  // PC colour numbers
   bool blink = false, bold = false, reverse = false;
 };
 
@@ -187,12 +184,12 @@ void TerminalBackend::Impl::set_pen(std::string& out, std::uint8_t attr) {
   want.blink = (attr & 0x80) != 0;
   switch (colors) {
     case ColorMode::Sixteen:
-      want.fg = ansi_color[pc_fg & 7] + (pc_fg >= 8 ? 8 : 0);
-      want.bg = ansi_color[pc_bg];
+      want.fg = pc_fg;
+      want.bg = pc_bg;
       break;
     case ColorMode::Eight:
-      want.fg = ansi_color[pc_fg & 7];
-      want.bg = ansi_color[pc_bg];
+      want.fg = pc_fg & 7;
+      want.bg = pc_bg;
       want.bold = pc_fg >= 8;
       break;
     case ColorMode::None:

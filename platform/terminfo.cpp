@@ -39,21 +39,22 @@ std::string expand(const std::string& format, int a, int b = 0) {
   return s ? std::string(s) : std::string();
 }
 
-// PC colour order of setf/setb from the ANSI order.
-constexpr int pc_order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+// The ANSI colour numbers of setaf/setab for the 8 PC colours (setf/setb
+// take the PC's own order).
+constexpr int ansi_order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
 std::string TerminalCaps::move(int row, int col) const { return expand(cup, row, col); }
 
 std::string TerminalCaps::foreground(int color) const {
-  if (ansi_colors) return expand(setaf, color);
-  return expand(setf, pc_order[color & 7] + (color & 8));
+  if (ansi_colors) return expand(setaf, ansi_order[color & 7] + (color & 8));
+  return expand(setf, color);
 }
 
 std::string TerminalCaps::background(int color) const {
-  if (ansi_colors) return expand(setab, color);
-  return expand(setb, pc_order[color & 7]);
+  if (ansi_colors) return expand(setab, ansi_order[color & 7]);
+  return expand(setb, color);
 }
 
 std::optional<TerminalCaps> load_terminal_caps(int fd) {

@@ -26,8 +26,8 @@ struct TerminalCaps {
 
   // Parameterised sequences; row and column from 0.
   std::string move(int row, int col) const;
-  std::string foreground(int color) const;  // ANSI colour number 0-15
-  std::string background(int color) const;  // ANSI colour number 0-7
+  std::string foreground(int color) const;  // PC colour number 0-15
+  std::string background(int color) const;  // PC colour number 0-7
 
   std::string cup, setaf, setab, setf, setb;  // their raw forms
 };
