@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <string>
 
 #include "platform/errors.hpp"
@@ -60,6 +61,13 @@ std::string dos_upper(std::string_view name) {
   std::string out(name);
   for (char& c : out) c = fold(c);
   return out;
+}
+
+bool is_program_name(std::string_view name) {
+  if (name.empty() || name.size() > 8) return false;
+  for (unsigned char c : name)
+    if (!std::isalnum(c)) return false;
+  return true;
 }
 
 HostPath map_dos_name(const Settings& settings, std::string_view dos_name) {

@@ -28,4 +28,8 @@ HostPath map_dos_name(const Settings& settings, std::string_view dos_name);
 // A DOS name in upper case, as names are compared and made: only a-z fold.
 std::string dos_upper(std::string_view name);
 
+// A program name of the system ("BETUXA"): 1 to 8 letters and digits, so
+// that it can never reach outside the program folder.
+bool is_program_name(std::string_view name);
+
 }  // namespace pc

@@ -267,14 +267,9 @@ std::optional<std::string> system_program_path(const Settings& settings, std::st
   constexpr std::string_view folder = "\\DUVANE\\";
   if (u.size() <= folder.size() || u.compare(0, folder.size(), folder) != 0) return std::nullopt;
   const std::string name = u.substr(folder.size());
-  // A program name of the system: letters and digits only, so a name can
-  // never reach outside the program folder.
-  if (name.size() > 8) return std::nullopt;
+  if (!is_program_name(name)) return std::nullopt;
   std::string host;
-  for (char c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
-    host += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
+  for (char c : name) host += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return settings.bin_folder + "/" + host;
 }
 

@@ -40,9 +40,7 @@ static std::optional<std::string> system_program_named(std::string_view value) {
   constexpr std::string_view prefix = "system:";
   if (value.substr(0, prefix.size()) != prefix) return std::nullopt;
   const std::string_view name = value.substr(prefix.size());
-  if (name.empty() || name.size() > 8) return std::nullopt;
-  for (char c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
+  if (!is_program_name(name)) return std::nullopt;
   return "\\DUVANE\\" + dos_upper(name);
 }
 
