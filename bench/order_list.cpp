@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/headless_runs.hpp"
 #include "queries/gapimu.hpp"
 #include "reports/wimalu.hpp"
 #include "tools/fixture_builder.hpp"
@@ -106,11 +107,6 @@ double run_ms(const fs::path& folder, pc::Printer* printer, const std::string& k
   return std::chrono::duration<double, std::milli>(ended - started).count();
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -130,9 +126,9 @@ int main() {
   }
   std::printf("order list over %ld registered folios (%ld orders listed, %zu bytes; median of 5 runs)\n", folios,
               folios - folios / 97, bytes);
-  std::printf("  WIMALU to a printer that keeps the bytes:  %8.2f ms\n", median(memory));
-  std::printf("  WIMALU to the default printer (a file):    %8.2f ms\n", median(file));
-  std::printf("  GAPIMU to the end of its list:             %8.2f ms\n", median(query));
+  std::printf("  WIMALU to a printer that keeps the bytes:  %8.2f ms\n", bench::median(memory));
+  std::printf("  WIMALU to the default printer (a file):    %8.2f ms\n", bench::median(file));
+  std::printf("  GAPIMU to the end of its list:             %8.2f ms\n", bench::median(query));
   std::error_code ec;
   fs::remove_all(folder, ec);
   return 0;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/headless_runs.hpp"
 #include "common/records/channels.hpp"
 #include "platform/cp437.hpp"
 #include "reports/peliva.hpp"
@@ -121,11 +122,6 @@ Figures run_once(fixture::HeadlessPlatform& machine, pc::Platform& platform, con
   return f;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -137,8 +133,7 @@ int main() {
     std::printf("the data folder could not be opened\n");
     return 0;
   }
-  const auto file_printer = pc::make_printer(machine.settings.printer);  // LPT1.PRN in the folder
-  pc::Platform to_file{machine.settings, machine.console, machine.files, *file_printer, machine.clock, machine.programs};
+  bench::ToFile to_file{machine};  // the default printer: LPT1.PRN in the folder
 
   std::printf("PELIVA, %ld requested supplies, 5 positions: from the printer box to the whole job (median of 7)\n",
               supplies);
@@ -149,16 +144,16 @@ int main() {
   for (const Way way : {Way{"by number", "01"}, Way{"by name", "{Enter}1"}}) {
     std::vector<double> file_ms, memory_ms, index_ms;
     for (int run = 0; run < 7; ++run) {
-      const Figures f = run_once(machine, to_file, way.keys);
+      const Figures f = run_once(machine, to_file.platform, way.keys);
       file_ms.push_back(f.print_ms);
       index_ms.push_back(f.index_ms);
       machine.printer.clear();
       memory_ms.push_back(run_once(machine, machine.platform, way.keys).print_ms);
     }
     std::printf("  %-9s  to the default printer file: %7.2f ms   to memory: %7.2f ms   (%zu bytes a job)\n", way.name,
-                median(file_ms), median(memory_ms), machine.printer.bytes().size());
+                bench::median(file_ms), bench::median(memory_ms), machine.printer.bytes().size());
     if (way.keys[0] == '{')
-      std::printf("             index 085 built and sorted first, each run: %7.2f ms\n", median(index_ms));
+      std::printf("             index 085 built and sorted first, each run: %7.2f ms\n", bench::median(index_ms));
   }
   std::error_code ec;
   fs::remove_all(folder, ec);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/headless_runs.hpp"
 #include "entry/viruke.hpp"
 #include "entry/yoketi.hpp"
 #include "tools/demo_data.hpp"
@@ -37,11 +38,6 @@ struct Bench : fixture::HeadlessPlatform {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   }
 };
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 std::uintmax_t size_of(const fs::path& p) {
   std::error_code ec;
@@ -74,7 +70,7 @@ int main() {
     presents = b.keys.presents();
   }
   std::printf("  YOKETI creation: median %.1f ms, best %.1f ms of 5 runs; order file %ju bytes; %d screen updates\n",
-              median(creation), *std::min_element(creation.begin(), creation.end()),
+              bench::median(creation), *std::min_element(creation.begin(), creation.end()),
               size_of(folder / "AOC001.ZOT"), presents);
 
   std::vector<double> enlarging;
@@ -99,7 +95,7 @@ int main() {
   }
   std::printf("  VIRUKE 10,000 -> 100,000 folios: median %.1f ms, best %.1f ms of 3 runs; order file %ju bytes; "
               "%d screen updates\n",
-              median(enlarging), *std::min_element(enlarging.begin(), enlarging.end()),
+              bench::median(enlarging), *std::min_element(enlarging.begin(), enlarging.end()),
               size_of(folder / "AOC001.ZOT"), presents);
 
   std::error_code ec;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/headless_runs.hpp"
 #include "common/print_line.hpp"
 #include "platform/cp437.hpp"
 #include "reports/print_job.hpp"
@@ -56,23 +57,17 @@ double print_run(pc::Platform& platform) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
   const fs::path folder = fs::temp_directory_path() / ("compras-bench-report-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   fixture::HeadlessPlatform machine{folder};
-  const auto file_printer = pc::make_printer(machine.settings.printer);  // the default: LPT1.PRN in the folder
-  pc::Platform to_file{machine.settings, machine.console, machine.files, *file_printer, machine.clock, machine.programs};
+  bench::ToFile to_file{machine};  // the default printer: LPT1.PRN in the folder
 
   std::vector<double> file_ms, memory_ms;
   for (int run = 0; run < 7; ++run) {
-    file_ms.push_back(print_run(to_file));
+    file_ms.push_back(print_run(to_file.platform));
     machine.printer.clear();
     memory_ms.push_back(print_run(machine.platform));
   }
@@ -82,9 +77,9 @@ int main() {
 
   std::printf("report of %d detail lines through the page control (%zu bytes a job; median of 7 runs)\n",
               detail_lines, job_bytes);
-  std::printf("  to the default printer, a file appended:  %7.2f ms  (%ju bytes after 7 jobs)\n", median(file_ms),
+  std::printf("  to the default printer, a file appended:  %7.2f ms  (%ju bytes after 7 jobs)\n", bench::median(file_ms),
               static_cast<std::uintmax_t>(file_bytes));
-  std::printf("  to a printer that keeps the bytes:        %7.2f ms\n", median(memory_ms));
+  std::printf("  to a printer that keeps the bytes:        %7.2f ms\n", bench::median(memory_ms));
   fs::remove_all(folder, ec);
   return 0;
 }

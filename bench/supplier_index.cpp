@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/headless_runs.hpp"
 #include "common/routines.hpp"
 #include "entry/supplier_search.hpp"
 #include "tools/fixture_builder.hpp"
@@ -20,11 +21,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int supplier_numbers = 5000;
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // Names in no order, some alike, with accented letters; one number in ten free.
 std::vector<fixture::Supplier> many_suppliers() {
@@ -87,8 +83,8 @@ int main() {
   if (!times.empty())
     std::printf("index 090 over %d supplier numbers (%ld in use): build and sort median %.1f ms, best %.1f ms of %zu runs"
                 " (target under 50 ms)\n",
-                supplier_numbers, entries, median(times), *std::min_element(times.begin(), times.end()), times.size());
-  if (!builds.empty()) std::printf("  of which the build from the supplier list: median %.1f ms\n", median(builds));
+                supplier_numbers, entries, bench::median(times), *std::min_element(times.begin(), times.end()), times.size());
+  if (!builds.empty()) std::printf("  of which the build from the supplier list: median %.1f ms\n", bench::median(builds));
   std::error_code ec;
   fs::remove_all(folder, ec);
   return 0;

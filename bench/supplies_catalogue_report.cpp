@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/headless_runs.hpp"
 #include "reports/fuxelo.hpp"
 #include "tools/fixture_builder.hpp"
 #include "tools/headless_platform.hpp"
@@ -55,11 +56,7 @@ double job_ms(reports::Fuxelo& program, const char* order) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-struct Figures {
-  double by_number, first_by_name, later_by_name;
-};
-
-Figures one_program_run(pc::Platform& platform, const fs::path& folder) {
+bench::JobFigures one_program_run(pc::Platform& platform, const fs::path& folder) {
   fs::remove(folder / "085001.ZOT");
   reports::Fuxelo program{platform};
   program.shared.base_file_name = "C:INV001.ZOT";
@@ -71,17 +68,12 @@ Figures one_program_run(pc::Platform& platform, const fs::path& folder) {
   program.install_error_handler();
   program.catalogue.open_supplies_file();
   program.files.open_purchasing_files();
-  Figures f{};
+  bench::JobFigures f{};
   f.by_number = job_ms(program, "0");
   f.first_by_name = job_ms(program, "1");
   f.later_by_name = job_ms(program, "1");
   program.close_all_files();
   return f;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -91,31 +83,12 @@ int main() {
   fs::create_directories(folder);
   const long supplies = write_catalogue(folder);
   fixture::HeadlessPlatform machine{folder};
-  const auto file_printer = pc::make_printer(machine.settings.printer);  // the default: LPT1.PRN in the folder
-  pc::Platform to_file{machine.settings, machine.console, machine.files, *file_printer, machine.clock, machine.programs};
-
-  std::vector<double> number_file, first_name_file, later_name_file, number_memory, first_name_memory;
-  for (int run = 0; run < 7; ++run) {
-    const Figures f = one_program_run(to_file, folder);
-    number_file.push_back(f.by_number);
-    first_name_file.push_back(f.first_by_name);
-    later_name_file.push_back(f.later_by_name);
-    machine.printer.clear();
-    const Figures m = one_program_run(machine.platform, folder);
-    number_memory.push_back(m.by_number);
-    first_name_memory.push_back(m.first_by_name);
-  }
+  const bench::JobRounds rounds{machine, [&](pc::Platform& platform) { return one_program_run(platform, folder); }};
   std::error_code ec;
   const int slots = dims[0] * dims[1] + dims[2] * dims[3] + dims[4] * dims[5];
   std::printf("FUXELO over %ld supplies (%d slots), the whole job after the printer box (median of 7; %zu bytes a job)\n",
               supplies, slots, machine.printer.bytes().size() / 3);
-  std::printf("  to the default printer, a file appended:\n");
-  std::printf("    by number, the whole catalogue:         %7.2f ms\n", median(number_file));
-  std::printf("    by name, index 085 built and sorted:    %7.2f ms\n", median(first_name_file));
-  std::printf("    by name, the index of the run reused:   %7.2f ms\n", median(later_name_file));
-  std::printf("  to a printer that keeps the bytes:\n");
-  std::printf("    by number, the whole catalogue:         %7.2f ms\n", median(number_memory));
-  std::printf("    by name, index 085 built and sorted:    %7.2f ms\n", median(first_name_memory));
+  rounds.print("by number, the whole catalogue:", "085");
   fs::remove_all(folder, ec);
   return 0;
 }

@@ -9,20 +9,15 @@
 // Prints figures; never fails.
 //
 //   bench_tender_walk [BIN_FOLDER]   (default: ../bin beside this benchmark)
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/system_pty.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"
@@ -31,37 +26,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int quiet_ms = 60;
 constexpr int subgroups = 40, items = 50;  // 2,000 group-1 slots
 constexpr int suppliers = 20;
-
-Clock::time_point read_until_quiet(int fd, Clock::time_point since, int limit_ms = 5000) {
-  Clock::time_point last = since;
-  const auto give_up = since + std::chrono::milliseconds(limit_ms);
-  char buf[8192];
-  for (;;) {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, quiet_ms) <= 0) return last;
-    if (::read(fd, buf, sizeof buf) <= 0) return last;
-    last = Clock::now();
-    if (last > give_up) return last;
-  }
-}
-
-void send(int fd, std::string_view keys) { [[maybe_unused]] auto w = ::write(fd, keys.data(), keys.size()); }
-
-double timed(int fd, std::string_view keys) {
-  const auto t0 = Clock::now();
-  send(fd, keys);
-  return std::chrono::duration<double, std::milli>(read_until_quiet(fd, t0) - t0).count();
-}
-
-std::string exe_name(pid_t pid) {
-  std::error_code ec;
-  return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename().string();
-}
 
 void report(const char* label, std::vector<double> ms) {
   if (ms.empty()) {
@@ -137,49 +105,15 @@ void build_folder(const fs::path& folder, int every) {
   data.tender(t);
 }
 
-struct Session {
-  int fd = -1;
-  pid_t pid = -1;
-  bool start(const fs::path& bin, const fs::path& data) {
-    winsize ws{};
-    ws.ws_row = 25;
-    ws.ws_col = 80;
-    pid = forkpty(&fd, nullptr, nullptr, &ws);
-    if (pid < 0) return false;
-    if (pid == 0) {
-      if (::chdir(data.c_str()) != 0) _exit(126);
-      setenv("TERM", "xterm-256color", 1);
-      setenv("COMPRAS_DATA", data.c_str(), 1);
-      setenv("COMPRAS_BIN", bin.c_str(), 1);
-      setenv("COMPRAS_POLL_MS", "0", 1);
-      const std::string duvane = (bin / "duvane").string();
-      execl(duvane.c_str(), duvane.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    read_until_quiet(fd, Clock::now());
-    send(fd, "1234");
-    read_until_quiet(fd, Clock::now());
-    send(fd, "\r");
-    read_until_quiet(fd, Clock::now());
-    return exe_name(pid) == "betuxa";
-  }
-  // The menu's 1) Alta, Bajas y Modif, 3) Concurso, then the entry.
-  bool open(char entry, const char* expected) {
-    send(fd, "13");
-    read_until_quiet(fd, Clock::now());
-    send(fd, std::string(1, entry));
-    read_until_quiet(fd, Clock::now());
-    return exe_name(pid) == expected;
-  }
-  ~Session() {
-    if (pid > 0) {
-      ::kill(pid, SIGTERM);
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-    }
-    if (fd >= 0) ::close(fd);
-  }
-};
+// The menu's 1) Alta, Bajas y Modif, 3) Concurso, then the entry; true
+// when `expected` runs.
+bool open(system_pty::Session& s, char entry, const char* expected) {
+  s.send("13");
+  s.read_until_quiet(system_pty::Clock::now());
+  s.send(std::string(1, entry));
+  s.read_until_quiet(system_pty::Clock::now());
+  return system_pty::exe_name(s.pid) == expected;
+}
 
 // What the steps wrote, to show they were the steps meant.
 void count_written(const fs::path& data, const char* what) {
@@ -193,21 +127,21 @@ void count_written(const fs::path& data, const char* what) {
 }
 
 void request_steps(const fs::path& bin, const fs::path& data) {
-  Session s;
-  if (!s.start(bin, data) || !s.open('2', "tamezu")) {
+  system_pty::Session s{quiet_ms};
+  if (!s.start(bin, data) || !s.log_in() || !open(s, '2', "tamezu")) {
     std::printf("the tender request was not reached\n");
     return;
   }
   // Start question: another key; reference and date kept.
   for (const char* k : {"x", "\r", "\r"}) {
-    send(s.fd, k);
-    read_until_quiet(s.fd, Clock::now());
+    s.send(k);
+    s.read_until_quiet(system_pty::Clock::now());
   }
   std::vector<double> shown, written;
   for (int n = 0; n < 60; ++n) {
     const int subgroup = 1 + (n * 7) % subgroups, item = 2 + (n * 13) % (items - 1);
-    shown.push_back(timed(s.fd, code_of(subgroup, item)));
-    written.push_back(timed(s.fd, "5\r"));
+    shown.push_back(s.timed(code_of(subgroup, item)));
+    written.push_back(s.timed("5\r"));
   }
   report("request: code typed -> supply line painted", shown);
   report("request: quantity Enter -> next code question", written);
@@ -215,19 +149,19 @@ void request_steps(const fs::path& bin, const fs::path& data) {
 }
 
 void capture_steps(const fs::path& bin, const fs::path& data, int every) {
-  Session s;
-  if (!s.start(bin, data) || !s.open('3', "yamupe")) {
+  system_pty::Session s{quiet_ms};
+  if (!s.start(bin, data) || !s.log_in() || !open(s, '3', "yamupe")) {
     std::printf("the quotation capture was not reached\n");
     return;
   }
   // Position 1, the header kept: the walk shows the first supply.
   for (const char* k : {"1", "\r", "\r", "\r", "\r", "\r"}) {
-    send(s.fd, k);
-    read_until_quiet(s.fd, Clock::now());
+    s.send(k);
+    s.read_until_quiet(system_pty::Clock::now());
   }
   std::vector<double> steps;
   const int requested = subgroups * items / every;
-  for (int n = 0; n < std::min(requested - 1, 60); ++n) steps.push_back(timed(s.fd, n % 2 ? "\r" : "12.5\r"));
+  for (int n = 0; n < std::min(requested - 1, 60); ++n) steps.push_back(s.timed(n % 2 ? "\r" : "12.5\r"));
   char label[64];
   std::snprintf(label, sizeof label, "capture: price Enter -> next (every %d slots)", every);
   report(label, steps);
@@ -237,18 +171,8 @@ void capture_steps(const fs::path& bin, const fs::path& data, int every) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path bin;
-  if (argc >= 2) {
-    bin = argv[1];
-  } else {
-    std::error_code ec;
-    bin = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "bin";
-  }
-  for (const char* p : {"duvane", "betuxa", "tamezu", "yamupe"})
-    if (!fs::exists(bin / p)) {
-      std::printf("%s not found in %s: build the programs first\n", p, bin.c_str());
-      return 0;
-    }
+  const fs::path bin = system_pty::bin_folder(argc, argv);
+  if (!system_pty::programs_built(bin, {"duvane", "betuxa", "tamezu", "yamupe"})) return 0;
   std::printf("tender request and capture, %d group-1 supplies\n", subgroups * items);
   for (int every : {10, 100}) {
     char tmpl[] = "/tmp/bench-tender-XXXXXX";

@@ -5,23 +5,21 @@
 // comparison, back at the menu. The data files are left as they were.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
+#include "tests/support/file_bytes.hpp"
 #include "tests/support/system_session.hpp"
 
 namespace {
 
 using testing_support::SystemSession;
 
-std::map<std::string, std::vector<char>> folder_bytes(const std::filesystem::path& folder) {
-  std::map<std::string, std::vector<char>> out;
+std::map<std::string, std::string> folder_bytes(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> out;
   for (const auto& e : std::filesystem::directory_iterator(folder)) {
     // The start-up's own flag file: "0" while the system runs.
     if (e.path().filename() == "SISTEMA.KLN") continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    out[e.path().filename().string()] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    out[e.path().filename().string()] = testing_support::slurp(e.path());
   }
   return out;
 }

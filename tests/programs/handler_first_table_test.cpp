@@ -4,7 +4,6 @@
 // question, where the keys given leave it. One row per program.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,72 +38,38 @@ namespace {
 using testing_support::FirstOpenRefused;
 using testing_support::Outcome;
 
-// A program of the tender queries on the query fixture.
-template <typename Program>
-FirstOpenRefused on_query_fixture(std::string_view keys) {
+// Each fixture's data written, and the rig it is on; the runner below gives
+// the program the fixture's shared state.
+struct OnQueries {
   query_fixture::QueryFixture f;
-  return testing_support::run_with_first_open_refused(
-      f.rig,
-      [&f](pc::Platform& p) {
-        auto program = std::make_unique<Program>(p);
-        f.set_state(*program);
-        return program;
-      },
-      keys);
-}
-
-// A program of the supplier directories on their suppliers.
-template <typename Program>
-FirstOpenRefused on_directory_fixture(std::string_view keys) {
+  testing_support::TestRig& rig() { return f.rig; }
+};
+struct OnDirectories {
   directory_fixture::DirectoryRun f{directory_fixture::numbered_suppliers(3)};
-  return testing_support::run_with_first_open_refused(
-      f.rig,
-      [](pc::Platform& p) {
-        auto program = std::make_unique<Program>(p);
-        directory_fixture::DirectoryRun::set_state(*program);
-        return program;
-      },
-      keys);
-}
-
-// A program of the supplies catalogue listings on their catalogue.
-template <typename Program>
-FirstOpenRefused on_catalogue_fixture(std::string_view keys) {
+  testing_support::TestRig& rig() { return f.rig; }
+};
+struct OnCatalogue {
   catalogue_listing::ListingRun f;
-  return testing_support::run_with_first_open_refused(
-      f.run.rig,
-      [](pc::Platform& p) {
-        auto program = std::make_unique<Program>(p);
-        catalogue_listing::ListingRun::set_state(*program);
-        return program;
-      },
-      keys);
-}
-
-// A report program on the report fixture.
-template <typename Program>
-FirstOpenRefused on_report_fixture(std::string_view keys) {
+  testing_support::TestRig& rig() { return f.run.rig; }
+};
+struct OnReports {
+  OnReports() { f.write(); }
   report_fixture::ReportFixture f;
-  f.write();
-  return testing_support::run_with_first_open_refused(
-      f.rig,
-      [&f](pc::Platform& p) {
-        auto program = std::make_unique<Program>(p);
-        f.set_state(*program);
-        return program;
-      },
-      keys);
-}
-
-// A program of the purchase orders on the order fixture.
-template <typename Program>
-FirstOpenRefused on_order_fixture(std::string_view keys) {
+  testing_support::TestRig& rig() { return f.rig; }
+};
+struct OnOrders {
   order_fixture::OrderFixture f;
+  testing_support::TestRig& rig() { return f.rig; }
+};
+
+template <typename On, typename Program>
+FirstOpenRefused first_open_refused(std::string_view keys) {
+  On on;
   return testing_support::run_with_first_open_refused(
-      f.rig,
-      [](pc::Platform& p) {
+      on.rig(),
+      [&on](pc::Platform& p) {
         auto program = std::make_unique<Program>(p);
-        order_fixture::OrderFixture::set_state(*program);
+        on.f.set_state(*program);
         return program;
       },
       keys);
@@ -112,37 +77,37 @@ FirstOpenRefused on_order_fixture(std::string_view keys) {
 
 struct Row {
   const char* program;
-  std::function<FirstOpenRefused()> run;
-  Outcome::Kind ends;
+  FirstOpenRefused (*run)(std::string_view keys);
+  const char* keys;  // to leave it at its first question
 };
 
 const Row rows[] = {
-    {"JEKOTA", [] { return on_query_fixture<queries::Jekota>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"MIPOSE", [] { return on_query_fixture<queries::Mipose>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"NUKEMI", [] { return on_query_fixture<queries::Nukemi>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"SOBEKI", [] { return on_query_fixture<queries::Sobeki>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"VOPEKU", [] { return on_directory_fixture<reports::Vopeku>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"HULIKE", [] { return on_directory_fixture<reports::Hulike>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"QULAVE", [] { return on_directory_fixture<queries::Qulave>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"FUXELO", [] { return on_catalogue_fixture<reports::Fuxelo>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"HAVETU", [] { return on_catalogue_fixture<queries::Havetu>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"PELIVA", [] { return on_report_fixture<reports::Peliva>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"TIBOGU", [] { return on_report_fixture<reports::Tibogu>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"ZUNEKA", [] { return on_report_fixture<reports::Zuneka>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"NEBAZU", [] { return on_report_fixture<reports::Nebazu>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"LOKIPA", [] { return on_report_fixture<reports::Lokipa>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"POVITA", [] { return on_report_fixture<queries::Povita>("{#13}{#13}{#13}C"); }, Outcome::Kind::HandOver},
-    {"KIVOLE", [] { return on_order_fixture<reports::Kivole>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"MUTAXE", [] { return on_order_fixture<reports::Mutaxe>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"WIMALU", [] { return on_order_fixture<reports::Wimalu>("{Esc}"); }, Outcome::Kind::HandOver},
-    {"GAPIMU", [] { return on_order_fixture<queries::Gapimu>("{Esc}"); }, Outcome::Kind::HandOver},
+    {"JEKOTA", first_open_refused<OnQueries, queries::Jekota>, "{Esc}"},
+    {"MIPOSE", first_open_refused<OnQueries, queries::Mipose>, "{Esc}"},
+    {"NUKEMI", first_open_refused<OnQueries, queries::Nukemi>, "{Esc}"},
+    {"SOBEKI", first_open_refused<OnQueries, queries::Sobeki>, "{Esc}"},
+    {"VOPEKU", first_open_refused<OnDirectories, reports::Vopeku>, "{Esc}"},
+    {"HULIKE", first_open_refused<OnDirectories, reports::Hulike>, "{Esc}"},
+    {"QULAVE", first_open_refused<OnDirectories, queries::Qulave>, "{Esc}"},
+    {"FUXELO", first_open_refused<OnCatalogue, reports::Fuxelo>, "{Esc}"},
+    {"HAVETU", first_open_refused<OnCatalogue, queries::Havetu>, "{Esc}"},
+    {"PELIVA", first_open_refused<OnReports, reports::Peliva>, "{Esc}"},
+    {"TIBOGU", first_open_refused<OnReports, reports::Tibogu>, "{Esc}"},
+    {"ZUNEKA", first_open_refused<OnReports, reports::Zuneka>, "{Esc}"},
+    {"NEBAZU", first_open_refused<OnReports, reports::Nebazu>, "{Esc}"},
+    {"LOKIPA", first_open_refused<OnReports, reports::Lokipa>, "{Esc}"},
+    {"POVITA", first_open_refused<OnReports, queries::Povita>, "{#13}{#13}{#13}C"},
+    {"KIVOLE", first_open_refused<OnOrders, reports::Kivole>, "{Esc}"},
+    {"MUTAXE", first_open_refused<OnOrders, reports::Mutaxe>, "{Esc}"},
+    {"WIMALU", first_open_refused<OnOrders, reports::Wimalu>, "{Esc}"},
+    {"GAPIMU", first_open_refused<OnOrders, queries::Gapimu>, "{Esc}"},
 };
 
 TEST(HandlerFirst, EveryProgramWithTheHandlerInstallsItBeforeItsFirstOpening) {
   for (const Row& row : rows) {
-    const FirstOpenRefused seen = row.run();
+    const FirstOpenRefused seen = row.run(row.keys);
     EXPECT_TRUE(seen.showed_pd) << row.program;
-    EXPECT_EQ(seen.outcome.kind, row.ends) << row.program << ": " << seen.outcome.message;
+    EXPECT_EQ(seen.outcome.kind, Outcome::Kind::HandOver) << row.program << ": " << seen.outcome.message;
   }
 }
 

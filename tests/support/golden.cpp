@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "tests/support/file_bytes.hpp"
 
 namespace testing_support {
 
@@ -41,9 +42,8 @@ std::string golden_difference(std::string_view name, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return {};
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "no golden file " + path.string();
-  const std::string expected((std::istreambuf_iterator<char>(in)), {});
+  if (!std::filesystem::is_regular_file(path)) return "no golden file " + path.string();
+  const std::string expected = slurp(path);
   if (expected == bytes) return {};
   std::size_t at = 0;
   while (at < expected.size() && at < bytes.size() && expected[at] == bytes[at]) ++at;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/file_bytes.hpp"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -72,10 +74,7 @@ Outcome TestRig::run(const std::function<void()>& body, std::string_view script)
 std::string TestRig::row(int r, int col, int width) const { return pc::row_text(console.screen(), r, col, width); }
 std::string TestRig::screen_text() const { return pc::screen_text(console.screen()); }
 
-std::vector<std::uint8_t> TestRig::read_file(const std::string& name) const {
-  std::ifstream in(path(name), std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+std::vector<std::uint8_t> TestRig::read_file(const std::string& name) const { return slurp_bytes(path(name)); }
 
 void TestRig::write_file(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
   std::ofstream out(path(name), std::ios::binary | std::ios::trunc);

@@ -74,7 +74,7 @@ TmuxSession& SystemSession::start_command(const std::string& command, const Env&
 
 ::testing::AssertionResult SystemSession::at_menu() const {
   for (const char* text : {"Menú Principal", "1) Alta, Bajas y Modif"})
-    if (!terminal().wait_for(text)) return not_shown(text, terminal());
+    if (auto r = shows(text); !r) return r;
   return ::testing::AssertionSuccess();
 }
 
