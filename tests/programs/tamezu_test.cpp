@@ -128,9 +128,6 @@ TEST(Tamezu, ReferenceAndDateAreWrittenEachTimeTheDateIsPassed) {
     auto want = before;
     want.set(want.tender_number, c.reference);
     want.set(want.tender_date, c.date);
-    if (std::string(c.stored_date) == "      " && std::string(c.script) == "{Enter}{Enter}{Enter}") {
-      want.set(want.tender_date, "261226");
-    }
     EXPECT_EQ(f.control().bytes, want.bytes) << c.script;
     expect_lines_as_stored(f, c.script);
   }
