@@ -306,11 +306,7 @@ TEST(Yamupe, EscFromEveryQuestionLeadsBackToTheMenu) {
   };
   for (const char* s : scripts) {
     TenderFixture f;
-    const Outcome out = f.run<entry::Yamupe>(s);
-    EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << s;
-    EXPECT_EQ(out.target, "\\DUVANE\\BETUXA") << s;
-    EXPECT_FALSE(f.rig.files.is_open(rec::channel::catalogue)) << s;
-    EXPECT_EQ(f.rig.row(23, 2, 19), "FAVOR DE ESPERAR...") << s;
+    expect_back_at_menu(f, f.run<entry::Yamupe>(s), s);
   }
 }
 
