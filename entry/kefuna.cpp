@@ -13,6 +13,8 @@ namespace {
 
 constexpr auto number_help = " Indique 0000 para número autoasignado.  F8 para consulta"_cp;
 constexpr auto delete_help = " Si indica 1, el proveedor será borrado. Enter=modificar. ESC=regresar"_cp;
+// The answer to "<1> baja", in the normal colours.
+constexpr common::Cell delete_cell{7, 23, 1, {15, 0}, common::whole_number_field};
 
 struct FieldPrompt {
   SupplierCell cell;
@@ -136,11 +138,7 @@ Kefuna::DeleteAnswer Kefuna::ask_delete() {
   set_bright_text();
   help_text = delete_help;
   show_help_line();
-  cursor_row = 7;
-  cursor_col = 23;
-  field_width = 1;
-  field_type = common::whole_number_field;
-  input_field_auto();
+  ask_cell(delete_cell);
   set_color_7();
   print_at(7, 23, common::repeat("░"_cp, 10));
   set_bright_text();

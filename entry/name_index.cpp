@@ -15,6 +15,9 @@ namespace {
 // a whole file a system call per record.
 constexpr long walk_block = 512;
 constexpr long index_block = 512;
+// Every build shows its progress at 23,70.
+constexpr int progress_col = 70;
+constexpr std::string_view progress_mask = "###.#%";
 }  // namespace
 
 // One row per index, in the order of NameIndexKind.
@@ -23,19 +26,19 @@ const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
       // The message keeps the spelling this builder has always shown.
       {"102", rec::channel::index, Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%", {}},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", {}},
       {"090", rec::channel::index, Source::supplier_list,
        "\\0\\34\\N\\N\\0\\01\\30\\A\\A\\0\\Y\\D\\33\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%", {}},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", {}},
       // Group and subgroup, then the description, both as raw bytes.
       {"085", rec::channel::group_index, Source::catalogue_supplies,
        "\\0\\52\\N\\N\\0\\1\\03\\A\\H\\4\\45\\A\\H\\0\\Y\\D\\51\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE",
        common::Colour{14, 4}},
       // Names as raw bytes: capitals, then small letters, then accented ones.
       {"084", rec::channel::index, Source::suppliers_in_use,
        "\\0\\44\\N\\N\\0\\1\\40\\A\\H\\0\\Y\\D\\43\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", 70, "###.#%",
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE",
        common::Colour{14, 4}},
   };
   return tables[static_cast<std::size_t>(kind)];
@@ -145,7 +148,6 @@ void NameIndex::build_index() {
   }
 }
 
-
 void NameIndex::walk_catalogue() {
   const long total = catalogue_.total_slots();
   const long present = catalogue_.records_in_catalogue();
@@ -173,7 +175,7 @@ void NameIndex::walk_supplier_list() {
     r_.get_records(rec::channel::supplier_list, first, block);
     for (std::size_t i = 0; i < block.size(); ++i) {
       const long number = first + static_cast<long>(i);
-      r_.show_progress(23, table_.progress_col, table_.progress_mask, number, supplier_limit);
+      show_walk_progress(number, supplier_limit);
       if (block[i].get(block[i].status) == rec::SupplierStatusRecord::free_status) continue;
       add_entry(block[i], number);
     }
@@ -241,14 +243,12 @@ void NameIndex::build_and_sort_with_notices() {
 }
 
 void NameIndex::show_walk_progress(long done, long total) {
-  if (!table_.progress_colour) {
-    r_.show_progress(23, table_.progress_col, table_.progress_mask, done, total);
-    return;
+  if (table_.progress_colour) r_.set_color(*table_.progress_colour);
+  r_.show_progress(23, progress_col, progress_mask, done, total);
+  if (table_.progress_colour) {
+    r_.set_color_7_0();
+    r_.set_color_15();
   }
-  r_.set_color(*table_.progress_colour);
-  r_.show_progress(23, table_.progress_col, table_.progress_mask, done, total);
-  r_.set_color_7_0();
-  r_.set_color_15();
 }
 
 void NameIndex::add_entry(const rec::SupplyRecord& source, long slot) {

@@ -2,7 +2,7 @@
 // file, rebuilt from an empty file and sorted in place by the sort kit, at
 // most once per program run. The indexes differ only in their row of the
 // table in name_index.cpp (file prefix, channel, entry record, source walk,
-// sort tail, the message of a failed sort, where the progress stands) and
+// sort tail, the message of a failed sort, the colour of the progress) and
 // in the entry each fills from its source record.
 //
 //   NameIndex index{routines, NameIndexKind::supply_name};
@@ -104,8 +104,6 @@ class NameIndex {
     Source source;
     std::string_view sort_tail;   // after the second file name
     std::string_view sort_error;  // shown with the status when the sort fails
-    int progress_col;             // row 23
-    std::string_view progress_mask;
     // The progress in a colour of its own, then 7,0 and 15; none: in the
     // colour in force.
     std::optional<common::Colour> progress_colour;

@@ -98,14 +98,11 @@ void PurchasingFiles::open_files(std::string_view base, std::string_view source,
     r.open_or_create_file<rec::PurchaseOrderRecord>(rec::channel::orders, order_file_name);
     r.open_or_create_file<rec::TenderLineRecord>(rec::channel::tender_lines, tender_line_file_name);
     r.open_or_create_file<rec::SupplierRecord>(rec::channel::suppliers, supplier_file_name);
+    r.open_or_create_file<rec::TenderControlRecord>(rec::channel::tender_control, tender_control_file_name);
   } else {
     r.open_file<rec::PurchaseOrderRecord>(rec::channel::orders, order_file_name);
     r.open_file<rec::TenderLineRecord>(rec::channel::tender_lines, tender_line_file_name);
     r.open_file<rec::SupplierRecord>(rec::channel::suppliers, supplier_file_name);
-  }
-  if (create) {
-    r.open_or_create_file<rec::TenderControlRecord>(rec::channel::tender_control, tender_control_file_name);
-  } else {
     r.open_file<rec::TenderControlRecord>(rec::channel::tender_control, tender_control_file_name);
   }
   // No program reads or writes IOC; a missing one is made, as it always

@@ -71,9 +71,17 @@ void RequestListWindow::list_supplies(int position) {
   line_count = 0;
   total = 0;
   list_row = first_list_row - 1;
-  bool ended = false;
+  if (list_lines(position) && show_total()) {
+    wait_for_c();
+    r_.set_color_7_0();
+    r_.print_at(23, 2, std::string(78, ' '));
+  }
+  r_.restore_screen(no_retrace_flag_, r_.screen_buffer);
+}
+
+bool RequestListWindow::list_lines(int position) {
   const long slots = tender_line_count(r_.shared);
-  for (long slot = 1; slot <= slots && !ended; ++slot) {
+  for (long slot = 1; slot <= slots; ++slot) {
     rec::TenderLineRecord line;
     r_.get_record(rec::channel::tender_lines, slot, line);
     const double stored_quantity = line.get(line.requested_quantity);
@@ -82,10 +90,7 @@ void RequestListWindow::list_supplies(int position) {
     r_.get_record(rec::channel::catalogue, slot, supply);
     rec::InventoryRecord inventory;
     r_.get_record(rec::channel::inventory, slot, inventory);
-    if (!next_row()) {
-      ended = true;
-      break;
-    }
+    if (!next_row()) return false;
     ++line_count;
     const double quantity = cents(stored_quantity);
     double amount = 0;
@@ -104,22 +109,17 @@ void RequestListWindow::list_supplies(int position) {
                        supply.get(supply.description).substr(0, table_.description_width);
     r_.print_text(text);
   }
-  if (!ended && line_count > 0) {
-    if (next_row()) {
-      r_.set_color_1_7();
-      r_.print_at(list_row, 24, common::format_mask(table_.total_mask, total));
-      r_.set_color_7_0();
-      r_.print_at(23, 2, std::string(78, ' '));
-    } else {
-      ended = true;
-    }
-  }
-  if (!ended) {
-    wait_for_c();
-    r_.set_color_7_0();
-    r_.print_at(23, 2, std::string(78, ' '));
-  }
-  r_.restore_screen(no_retrace_flag_, r_.screen_buffer);
+  return true;
+}
+
+bool RequestListWindow::show_total() {
+  if (line_count == 0) return true;
+  if (!next_row()) return false;
+  r_.set_color_1_7();
+  r_.print_at(list_row, 24, common::format_mask(table_.total_mask, total));
+  r_.set_color_7_0();
+  r_.print_at(23, 2, std::string(78, ' '));
+  return true;
 }
 
 }  // namespace entry

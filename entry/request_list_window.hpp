@@ -35,6 +35,10 @@ class RequestListWindow {
 
   // One more row; false when the user ended the list at a page end.
   bool next_row();
+  // The requested lines, and the total after them (none for an empty
+  // list); each false when the user ended the list at a page end.
+  bool list_lines(int position);
+  bool show_total();
   double cents(double value);
   void wait_for_c();
 

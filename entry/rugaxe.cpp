@@ -17,6 +17,9 @@ constexpr auto shade = "░"_cp;
 void Rugaxe::delete_order_main() {
   files.open_purchasing_files();
   paint_delete_screen();
+  // Every way out of a folio comes back here, to freshly blanked cells.
+  do blank_delete_cells();
+  while (delete_order_dialog());
   files.end_program();
 }
 
@@ -41,9 +44,6 @@ void Rugaxe::paint_delete_screen() {
     print_at(l.row, l.col, l.text);
   normal_colours();
   normal_colours();
-  // Every way out of a folio comes back here, to freshly blanked cells.
-  do blank_delete_cells();
-  while (delete_order_dialog());
 }
 
 void Rugaxe::blank_delete_cells() {

@@ -96,7 +96,9 @@ void SearchPopup::draw_list_box() {
 
 bool SearchPopup::name_matches(std::string_view name) const {
   const auto width = static_cast<std::size_t>(table_.text_width);
-  if (search_text == std::string(width, ' ')) return true;
+  // Tried for every entry of the index: the blank text is told without a
+  // string of blanks to compare with.
+  if (search_text.size() == width && search_text.find_first_not_of(' ') == std::string::npos) return true;
   return name.substr(0, width).find(search_text) != std::string_view::npos;
 }
 

@@ -66,19 +66,15 @@ void SuppliesCatalogue::reject_supply_code() {
 }
 
 void SuppliesCatalogue::find_supply_slot() {
-  const std::string group = common::mid(code_to_locate, 1, 1);
+  // Any group but 1 and 2 stands where group 3 does.
+  char group = code_to_locate.empty() ? '3' : code_to_locate[0];
+  if (group != '1' && group != '2') group = '3';
+  long first = 0, last = 0;
+  group_slots(group, first, last);
   const double subgroup = common::numeric_value(common::mid(code_to_locate, 2, 2));
   const double item = common::numeric_value(common::mid(code_to_locate, 4, 4));
-  double items = 0, before = 0;
-  if (group == "1") {
-    items = static_cast<double>(dimension(2));
-  } else if (group == "2") {
-    items = static_cast<double>(dimension(4));
-    before = static_cast<double>(dimension(1) * dimension(2));
-  } else {
-    items = static_cast<double>(dimension(6));
-    before = static_cast<double>(dimension(1) * dimension(2) + dimension(3) * dimension(4));
-  }
+  const auto items = static_cast<double>(dimension(2 * (group - '0')));
+  const auto before = static_cast<double>(first - 1);
   supply_slot = subgroup * items - items + item + before;
   const long slot = std::lround(supply_slot);
   r_.entry_error = read_supply_slot(slot, records_in_catalogue()) ? 1 : 0;

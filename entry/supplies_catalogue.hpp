@@ -31,8 +31,9 @@ class SuppliesCatalogue {
   double code_group = 0, code_subgroup = 0, code_item = 0;
 
   // Opens drive + "INS" + company code + ".KLN" (from base_file_name) on
-  // channel 7; an absent file is created empty. It stays open until the
-  // program closes it.
+  // channel 7; the catalogue system owns it, so an absent one is reported
+  // by its name and ends the program. It stays open until the program
+  // closes it.
   void open_supplies_file();
 
   // Valid: seven characters "0" to "9", group 1 to 3, subgroup and item

@@ -1,6 +1,7 @@
 #include "entry/tender_supplier_box.hpp"
 
 #include "common/records/sibling.hpp"
+#include "entry/tender_control.hpp"
 #include "platform/cp437.hpp"
 
 namespace entry {
@@ -47,12 +48,9 @@ void TenderSupplierBox::show_tender_supplier_box() {
   r_.save_screen(no_retrace_flag_, r_.screen_buffer);
   rec::CompanyRecord company;
   r_.get_record(rec::channel::company, 1, company);
-  rec::TenderControlRecord control;
-  r_.get_record(rec::channel::tender_control, 1, control);
-  std::array<std::int16_t, rec::tender_positions> suppliers{};
-  for (int p = 1; p <= rec::tender_positions; ++p)
-    suppliers[static_cast<std::size_t>(p - 1)] = control.get(control.tender_supplier, p);
-  draw(suppliers, company.get(company.max_supplier_number));
+  TenderControl control{r_};
+  control.read_tender_control();
+  draw(control.suppliers(), company.get(company.max_supplier_number));
 }
 
 void TenderSupplierBox::hide_tender_supplier_box() { r_.restore_screen(no_retrace_flag_, r_.screen_buffer); }

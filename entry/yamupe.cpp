@@ -296,15 +296,13 @@ Yamupe::Step Yamupe::walk() {
   for (; slot <= slots; ++slot) {
     get_record(rec::channel::tender_lines, slot, line);
     if (line.get(line.requested_quantity) == 0) continue;
-    show_line();
+    show_line(line);
     return Step::Price;
   }
   return Step::EndPrompt;
 }
 
-void Yamupe::show_line() {
-  rec::TenderLineRecord line;
-  get_record(rec::channel::tender_lines, slot, line);
+void Yamupe::show_line(const rec::TenderLineRecord& line) {
   rec::SupplyRecord supply;
   get_record(rec::channel::catalogue, slot, supply);
   rec::InventoryRecord inventory;
@@ -384,8 +382,8 @@ Yamupe::Step Yamupe::supply_code_question() {
   slot = static_cast<long>(catalogue.supply_slot);
   // A code outside group 1 has no tender line.
   double quantity = 0;
+  rec::TenderLineRecord line;
   if (field_text[0] == '1' && slot <= tender_line_count(shared)) {
-    rec::TenderLineRecord line;
     get_record(rec::channel::tender_lines, slot, line);
     quantity = quantity_as_read(line.get(line.requested_quantity));
   }
@@ -399,7 +397,7 @@ Yamupe::Step Yamupe::supply_code_question() {
     normal_colours();
     return Step::SupplyCode;
   }
-  show_line();
+  show_line(line);
   return Step::Price;
 }
 

@@ -92,7 +92,8 @@ class Yamupe : public common::CommonRoutines {
   Step next_supplier();
   void show_header();
   void store_header();
-  void show_line();
+  // The supply of `slot` with the line just read for it.
+  void show_line(const rec::TenderLineRecord& line);
   void store_price();
   void clear_row_23();
 };

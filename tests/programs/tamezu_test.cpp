@@ -128,9 +128,6 @@ TEST(Tamezu, ReferenceAndDateAreWrittenEachTimeTheDateIsPassed) {
     auto want = before;
     want.set(want.tender_number, c.reference);
     want.set(want.tender_date, c.date);
-    if (std::string(c.stored_date) == "      " && std::string(c.script) == "{Enter}{Enter}{Enter}") {
-      want.set(want.tender_date, "261226");
-    }
     EXPECT_EQ(f.control().bytes, want.bytes) << c.script;
     expect_lines_as_stored(f, c.script);
   }
@@ -295,12 +292,7 @@ TEST(Tamezu, EscFromEveryQuestionLeadsBackToTheMenu) {
   };
   for (const char* s : scripts) {
     TenderFixture f;
-    const Outcome out = f.run<entry::Tamezu>(s);
-    EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << s;
-    EXPECT_EQ(out.target, "\\DUVANE\\BETUXA") << s;
-    EXPECT_FALSE(f.rig.files.is_open(rec::channel::catalogue)) << s;
-    EXPECT_FALSE(f.rig.files.is_open(rec::channel::tender_lines)) << s;
-    EXPECT_EQ(f.rig.row(23, 2, 19), "FAVOR DE ESPERAR...") << s;
+    expect_back_at_menu(f, f.run<entry::Tamezu>(s), s);
   }
 }
 

@@ -7,8 +7,12 @@
 #pragma once
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"
@@ -211,5 +215,15 @@ class TenderFixture {
     data.tender_lines(all);
   }
 };
+
+// A run that ended back at the menu: the hand-over after the files were
+// closed and "FAVOR DE ESPERAR..." shown.
+inline void expect_back_at_menu(const TenderFixture& f, const Outcome& out, std::string_view why) {
+  EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << why;
+  EXPECT_EQ(out.target, "\\DUVANE\\BETUXA") << why;
+  EXPECT_FALSE(f.rig.files.is_open(rec::channel::catalogue)) << why;
+  EXPECT_FALSE(f.rig.files.is_open(rec::channel::tender_lines)) << why;
+  EXPECT_EQ(f.rig.row(23, 2, 19), "FAVOR DE ESPERAR...") << why;
+}
 
 }  // namespace tender_fixture

@@ -198,10 +198,9 @@ TEST(Yamupe, RefusedPricesWriteNothing) {
   const char* prices[] = {"1000000{Enter}", "-1000000{Enter}", "9999999.99"};
   for (const char* price : prices) {
     TenderFixture f;
-    Outcome out = f.run<entry::Yamupe>(std::string("1{Enter}{Enter}{Enter}{Enter}{Enter}") + price);
+    const Outcome out = f.run<entry::Yamupe>(std::string("1{Enter}{Enter}{Enter}{Enter}{Enter}") + price);
     EXPECT_EQ(out.kind, Outcome::Kind::KeysExhausted) << price;
     EXPECT_EQ(f.rig.row(23, 2, 12), "Invalido... ") << price;
-    out = f.rig.run([] {}, "");
     EXPECT_EQ(f.line(2).bytes, stored_line(2).bytes) << price;
   }
   // The bounds themselves are prices.
@@ -307,11 +306,7 @@ TEST(Yamupe, EscFromEveryQuestionLeadsBackToTheMenu) {
   };
   for (const char* s : scripts) {
     TenderFixture f;
-    const Outcome out = f.run<entry::Yamupe>(s);
-    EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << s;
-    EXPECT_EQ(out.target, "\\DUVANE\\BETUXA") << s;
-    EXPECT_FALSE(f.rig.files.is_open(rec::channel::catalogue)) << s;
-    EXPECT_EQ(f.rig.row(23, 2, 19), "FAVOR DE ESPERAR...") << s;
+    expect_back_at_menu(f, f.run<entry::Yamupe>(s), s);
   }
 }
 
