@@ -69,7 +69,6 @@ bool TenderComparison::ask_for_comparison() {
 }
 
 void TenderComparison::start_comparison_list() {
-  r_.clear_screen();
   screen_.paint_list_screen(texts_.header_left_text);
   line_number = 0;
   line_listed = false;
