@@ -183,7 +183,6 @@ bool PositionQuery::list_position_supplies() {
     price = award.to_cents(price);
     quotation.print_quotation_line(award.records.supply, quantity, price);
     quotation_total += award.to_cents(price * quantity);
-    normal_colours();
   }
   award.records.end_slot_walk();
   if (quotation.line_listed) {
