@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "entry/tender_control.hpp"
+#include "reports/cents.hpp"
 
 namespace queries {
 
 using entry::price_as_read;
 
-double AwardRule::to_cents(double amount) {
-  r_.round_value = amount;
-  r_.round_to_hundredths();
-  return r_.round_value / 100;
-}
+double AwardRule::to_cents(double amount) { return reports::to_cents(r_, amount); }
 
 bool AwardRule::read_requested_quantity() {
   records.read_tender_line(supply_slot);

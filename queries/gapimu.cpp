@@ -12,13 +12,14 @@ namespace {
 constexpr auto supplier_help = " Enter=todas las ordenes.  Número del proveedor.  F8 para consulta. "_cp;
 constexpr common::Cell supplier_cell{7, 17, 4, {14, 4}, common::whole_number_field};
 constexpr auto bar = "│"_cp;
-constexpr auto dash = "─"_cp;
 constexpr int list_columns[] = {8, 13, 34, 41, 48, 55, 62, 66, 68};
+constexpr ListHead heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE DEL PROVEEDOR"}, {35, "CONCUR"}, {42, " FECHA"},
+                              {49, "COTIZA"}, {56, "ENTREG"}, {63, "PAG"},  {67, "C"},  {69, "TOTAL C/IVA"}};
 }  // namespace
 
 Gapimu::Gapimu(pc::Platform& platform)
     : CommonRoutines(platform), files(*this), search(*this), orders(*this, reports::OrderReader::order_query),
-      list(*this) {}
+      list(*this), screen(*this, {list_columns, heads}) {}
 
 void Gapimu::run() {
   install_error_handler();
@@ -113,37 +114,7 @@ Gapimu::Answer Gapimu::ask_list_supplier() {
   }
 }
 
-void Gapimu::paint_list_screen() {
-  clear_screen();
-  set_color(14, 0);
-  print_at(1, 1, "┌"_cp);
-  print_at(1, 2, common::repeat(dash, 78));
-  print_at(1, 80, "┐"_cp);
-  for (int row : {2, 3}) {
-    print_at(row, 1, bar);
-    print_at(row, 80, bar);
-  }
-  print_at(22, 1, common::repeat(dash, 80));
-  print_at(4, 1, "├"_cp);
-  print_at(4, 2, common::repeat(dash, 78));
-  print_at(4, 80, "┤"_cp);
-  for (int col : {1, 8, 13, 34, 41, 48, 55, 62, 66, 68, 80}) print_at(5, col, bar);
-  for (int col : list_columns) print_at(4, col, "┬"_cp);
-  set_color(1, 1);
-  for (int row : {2, 3}) print_at(row, 2, common::repeat("█"_cp, 78));
-  set_color_14_1();
-  screen_title = "SISTEMA ORDENES DE COMPRA";
-  header_left_text = "Ordenes de compra";
-  draw_screen_header();
-  set_color_14_1();
-  const std::pair<int, std::string_view> heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE DEL PROVEEDOR"},
-                                                    {35, "CONCUR"}, {42, " FECHA"}, {49, "COTIZA"},
-                                                    {56, "ENTREG"}, {63, "PAG"},    {67, "C"},
-                                                    {69, "TOTAL C/IVA"}};
-  for (const auto& [col, text] : heads) print_at(5, col, text);
-  set_color_7_0();
-  set_bright_text();
-}
+void Gapimu::paint_list_screen() { screen.paint_list_screen("Ordenes de compra"); }
 
 void Gapimu::put_at(int col, std::string_view text) {
   if (col > line_col_) print_text(std::string(static_cast<std::size_t>(col - line_col_), ' '));
@@ -217,18 +188,7 @@ void Gapimu::show_order_line() {
 void Gapimu::show_closing_lines() {
   list.pause_list_page();
   if (list.list_cancelled()) return;
-  set_color(14, 0);
-  std::string border = "└"_cp;
-  int at = 1;
-  for (int col : list_columns) {
-    border += common::repeat(dash, col - at - 1) + std::string("┴"_cp);
-    at = col;
-  }
-  border += common::repeat(dash, 80 - at - 1) + std::string("┘"_cp);
-  print_text(border);
-  print_line_end();
-  set_color_7_0();
-  set_bright_text();
+  screen.print_bottom_border();
   list.pause_list_page();
   if (list.list_cancelled()) return;
   line_col_ = 1;

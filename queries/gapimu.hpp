@@ -7,6 +7,7 @@
 #include "common/routines.hpp"
 #include "entry/purchasing_files.hpp"
 #include "entry/supplier_search.hpp"
+#include "queries/list_screen.hpp"
 #include "queries/list_window.hpp"
 #include "reports/registered_orders.hpp"
 
@@ -40,6 +41,7 @@ class Gapimu : public common::CommonRoutines {
   bool show_order_query_list();
 
  private:
+  ListScreen screen;
   void paint_query_screen();
   void blank_supplier_cell();
   // The supplier typed and shown, the search shown (the question is asked

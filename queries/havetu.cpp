@@ -9,14 +9,9 @@ using namespace pc::literals;
 
 namespace {
 constexpr auto bar = "│"_cp;
-constexpr auto rule = "─"_cp;
 // The bars between the columns of a line, and the column heads.
 constexpr int column_bars[] = {9, 32, 43, 48, 58, 68, 73};
-struct Head {
-  int col;
-  std::string_view text;
-};
-constexpr Head heads[] = {{2, " INSUMO"},    {10, "     DESCRIPCION      "}, {33, "P.ANALISIS"}, {44, "UNID"},
+constexpr ListHead heads[] = {{2, " INSUMO"},    {10, "     DESCRIPCION      "}, {33, "P.ANALISIS"}, {44, "UNID"},
                           {49, "  FACTOR "}, {59, " P.COMPRA"},               {69, "UNID"},       {74, "FECHA "}};
 // The widths of the cells of a line between its bars.
 constexpr int cell_widths[] = {7, 22, 10, 4, 9, 9, 4, 6};
@@ -42,6 +37,8 @@ std::string in_cell(std::string text, int width) {
 }
 }  // namespace
 
+Havetu::Havetu(pc::Platform& platform) : CommonRoutines(platform), screen(*this, {column_bars, heads}) {}
+
 void Havetu::run() {
   install_error_handler();
   leave_flag = 0;
@@ -65,27 +62,7 @@ void Havetu::catalogue_query() {
 }
 
 void Havetu::paint_catalogue_list_screen() {
-  clear_screen();
-  set_color_14_0();
-  print_at(1, 1, "┌"_cp.str() + common::repeat(rule, 78) + "┐"_cp.str());
-  for (int row : {2, 3}) {
-    print_at(row, 1, bar);
-    print_at(row, 80, bar);
-  }
-  set_color_1_1();
-  for (int row : {2, 3}) print_at(row, 2, common::repeat("█"_cp, 78));
-  screen_title = "SISTEMA ORDENES DE COMPRA";
-  header_left_text = "Catálogo de insumos"_cp;
-  draw_screen_header();
-  set_color_14_0();
-  print_at(4, 1, "├"_cp.str() + common::repeat(rule, 78) + "┤"_cp.str());
-  for (int col : column_bars) print_at(4, col, "┬"_cp);
-  for (int col : {1, 80}) print_at(5, col, bar);
-  for (int col : column_bars) print_at(5, col, bar);
-  set_color_14_1();
-  for (const Head& h : heads) print_at(5, h.col, h.text);
-  set_color_14_0();
-  print_at(22, 1, common::repeat(rule, 80));
+  screen.paint_list_screen("Catálogo de insumos"_cp);
   set_normal_text();
 }
 
@@ -166,15 +143,7 @@ void Havetu::show_supply_line() {
 
 bool Havetu::show_closing_lines() {
   if (!pause_for_line()) return false;
-  set_color_14_0();
-  std::string border = "└"_cp.str();
-  for (std::size_t i = 0; i < std::size(cell_widths); ++i) {
-    if (i > 0) border += "┴"_cp;
-    border += common::repeat(rule, cell_widths[i]);
-  }
-  border += "┘"_cp;
-  print_text(border);
-  print_line_end();
+  screen.print_bottom_border();
   if (!pause_for_line()) return false;
   set_color_14_1();
   print_text(common::format_mask("TOTAL: ##### INSUMOS", static_cast<double>(supplies_listed)));

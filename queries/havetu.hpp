@@ -8,6 +8,7 @@
 #include "common/routines.hpp"
 #include "entry/purchasing_files.hpp"
 #include "entry/supplies_catalogue.hpp"
+#include "queries/list_screen.hpp"
 #include "queries/list_window.hpp"
 #include "reports/catalogue_range.hpp"
 #include "reports/supply_group_index.hpp"
@@ -16,7 +17,7 @@ namespace queries {
 
 class Havetu : public common::CommonRoutines {
  public:
-  explicit Havetu(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Havetu(pc::Platform& platform);
 
   void run() override;
 
@@ -36,6 +37,7 @@ class Havetu : public common::CommonRoutines {
   void list_catalogue();
 
  private:
+  ListScreen screen;
   // False when "C" at the pause ended the list.
   bool pause_for_line();
   void show_subgroup_title(const std::string& title);

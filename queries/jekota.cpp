@@ -34,20 +34,11 @@ bool Jekota::list_comparison() {
   previous_cost_total = 0;
   best_option_total = 0;
   for (int p = 1; p <= comparison.tender_supplier_count; ++p) position_totals.at(static_cast<std::size_t>(p)) = 0;
-  auto& award = comparison.award;
-  const long lines = comparison.tender_lines();
-  for (long slot = 1; slot <= lines; ++slot) {
-    award.supply_slot = slot;
-    if (!award.pick_lowest_quote()) continue;
-    if (comparison.list_page_cancelled()) return false;
-    ++comparison.line_number;
-    comparison.line_listed = true;
-    print_comparison_line();
-    add_line_to_totals();
-    set_color_7_0();
-    set_color(15);
-  }
-  comparison.end_comparison_walk();
+  if (!comparison.list_supplies([this] {
+        print_comparison_line();
+        add_line_to_totals();
+      }))
+    return false;
   if (!comparison.line_listed) return true;
   return list_end_lines();
 }

@@ -1,7 +1,5 @@
 #include "queries/position_query.hpp"
 
-#include "common/records/channels.hpp"
-#include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -20,7 +18,7 @@ const PositionQueryKind current_tender_awards{"Orden de compra", " TOTAL A ORDEN
 
 PositionQuery::PositionQuery(common::CommonRoutines& routines, const PositionQueryKind& kind)
     : control(routines), supplier_box(routines), header_cells(routines), award(routines), quotation(routines),
-      r_(routines), kind_(kind) {}
+      suppliers(routines), r_(routines), kind_(kind) {}
 
 void PositionQuery::normal_colours() {
   r_.set_color_7_0();
@@ -75,9 +73,7 @@ void PositionQuery::read_tender_values() {
   control.read_tender_control();
   tender_supplier_count = control.supplier_count;
   tender_number = control.record.get(control.record.tender_number);
-  rec::CompanyRecord company;
-  r_.get_record(rec::channel::company, 1, company);
-  highest_supplier = company.get(company.max_supplier_number);
+  highest_supplier = suppliers.read_highest_supplier();
 }
 
 bool PositionQuery::ask_tender_position() {
@@ -98,22 +94,21 @@ bool PositionQuery::ask_tender_position() {
     }
     position = static_cast<int>(typed);
     supplier_number = control.supplier_at(position);
-    if (supplier_number < 1 || supplier_number > highest_supplier) {
+    if (!reports::TenderSuppliers::number_in_range(supplier_number, highest_supplier)) {
       r_.show_invalid();
       continue;
     }
-    rec::SupplierStatusRecord listed;
-    r_.get_record(rec::channel::supplier_list, supplier_number, listed);
-    if (listed.get(listed.status) == 255) {
+    if (!suppliers.listed(supplier_number)) {
       r_.show_not_found();
       continue;
     }
-    r_.get_record(rec::channel::suppliers, supplier_number, supplier);
+    suppliers.read_supplier(supplier_number);
     return true;
   }
 }
 
 void PositionQuery::show_quotation_header() {
+  const rec::SupplierRecord& supplier = suppliers.supplier;
   r_.set_color_30_4();
   r_.print_at(7, 13, common::format_mask("#", position));
   normal_colours();
@@ -188,7 +183,6 @@ bool PositionQuery::list_position_supplies() {
     price = award.to_cents(price);
     quotation.print_quotation_line(award.records.supply, quantity, price);
     quotation_total += award.to_cents(price * quantity);
-    normal_colours();
   }
   award.records.end_slot_walk();
   if (quotation.line_listed) {

@@ -17,6 +17,7 @@
 #include "entry/tender_supplier_box.hpp"
 #include "queries/award_rule.hpp"
 #include "queries/quotation_list.hpp"
+#include "reports/tender_suppliers.hpp"
 
 namespace queries {
 
@@ -47,10 +48,10 @@ class PositionQuery {
   int tender_supplier_count = 0;
   std::string tender_number;
   int highest_supplier = 0;
-  // The position chosen and its supplier.
+  // The position chosen and its supplier (its record in suppliers.supplier).
   int position = 0;
   int supplier_number = 0;
-  rec::SupplierRecord supplier;
+  reports::TenderSuppliers suppliers;
   double quotation_total = 0;
 
   // The screen routine in its loop: the entry screen and the dialog, again

@@ -9,11 +9,15 @@ using namespace pc::literals;
 
 namespace {
 constexpr auto bar = "│"_cp;
-constexpr auto rule = "─"_cp;
-constexpr auto block = "█"_cp;
-// The columns of the bars between the cells of a line.
+// The columns of the bars between the cells of a line, and the heads.
 constexpr int cell_bars[] = {6, 32, 59};
+constexpr ListHead heads[] = {{2, " No "},
+                              {7, "  NOMBRE DEL PROVEEDOR   "},
+                              {33, "       ATENCION A         "},
+                              {60, "     TELEFONOS      "}};
 }  // namespace
+
+Qulave::Qulave(pc::Platform& platform) : CommonRoutines(platform), screen(*this, {cell_bars, heads}) {}
 
 void Qulave::run() {
   install_error_handler();
@@ -37,32 +41,7 @@ void Qulave::query_supplier_directory() {
   }
 }
 
-void Qulave::paint_directory_list_screen() {
-  clear_screen();
-  set_color_14_0();
-  print_at(1, 1, "┌"_cp.str() + common::repeat(rule, 78) + "┐"_cp.str());
-  for (int row : {2, 3}) {
-    print_at(row, 1, bar);
-    print_at(row, 80, bar);
-  }
-  print_at(22, 1, common::repeat(rule, 80));
-  print_at(4, 1, "├"_cp.str() + common::repeat(rule, 78) + "┤"_cp.str());
-  for (int col : {1, 6, 32, 59, 80}) print_at(5, col, bar);
-  for (int col : cell_bars) print_at(4, col, "┬"_cp);
-  set_color_1_1();
-  for (int row : {2, 3}) print_at(row, 2, common::repeat(block, 78));
-  set_color_14_1();
-  screen_title = "SISTEMA ORDENES DE COMPRA";
-  header_left_text = "Directorio proveedores";
-  draw_screen_header();
-  set_color_14_1();
-  print_at(5, 2, " No ");
-  print_at(5, 7, "  NOMBRE DEL PROVEEDOR   ");
-  print_at(5, 33, "       ATENCION A         ");
-  print_at(5, 60, "     TELEFONOS      ");
-  set_color_7_0();
-  set_color(15);
-}
+void Qulave::paint_directory_list_screen() { screen.paint_list_screen("Directorio proveedores"); }
 
 // A "C" at any pause ends the list at once; the end-of-list wait comes only
 // after the last line, or at once when nothing was listed.
@@ -104,15 +83,7 @@ void Qulave::print_supplier_line() {
 void Qulave::print_closing_lines() {
   list.pause_list_page();
   if (list.list_cancelled()) return;
-  set_color_14_0();
-  std::string border = "└"_cp.str() + common::repeat(rule, 4);
-  const int widths[] = {25, 26, 20};
-  for (int w : widths) border += "┴"_cp.str() + common::repeat(rule, w);
-  border += "┘"_cp;
-  print_text(border);
-  print_line_end();
-  set_color_7_0();
-  set_color(15);
+  screen.print_bottom_border();
   list.pause_list_page();
   if (list.list_cancelled()) return;
   set_color_14_1();

@@ -4,6 +4,7 @@
 #pragma once
 #include "common/routines.hpp"
 #include "entry/purchasing_files.hpp"
+#include "queries/list_screen.hpp"
 #include "queries/list_window.hpp"
 #include "reports/supplier_directory.hpp"
 
@@ -11,7 +12,7 @@ namespace queries {
 
 class Qulave : public common::CommonRoutines {
  public:
-  explicit Qulave(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Qulave(pc::Platform& platform);
 
   void run() override;
 
@@ -26,6 +27,7 @@ class Qulave : public common::CommonRoutines {
   void list_supplier_directory();
 
  private:
+  ListScreen screen;
   void print_supplier_line();
   void print_closing_lines();
 };

@@ -28,7 +28,6 @@ QuotationList::QuotationList(common::CommonRoutines& routines)
     : list(routines), r_(routines), screen_(routines, {quotation_bars, quotation_heads}) {}
 
 void QuotationList::start_quotation_list(std::string_view left_text) {
-  r_.clear_screen();
   screen_.paint_list_screen(left_text);
   line_number = 0;
   line_listed = false;

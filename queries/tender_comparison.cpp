@@ -24,14 +24,14 @@ constexpr ListHead comparison_heads[] = {{2, "No."},        {6, " INSUMO"},    {
 
 }  // namespace
 
-TenderComparison::TenderComparison(common::CommonRoutines& routines, const ComparisonTexts& texts)
-    : control(routines), award(routines), list(routines), r_(routines), texts_(texts),
+TenderComparison::TenderComparison(common::CommonRoutines& routines, const ComparisonKind& kind)
+    : control(routines), award(routines), list(routines), r_(routines), kind_(kind),
       screen_(routines, {comparison_bars, comparison_heads}) {}
 
 long TenderComparison::tender_lines() const { return entry::tender_line_count(r_.shared); }
 
 void TenderComparison::paint_entry_screen() {
-  r_.paint_standard_screen(texts_.header_left_text);
+  r_.paint_standard_screen(kind_.header_left_text);
   r_.set_color_7();
   control.read_tender_control();
   tender_supplier_count = control.supplier_count;
@@ -40,7 +40,7 @@ void TenderComparison::paint_entry_screen() {
   if (tender_date == "      ") tender_date = common::aammdd(r_.today());
 
   r_.set_color_14_4();
-  r_.print_at(7, 10, texts_.title);
+  r_.print_at(7, 10, kind_.title);
   r_.set_color_7_0();
   r_.set_color(15);
   r_.set_color_14_1();
@@ -69,8 +69,7 @@ bool TenderComparison::ask_for_comparison() {
 }
 
 void TenderComparison::start_comparison_list() {
-  r_.clear_screen();
-  screen_.paint_list_screen(texts_.header_left_text);
+  screen_.paint_list_screen(kind_.header_left_text);
   line_number = 0;
   line_listed = false;
   list.start_list();
@@ -84,7 +83,24 @@ bool TenderComparison::list_page_cancelled() {
   return list.list_cancelled();
 }
 
-void TenderComparison::end_comparison_walk() { award.records.end_slot_walk(); }
+bool TenderComparison::list_supplies(const std::function<void()>& list_line) {
+  const long lines = tender_lines();
+  for (long slot = 1; slot <= lines; ++slot) {
+    award.supply_slot = slot;
+    if (!award.pick_lowest_quote()) continue;
+    if (kind_.winners_only) {
+      // Every requested supply, winner or not, at the quantity as stored.
+      award.add_quotes_to_supplier_totals();
+      if (award.best_position == 0) continue;
+    }
+    if (list_page_cancelled()) return false;
+    ++line_number;
+    line_listed = true;
+    list_line();
+  }
+  award.records.end_slot_walk();
+  return true;
+}
 
 void TenderComparison::print_supply_columns() {
   const auto& supply = award.records.supply;

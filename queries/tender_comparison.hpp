@@ -2,25 +2,23 @@
 // comparative quotation query (JEKOTA) and the tender query (MIPOSE): the
 // entry screen with the tender's number and date and its question, the list
 // screen with a price column per tender position and the "B" column of the
-// winner, the pieces of a list line, the bottom border, the end lines'
-// labels and the final wait. Each program walks the supplies with the award
-// rule and prints its own lines and end lines from these pieces; the texts
-// that differ are a row of the table below.
+// winner, the walk of the supplies under the award rule, the pieces of a
+// list line, the bottom border, the end lines' labels and the final wait.
+// Each program prints its own lines and end lines from these pieces; the
+// texts and the walk's one difference are a row of the table below.
 //
 //   queries::TenderComparison comparison{*this, queries::comparative_prices};
 //   if (!comparison.ask_for_comparison()) return;       // Esc or "C"
 //   comparison.start_comparison_list();
-//   for (long slot = 1; slot <= comparison.tender_lines(); ++slot) {
-//     comparison.award.supply_slot = slot;
-//     if (!comparison.award.pick_lowest_quote()) continue;
-//     if (comparison.list_page_cancelled()) return;     // "C" at a pause
-//     ++comparison.line_number; comparison.line_listed = true;
-//     comparison.print_supply_columns(); ... price cells ...; comparison.print_winner_column(p);
-//   }
-//   comparison.end_comparison_walk();
+//   if (!comparison.list_supplies([this] {             // false: "C" at a pause
+//         comparison.print_supply_columns(); ... price cells ...; comparison.print_winner_column(p);
+//         ... the program's totals ...
+//       }))
+//     return;
 //   ... border and end lines, each after a pause ...
 //   comparison.wait_final_key();
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "common/routines.hpp"
@@ -31,17 +29,20 @@
 
 namespace queries {
 
-struct ComparisonTexts {
+struct ComparisonKind {
   std::string_view header_left_text;  // row 3, column 3 of both screens
   std::string_view title;             // row 7, column 10 of the entry screen
+  // The tender result: every requested supply adds its quotes to the
+  // all-quotation totals, and only the supplies with a winner are listed.
+  bool winners_only;
 };
 
-inline constexpr ComparisonTexts comparative_prices{"Comparativo precios", "COMPARATIVO DE PRECIOS"};
-inline constexpr ComparisonTexts tender_suppliers{"Concurso proveedores", "CONCURSO DE PROVEEDORES"};
+inline constexpr ComparisonKind comparative_prices{"Comparativo precios", "COMPARATIVO DE PRECIOS", false};
+inline constexpr ComparisonKind tender_suppliers{"Concurso proveedores", "CONCURSO DE PROVEEDORES", true};
 
 class TenderComparison {
  public:
-  TenderComparison(common::CommonRoutines& routines, const ComparisonTexts& texts);
+  TenderComparison(common::CommonRoutines& routines, const ComparisonKind& kind);
 
   entry::TenderControl control;
   AwardRule award;
@@ -69,11 +70,15 @@ class TenderComparison {
   void start_comparison_list();
   // The group-1 slots: c1 x c2 of the shared state.
   long tender_lines() const;
+  // The walk of the group-1 slots under the award rule: for each supply
+  // listed, the page pause, the counters, then `list_line` (the program's
+  // line and its totals, from the award state). False when a capital "C"
+  // at a pause ends the query; after the last slot the walk's blocks are
+  // dropped.
+  bool list_supplies(const std::function<void()>& list_line);
   // The page pause before a line or an end line: true when a capital "C"
   // ends the query.
   bool list_page_cancelled();
-  // After the last slot: the blocks of the walk dropped.
-  void end_comparison_walk();
 
   // Pieces of a list line, in 14,0 unless said: "│", line_number "###",
   // "│", the supply code, "│", the quantity (to cents) "######.##", "│",
@@ -101,7 +106,7 @@ class TenderComparison {
  private:
   void paint_entry_screen();
   common::CommonRoutines& r_;
-  ComparisonTexts texts_;
+  ComparisonKind kind_;
   ListScreen screen_;
 };
 
