@@ -4,6 +4,7 @@
 
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/quotation_columns.hpp"
 
 namespace reports {
 
@@ -104,15 +105,15 @@ void OrderPage::check_order_page() {
 void OrderPage::print_supply_line(const OrderItem& item) {
   const Table& t = table_;
   double quantity = item.quantity, price = item.unit_price, total = item.line_total;
-  std::string_view quantity_mask = "####";
+  std::string_view mask = "####";
   if (t.cut_to_form) {
     quantity = std::min(quantity, form_quantity_cut);
     price = std::min(price, form_price_cut);
     total = std::min(total, form_total_cut);
   } else {
-    quantity_mask = quantity > 9999999 ? "#########" : quantity > 999999 ? "#######.#" : "######.##";
+    mask = quantity_mask(quantity);
   }
-  line_.mode(mode::condensed).number_at(t.quantity_col, quantity_mask, quantity);
+  line_.mode(mode::condensed).number_at(t.quantity_col, mask, quantity);
   line_.text_at(t.unit_col, item.purchase_unit).text_at(t.description_col, item.description);
   line_.number_at(t.price_col, t.price_mask, price).number_at(t.total_col, t.total_mask, total);
   line_.mode(mode::normal);
