@@ -42,7 +42,13 @@ std::string confirmation_words(std::string_view code) {
 }
 
 OrderDialog::OrderDialog(common::CommonRoutines& routines, OrderForm form)
-    : tender(routines), folios(routines), r_(routines), form_(form), cells_(routines), box_(routines) {}
+    : tender(routines),
+      folios(routines),
+      r_(routines),
+      form_(form),
+      cells_(routines),
+      box_(routines),
+      suppliers_(routines) {}
 
 void OrderDialog::normal_colours() {
   r_.set_color_7_0();
@@ -182,19 +188,16 @@ OrderDialog::Step OrderDialog::ask_position() {
   }
   selected_position = static_cast<int>(typed);
   order_supplier_number = tender.supplier_at(selected_position);
-  if (order_supplier_number < 1 || order_supplier_number > highest_supplier) {
+  if (!TenderSuppliers::number_in_range(order_supplier_number, highest_supplier)) {
     r_.show_invalid();
     return Step::position;
   }
-  rec::SupplierStatusRecord listed;
-  r_.get_record(rec::channel::supplier_list, order_supplier_number, listed);
-  if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
+  if (!suppliers_.listed(order_supplier_number)) {
     r_.show_not_found();
     return Step::position;
   }
-  rec::SupplierRecord supplier;
-  r_.get_record(rec::channel::suppliers, order_supplier_number, supplier);
-  load_supplier_block(supplier);
+  suppliers_.read_supplier(order_supplier_number);
+  load_supplier_block(suppliers_.supplier);
   show_position_values();
   show_quotation_header();
   return Step::sort;
