@@ -4,6 +4,7 @@
 #include "common/text.hpp"
 #include "entry/supplies_catalogue.hpp"
 #include "platform/cp437.hpp"
+#include "reports/report_dialog_cells.hpp"
 
 namespace reports {
 
@@ -15,7 +16,6 @@ constexpr auto shade = "░"_cp;
 constexpr common::Colour answer{1, 7};
 
 constexpr auto position_help = " Posición del proveedor en concurso.  De 1 a 5.  Enter=todos.  ESC=terminar."_cp;
-constexpr auto sort_help = " Insumos ordenados por nombre ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ";
 constexpr auto folio_help = " Registra folio ?.  1=SI  0=NO.  Enter=1.  Ultimo folio impreso. ";
 constexpr auto message_1_help = " Mensaje a imprimir.  Linea 1.  ESC=regresar. ";
 constexpr auto message_2_help = " Mensaje a imprimir.  Linea 2.  ESC=regresar. ";
@@ -232,7 +232,7 @@ void OrderDialog::show_quotation_header() {
 }
 
 OrderDialog::Step OrderDialog::ask_sort() {
-  r_.help_text = sort_help;
+  r_.help_text = order_by_name_help;
   r_.show_help_line();
   r_.ask_cell(sort_cell);
   normal_colours();
