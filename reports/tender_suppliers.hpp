@@ -1,7 +1,8 @@
-// The supplier of a tender position as the tender reports find it: its
-// number must lie within 1 and the company's highest supplier number, and
-// the supplier must be in use in the supplier list (channel 14); then its
-// record of the supplier file (channel 25) gives the name.
+// A supplier by its number as the reports find it (a tender position's
+// supplier, or one typed or registered on an order): its number must lie
+// within 1 and the company's highest supplier number, and the supplier
+// must be in use in the supplier list (channel 14); then its record of the
+// supplier file (channel 25) gives the name.
 #pragma once
 #include <string>
 
