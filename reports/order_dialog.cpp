@@ -188,15 +188,7 @@ OrderDialog::Step OrderDialog::ask_position() {
   }
   selected_position = static_cast<int>(typed);
   order_supplier_number = tender.supplier_at(selected_position);
-  if (!TenderSuppliers::number_in_range(order_supplier_number, highest_supplier)) {
-    r_.show_invalid();
-    return Step::position;
-  }
-  if (!suppliers_.listed(order_supplier_number)) {
-    r_.show_not_found();
-    return Step::position;
-  }
-  suppliers_.read_supplier(order_supplier_number);
+  if (!suppliers_.read_chosen_supplier(order_supplier_number, highest_supplier)) return Step::position;
   load_supplier_block(suppliers_.supplier);
   show_position_values();
   show_quotation_header();

@@ -24,6 +24,10 @@ class TenderSuppliers {
   bool in_use(int supplier, int highest) { return number_in_range(supplier, highest) && listed(supplier); }
   // Reads the supplier's record into `supplier`.
   void read_supplier(int number);
+  // The supplier of the position a position question took: "Invalido..."
+  // outside 1 to `highest`, "No existe..." when free in the list, and
+  // false after the message's key; else its record read, and true.
+  bool read_chosen_supplier(int number, int highest);
 
   rec::SupplierRecord supplier;
 

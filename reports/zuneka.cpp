@@ -85,15 +85,7 @@ bool Zuneka::ask_position() {
     }
     chosen_position = static_cast<int>(typed);
     const int s = control.supplier_at(chosen_position);
-    if (!TenderSuppliers::number_in_range(s, highest_supplier)) {
-      show_invalid();
-      continue;
-    }
-    if (!tender_suppliers.listed(s)) {
-      show_not_found();
-      continue;
-    }
-    tender_suppliers.read_supplier(s);
+    if (!tender_suppliers.read_chosen_supplier(s, highest_supplier)) continue;
     listed_supplier = s;
     listed_name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
     show_quotation_header();
