@@ -4,6 +4,7 @@
 #include "common/text.hpp"
 #include "entry/supplies_catalogue.hpp"
 #include "platform/cp437.hpp"
+#include "reports/report_dialog_cells.hpp"
 
 namespace reports {
 
@@ -15,7 +16,6 @@ constexpr auto shade = "░"_cp;
 constexpr common::Colour answer{1, 7};
 
 constexpr auto position_help = " Posición del proveedor en concurso.  De 1 a 5.  Enter=todos.  ESC=terminar."_cp;
-constexpr auto sort_help = " Insumos ordenados por nombre ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ";
 constexpr auto folio_help = " Registra folio ?.  1=SI  0=NO.  Enter=1.  Ultimo folio impreso. ";
 constexpr auto message_1_help = " Mensaje a imprimir.  Linea 1.  ESC=regresar. ";
 constexpr auto message_2_help = " Mensaje a imprimir.  Linea 2.  ESC=regresar. ";
@@ -42,7 +42,13 @@ std::string confirmation_words(std::string_view code) {
 }
 
 OrderDialog::OrderDialog(common::CommonRoutines& routines, OrderForm form)
-    : tender(routines), folios(routines), r_(routines), form_(form), cells_(routines), box_(routines) {}
+    : tender(routines),
+      folios(routines),
+      r_(routines),
+      form_(form),
+      cells_(routines),
+      box_(routines),
+      suppliers_(routines) {}
 
 void OrderDialog::normal_colours() {
   r_.set_color_7_0();
@@ -182,19 +188,8 @@ OrderDialog::Step OrderDialog::ask_position() {
   }
   selected_position = static_cast<int>(typed);
   order_supplier_number = tender.supplier_at(selected_position);
-  if (order_supplier_number < 1 || order_supplier_number > highest_supplier) {
-    r_.show_invalid();
-    return Step::position;
-  }
-  rec::SupplierStatusRecord listed;
-  r_.get_record(rec::channel::supplier_list, order_supplier_number, listed);
-  if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
-    r_.show_not_found();
-    return Step::position;
-  }
-  rec::SupplierRecord supplier;
-  r_.get_record(rec::channel::suppliers, order_supplier_number, supplier);
-  load_supplier_block(supplier);
+  if (!suppliers_.read_chosen_supplier(order_supplier_number, highest_supplier)) return Step::position;
+  load_supplier_block(suppliers_.supplier);
   show_position_values();
   show_quotation_header();
   return Step::sort;
@@ -229,7 +224,7 @@ void OrderDialog::show_quotation_header() {
 }
 
 OrderDialog::Step OrderDialog::ask_sort() {
-  r_.help_text = sort_help;
+  r_.help_text = order_by_name_help;
   r_.show_help_line();
   r_.ask_cell(sort_cell);
   normal_colours();

@@ -20,6 +20,7 @@
 #include "entry/tender_control.hpp"
 #include "entry/tender_supplier_box.hpp"
 #include "reports/folio_registration.hpp"
+#include "reports/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -101,6 +102,7 @@ class OrderDialog {
   OrderForm form_;
   entry::OrderHeaderCells cells_;
   entry::TenderSupplierBox box_;
+  TenderSuppliers suppliers_;
 };
 
 // The confirmation text of a confirmation code, as the dialog and the

@@ -4,6 +4,7 @@
 
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/quotation_columns.hpp"
 
 namespace reports {
 
@@ -70,6 +71,17 @@ void OrderPage::blank_lines(int count) {
   for (int i = 0; i < count; ++i) end_line();
 }
 
+// The last printed line of a page: a test print's note at column 3, `text`
+// at `col`, and ESC "!" 0.
+void OrderPage::print_last_line(int col, std::string_view text) {
+  if (test_print()) line_.text_at(3, test_print_line);
+  line_.text_at(col, text).mode(mode::normal);
+  end_line();
+}
+
+// Blank lines to the page's 66.
+void OrderPage::pad_order_page() { blank_lines(page_lines - table_.heading_lines - order_page_lines); }
+
 // ---- The order ----
 
 void OrderPage::print_order(const Order& order, const std::string& folio_text) {
@@ -104,15 +116,15 @@ void OrderPage::check_order_page() {
 void OrderPage::print_supply_line(const OrderItem& item) {
   const Table& t = table_;
   double quantity = item.quantity, price = item.unit_price, total = item.line_total;
-  std::string_view quantity_mask = "####";
+  std::string_view mask = "####";
   if (t.cut_to_form) {
     quantity = std::min(quantity, form_quantity_cut);
     price = std::min(price, form_price_cut);
     total = std::min(total, form_total_cut);
   } else {
-    quantity_mask = quantity > 9999999 ? "#########" : quantity > 999999 ? "#######.#" : "######.##";
+    mask = quantity_mask(quantity);
   }
-  line_.mode(mode::condensed).number_at(t.quantity_col, quantity_mask, quantity);
+  line_.mode(mode::condensed).number_at(t.quantity_col, mask, quantity);
   line_.text_at(t.unit_col, item.purchase_unit).text_at(t.description_col, item.description);
   line_.number_at(t.price_col, t.price_mask, price).number_at(t.total_col, t.total_mask, total);
   line_.mode(mode::normal);
@@ -171,23 +183,11 @@ void OrderPage::print_overflow_block() {
   end_line();
   line_.mode(mode::emphasized).text_at(54, "TOTAL   :").mode(mode::normal);
   end_line();
-  line_.text(common::repeat(single_rule, 77));
-  end_line();
-  line_.text(invoice_to + block_line(company, 1));
-  end_line();
-  line_.text(attach_order);
-  end_line();
+  print_invoice_lines();
   blank_lines(4);
-  line_.text(signatures);
-  end_line();
-  line_.text(departments);
-  end_line();
-  line_.mode(mode::condensed);
-  end_line();
-  if (test_print()) line_.text_at(3, test_print_line);
-  line_.text_at(table_.continua_col, continues).mode(mode::normal);
-  end_line();
-  blank_lines(page_lines - table_.heading_lines - order_page_lines);
+  print_signature_lines();
+  print_last_line(table_.continua_col, continues);
+  pad_order_page();
 }
 
 void OrderPage::print_closing_block(const Order& order) {
@@ -200,26 +200,36 @@ void OrderPage::print_closing_block(const Order& order) {
   line_.mode(mode::emphasized).text_at(54, common::format_mask("TOTAL   : ##,###,###.##", order.total));
   line_.mode(mode::normal);
   end_line();
+  print_invoice_lines();
+  blank_lines(1);
+  line_.mode(mode::condensed);
+  end_line();
+  print_message_lines();
+  print_signature_lines();
+  print_last_line(116, "CONCURSO: " + dialog_.tender_number);
+  pad_order_page();
+}
+
+// Under the amounts: the rule, whom to invoice and the note to attach the
+// order to the invoice.
+void OrderPage::print_invoice_lines() {
   line_.text(common::repeat(single_rule, 77));
   end_line();
   line_.text(invoice_to + block_line(company, 1));
   end_line();
   line_.text(attach_order);
   end_line();
-  blank_lines(1);
-  line_.mode(mode::condensed);
-  end_line();
-  print_message_lines();
+}
+
+// The signature lines and the department names under them, then a line of
+// ESC "!" 4 alone.
+void OrderPage::print_signature_lines() {
   line_.text(signatures);
   end_line();
   line_.text(departments);
   end_line();
   line_.mode(mode::condensed);
   end_line();
-  if (test_print()) line_.text_at(3, test_print_line);
-  line_.text_at(116, "CONCURSO: " + dialog_.tender_number).mode(mode::normal);
-  end_line();
-  blank_lines(page_lines - table_.heading_lines - order_page_lines);
 }
 
 // Always two lines, the second ending the condensed print.
@@ -272,10 +282,8 @@ void OrderPage::print_form_heading() {
 void OrderPage::print_form_overflow_block() {
   blank_lines(8);
   line_.mode(mode::condensed);
-  if (test_print()) line_.text_at(3, test_print_line);
-  line_.text_at(table_.continua_col, continues).mode(mode::normal);
-  end_line();
-  blank_lines(page_lines - table_.heading_lines - order_page_lines);
+  print_last_line(table_.continua_col, continues);
+  pad_order_page();
 }
 
 void OrderPage::print_form_closing_block(const Order& order) {
@@ -296,7 +304,7 @@ void OrderPage::print_form_closing_block(const Order& order) {
   print_message_lines();
   line_.mode(mode::normal);
   end_line();
-  blank_lines(page_lines - table_.heading_lines - order_page_lines);
+  pad_order_page();
 }
 
 }  // namespace reports

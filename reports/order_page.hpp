@@ -89,7 +89,11 @@ class OrderPage {
   void print_closing_block(const Order& order);
   void print_form_closing_block(const Order& order);
   void print_message_lines();
+  void print_invoice_lines();
+  void print_signature_lines();
+  void print_last_line(int col, std::string_view text);
   void blank_lines(int count);
+  void pad_order_page();
   // A line on the current page: counted, or (the heading) not.
   void end_line(bool counted = true);
   bool test_print() const;

@@ -8,7 +8,7 @@ namespace reports {
 
 PurchaseOrders::PurchaseOrders(common::CommonRoutines& routines, OrderDialog& dialog, OrderForm form)
     : award(routines), page(routines, dialog, form), job(routines), group_index(routines), r_(routines),
-      dialog_(dialog) {}
+      dialog_(dialog), suppliers_(routines) {}
 
 // Type 0 or 1 (and a code that is no digit) the first rate, 2 and 3 the
 // others, any other value no IVA.
@@ -72,13 +72,9 @@ bool PurchaseOrders::print_position(int position, const entry::TenderControl& te
 // header as stored; an invalid or deleted one is passed over.
 bool PurchaseOrders::supplier_of_position(int position, const entry::TenderControl& tender) {
   const int number = tender.supplier_at(position);
-  if (number < 1 || number > highest_supplier) return false;
-  rec::SupplierStatusRecord listed;
-  r_.get_record(rec::channel::supplier_list, number, listed);
-  if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) return false;
-  rec::SupplierRecord supplier;
-  r_.get_record(rec::channel::suppliers, number, supplier);
-  dialog_.load_supplier_block(supplier);
+  if (!suppliers_.in_use(number, highest_supplier)) return false;
+  suppliers_.read_supplier(number);
+  dialog_.load_supplier_block(suppliers_.supplier);
   dialog_.order_supplier_number = number;
   return true;
 }

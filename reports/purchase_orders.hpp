@@ -16,6 +16,7 @@
 #include "reports/order_page.hpp"
 #include "reports/print_job.hpp"
 #include "reports/supply_group_index.hpp"
+#include "reports/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -57,6 +58,7 @@ class PurchaseOrders {
 
   common::CommonRoutines& r_;
   OrderDialog& dialog_;
+  TenderSuppliers suppliers_;
 };
 
 }  // namespace reports

@@ -1,7 +1,7 @@
 // What the supply listings of the quotation reports share: the 77-column
 // box head of the quotation by supplier and the requested quotation, and
 // the quantity mask that widens with the quantity, which the request for
-// prices uses too.
+// prices and the plain-paper purchase order use too.
 #pragma once
 #include <string>
 #include <string_view>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/records/sibling.hpp"
 #include "entry/order_header_cells.hpp"
 #include "reports/cents.hpp"
 
@@ -21,15 +20,13 @@ const RegisteredOrders::Table& RegisteredOrders::table_of(OrderReader reader) {
 }
 
 RegisteredOrders::RegisteredOrders(common::CommonRoutines& routines, OrderReader reader)
-    : r_(routines), table_(table_of(reader)) {}
+    : r_(routines), table_(table_of(reader)), suppliers_(routines) {}
 
 void RegisteredOrders::read_walk_limits() {
   rec::TenderControlRecord control;
   r_.get_record(rec::channel::tender_control, 1, control);
   last_folio = control.get(control.last_folio);
-  rec::CompanyRecord company;
-  r_.get_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  highest_supplier = company.get(company.max_supplier_number);
+  highest_supplier = suppliers_.read_highest_supplier(static_cast<long>(r_.shared.company_record_number));
 }
 
 long RegisteredOrders::folio_bound() {
@@ -52,14 +49,11 @@ const rec::PurchaseOrderRecord& RegisteredOrders::record_at(long folio) {
 const std::string& RegisteredOrders::supplier_name(int number) {
   auto& name = names_.at(static_cast<std::size_t>(number));
   if (!name) {
-    rec::SupplierStatusRecord listed;
-    r_.get_record(rec::channel::supplier_list, number, listed);
-    if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
-      name = std::string(40, ' ');
+    if (suppliers_.listed(number)) {
+      suppliers_.read_supplier(number);
+      name = suppliers_.supplier.get(suppliers_.supplier.name);
     } else {
-      rec::SupplierRecord supplier;
-      r_.get_record(rec::channel::suppliers, number, supplier);
-      name = supplier.get(supplier.name);
+      name = std::string(40, ' ');
     }
   }
   return *name;

@@ -21,6 +21,7 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
+#include "reports/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -78,6 +79,7 @@ class RegisteredOrders {
   long block_first_ = 0;
   long records_ = 0;
   std::vector<std::optional<std::string>> names_;
+  TenderSuppliers suppliers_;
 };
 
 }  // namespace reports

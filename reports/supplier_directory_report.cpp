@@ -28,6 +28,13 @@ std::string box_rule(std::string_view left, std::string_view fill, std::string_v
 }
 }  // namespace
 
+void DirectoryReportProgram::run() {
+  install_error_handler();
+  files.open_purchasing_files();
+  report.run_directory_dialog();
+  files.end_program();
+}
+
 const SupplierDirectoryReport::Table& SupplierDirectoryReport::table_of(DirectoryReport which) {
   static constexpr Table tables[] = {
       {general_data_caption, true},

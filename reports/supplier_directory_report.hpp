@@ -6,12 +6,15 @@
 //
 //   reports::SupplierDirectoryReport report{*this, reports::DirectoryReport::general_data};
 //   report.run_directory_dialog();   // until Esc at the order question
+//
+// DirectoryReportProgram is the program of either report (VOPEKU, HULIKE).
 #pragma once
 #include <string>
 #include <string_view>
 
 #include "common/print_line.hpp"
 #include "common/routines.hpp"
+#include "entry/purchasing_files.hpp"
 #include "reports/page_control.hpp"
 #include "reports/print_job.hpp"
 #include "reports/supplier_directory.hpp"
@@ -55,6 +58,20 @@ class SupplierDirectoryReport {
   common::CommonRoutines& r_;
   const Table& table_;
   common::PrintLine line_{r_};
+};
+
+// A directory report's program: the handler first, so a printer that is
+// off is waited for and the line sent again, as in the other reports; the
+// purchasing files, the dialog, the files closed and the menu.
+class DirectoryReportProgram : public common::CommonRoutines {
+ public:
+  DirectoryReportProgram(pc::Platform& platform, DirectoryReport which)
+      : CommonRoutines(platform), report{*this, which} {}
+
+  void run() override;
+
+  entry::PurchasingFiles files{*this};
+  SupplierDirectoryReport report;
 };
 
 }  // namespace reports

@@ -160,20 +160,22 @@ bool TenderReport::print_supply(long slot) {
   return true;
 }
 
-void TenderReport::print_result_line(double quantity) {
+void TenderReport::print_supply_columns(double quantity) {
   const auto& supply = award.records.supply;
-  const int best = award.best_position;
   line.mode(mode::condensed).text_at(3, supply.get(supply.supply_code)).number_at(11, quantity_mask, quantity);
   line.text_at(21, supply.get(supply.purchase_unit)).text_at(26, common::mid(supply.get(supply.description), 1, 40));
+}
+
+void TenderReport::print_result_line(double quantity) {
+  const int best = award.best_position;
+  print_supply_columns(quantity);
   line.mode(mode::condensed).number_at(position_column(68, best), amount_mask,
                                        award.position_price.at(static_cast<std::size_t>(best)));
   line.number_at(133, "#", best).mode(mode::normal).end();
 }
 
 void TenderReport::print_comparison_line(double quantity) {
-  const auto& supply = award.records.supply;
-  line.mode(mode::condensed).text_at(3, supply.get(supply.supply_code)).number_at(11, quantity_mask, quantity);
-  line.text_at(21, supply.get(supply.purchase_unit)).text_at(26, common::mid(supply.get(supply.description), 1, 40));
+  print_supply_columns(quantity);
   for (int k = 1; k <= tender_supplier_count; ++k)
     line.number_at(position_column(67, k), amount_mask, award.position_price.at(static_cast<std::size_t>(k)));
   line.number_at(132, "#", award.best_position).end();

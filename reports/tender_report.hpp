@@ -74,6 +74,8 @@ class TenderReport : public common::CommonRoutines {
   void clear_print_values();
   // One supply of the walk: false when it is passed over.
   bool print_supply(long slot);
+  // The code, quantity, unit and description both detail lines start with.
+  void print_supply_columns(double quantity);
   void print_result_line(double quantity);
   void print_comparison_line(double quantity);
   void closing_part();

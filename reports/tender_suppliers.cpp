@@ -19,4 +19,17 @@ bool TenderSuppliers::listed(int supplier) {
 
 void TenderSuppliers::read_supplier(int number) { r_.get_record(rec::channel::suppliers, number, supplier); }
 
+bool TenderSuppliers::read_chosen_supplier(int number, int highest) {
+  if (!number_in_range(number, highest)) {
+    r_.show_invalid();
+    return false;
+  }
+  if (!listed(number)) {
+    r_.show_not_found();
+    return false;
+  }
+  read_supplier(number);
+  return true;
+}
+
 }  // namespace reports

@@ -1,7 +1,8 @@
-// The supplier of a tender position as the tender reports find it: its
-// number must lie within 1 and the company's highest supplier number, and
-// the supplier must be in use in the supplier list (channel 14); then its
-// record of the supplier file (channel 25) gives the name.
+// A supplier by its number as the reports find it (a tender position's
+// supplier, or one typed or registered on an order): its number must lie
+// within 1 and the company's highest supplier number, and the supplier
+// must be in use in the supplier list (channel 14); then its record of the
+// supplier file (channel 25) gives the name.
 #pragma once
 #include <string>
 
@@ -23,6 +24,10 @@ class TenderSuppliers {
   bool in_use(int supplier, int highest) { return number_in_range(supplier, highest) && listed(supplier); }
   // Reads the supplier's record into `supplier`.
   void read_supplier(int number);
+  // The supplier of the position a position question took: "Invalido..."
+  // outside 1 to `highest`, "No existe..." when free in the list, and
+  // false after the message's key; else its record read, and true.
+  bool read_chosen_supplier(int number, int highest);
 
   rec::SupplierRecord supplier;
 

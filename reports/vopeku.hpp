@@ -2,20 +2,13 @@
 // telephone and fax; address, city, R.F.C. and payment days), by number or
 // by name, from the menu.
 #pragma once
-#include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
 #include "reports/supplier_directory_report.hpp"
 
 namespace reports {
 
-class Vopeku : public common::CommonRoutines {
+class Vopeku : public DirectoryReportProgram {
  public:
-  explicit Vopeku(pc::Platform& platform) : CommonRoutines(platform) {}
-
-  void run() override;
-
-  entry::PurchasingFiles files{*this};
-  SupplierDirectoryReport report{*this, DirectoryReport::general_data};
+  explicit Vopeku(pc::Platform& platform) : DirectoryReportProgram(platform, DirectoryReport::general_data) {}
 };
 
 }  // namespace reports

@@ -1,7 +1,6 @@
 #include "reports/wimalu.hpp"
 
 #include "common/print_line.hpp"
-#include "common/records/sibling.hpp"
 #include "platform/cp437.hpp"
 
 namespace reports {
@@ -61,9 +60,7 @@ bool Wimalu::order_list_dialog() {
     if (answer == Answer::chosen) break;
   }
   if (!job.printer_ready()) return true;
-  rec::CompanyRecord company;
-  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
-  orders.highest_supplier = company.get(company.max_supplier_number);
+  orders.highest_supplier = suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
   notice_printing();
   print_order_list();
   return true;
@@ -88,17 +85,12 @@ Wimalu::Answer Wimalu::ask_list_supplier() {
     set_bright_text();
     std::string shown = "IMPRIME TODAS LAS ORDENES DE COMPRA     ";
     if (list_supplier != 0) {
-      rec::SupplierStatusRecord listed;
-      if (list_supplier >= 1 && list_supplier <= orders.highest_supplier)
-        get_record(rec::channel::supplier_list, list_supplier, listed);
-      if (list_supplier < 1 || list_supplier > orders.highest_supplier ||
-          listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
+      if (!suppliers.in_use(list_supplier, orders.highest_supplier)) {
         show_invalid();
         continue;
       }
-      rec::SupplierRecord supplier;
-      get_record(rec::channel::suppliers, list_supplier, supplier);
-      shown = supplier.get(supplier.name);
+      suppliers.read_supplier(list_supplier);
+      shown = suppliers.supplier.get(suppliers.supplier.name);
     }
     set_color_1_7();
     print_at(6, 22, shown);

@@ -11,6 +11,7 @@
 #include "reports/page_control.hpp"
 #include "reports/print_job.hpp"
 #include "reports/registered_orders.hpp"
+#include "reports/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -25,6 +26,7 @@ class Wimalu : public common::CommonRoutines {
   RegisteredOrders orders;
   PageControl pages;
   PrintJob job;
+  TenderSuppliers suppliers{*this};
 
   int list_supplier = 0;
   long list_order_count = 0;

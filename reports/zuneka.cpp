@@ -12,7 +12,6 @@ namespace mode = common::print_mode;
 using namespace pc::literals;
 
 namespace {
-constexpr common::Cell position_cell{7, 13, 1, {14, 4}, common::whole_number_field};
 constexpr common::Cell order_cell{12, 13, 1, {15, 0}, common::whole_number_field};
 constexpr ReportQuestion order_question{order_cell, order_by_name_help, "NOMBRE", "NUMERO"};
 constexpr auto position_help = " Posición del proveedor en concurso.  De 1 a 5.  Enter=todos.  ESC=terminar."_cp;
@@ -72,7 +71,7 @@ bool Zuneka::ask_position() {
     help_text = std::string(position_help);
     show_help_line();
     supplier_box.show_tender_supplier_box();
-    ask_cell(position_cell);
+    ask_cell(entry::OrderHeaderCells::position_cell);
     set_color_7_0();
     set_color_15();
     supplier_box.hide_tender_supplier_box();
@@ -85,15 +84,7 @@ bool Zuneka::ask_position() {
     }
     chosen_position = static_cast<int>(typed);
     const int s = control.supplier_at(chosen_position);
-    if (!TenderSuppliers::number_in_range(s, highest_supplier)) {
-      show_invalid();
-      continue;
-    }
-    if (!tender_suppliers.listed(s)) {
-      show_not_found();
-      continue;
-    }
-    tender_suppliers.read_supplier(s);
+    if (!tender_suppliers.read_chosen_supplier(s, highest_supplier)) continue;
     listed_supplier = s;
     listed_name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
     show_quotation_header();

@@ -6,6 +6,7 @@
 #include "common/records/channels.hpp"
 #include "reports/lokipa.hpp"
 #include "tests/programs/report_fixture.hpp"
+#include "tests/support/file_bytes.hpp"
 #include "tests/support/golden.hpp"
 
 namespace {
@@ -13,14 +14,9 @@ namespace {
 using report_fixture::lines_of;
 using report_fixture::page_lengths;
 using report_fixture::ReportFixture;
+using testing_support::count_of;
 using testing_support::Outcome;
 using namespace pc::literals;
-
-int count_of(const std::string& bytes, const std::string& text) {
-  int n = 0;
-  for (auto at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++n;
-  return n;
-}
 
 TEST(Lokipa, PrintedJobsAsGoldenFiles) {
   struct Case {
@@ -28,7 +24,7 @@ TEST(Lokipa, PrintedJobsAsGoldenFiles) {
     const char* keys;
     const char* golden;
     std::vector<int> form_feed_pages;
-    int lists;
+    std::size_t lists;
   };
   // 52 requested supplies in use; positions 4 (a free supplier) and 5
   // (none) get no list.
@@ -110,9 +106,9 @@ TEST(Lokipa, ACancelEndsTheCurrentList) {
   {
     ReportFixture f;
     ASSERT_EQ(f.run<reports::Lokipa>("001{Idle}{Idle}{Idle}PC").kind, Outcome::Kind::KeysExhausted);
-    EXPECT_EQ(count_of(f.printed(), "HOJA:   1"), 3);
-    EXPECT_EQ(count_of(f.printed(), "TOTAL:    2 INSUMOS"), 1);
-    EXPECT_EQ(count_of(f.printed(), "TOTAL:   52 INSUMOS"), 2);
+    EXPECT_EQ(count_of(f.printed(), "HOJA:   1"), 3u);
+    EXPECT_EQ(count_of(f.printed(), "TOTAL:    2 INSUMOS"), 1u);
+    EXPECT_EQ(count_of(f.printed(), "TOTAL:   52 INSUMOS"), 2u);
   }
   {
     ReportFixture f;

@@ -5,17 +5,13 @@
 
 #include "reports/order_page.hpp"
 #include "tests/programs/order_keys.hpp"
+#include "tests/support/file_bytes.hpp"
 
 namespace {
 
 using namespace order_fixture;
 using reports::OrderForm;
-
-std::size_t count_of(const std::string& bytes, const std::string& piece) {
-  std::size_t n = 0;
-  for (std::size_t at = 0; (at = bytes.find(piece, at)) != std::string::npos; at += piece.size()) ++n;
-  return n;
-}
+using testing_support::count_of;
 
 // An order printed on its own, with the dialog's values as a print job
 // leaves them for position 1 of the fixture.

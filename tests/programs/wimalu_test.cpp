@@ -8,17 +8,13 @@
 #include "platform/cp437.hpp"
 #include "reports/wimalu.hpp"
 #include "tests/programs/order_list_fixture.hpp"
+#include "tests/support/file_bytes.hpp"
 #include "tests/support/golden.hpp"
 
 namespace {
 
 using namespace order_fixture;
-
-std::size_t count_of(const std::string& bytes, const std::string& piece) {
-  std::size_t n = 0;
-  for (std::size_t at = 0; (at = bytes.find(piece, at)) != std::string::npos; at += piece.size()) ++n;
-  return n;
-}
+using testing_support::count_of;
 
 // The folios of the order lines printed, in order.
 std::vector<std::string> listed_folios(const std::string& bytes) {

@@ -7,6 +7,7 @@
 #include "common/records/channels.hpp"
 #include "reports/zuneka.hpp"
 #include "tests/programs/report_fixture.hpp"
+#include "tests/support/file_bytes.hpp"
 #include "tests/support/golden.hpp"
 
 namespace {
@@ -14,14 +15,9 @@ namespace {
 using report_fixture::lines_of;
 using report_fixture::page_lengths;
 using report_fixture::ReportFixture;
+using testing_support::count_of;
 using testing_support::Outcome;
 using namespace pc::literals;
-
-int count_of(const std::string& bytes, const std::string& text) {
-  int n = 0;
-  for (auto at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++n;
-  return n;
-}
 
 TEST(Zuneka, PrintedJobsAsGoldenFiles) {
   struct Case {
@@ -31,7 +27,7 @@ TEST(Zuneka, PrintedJobsAsGoldenFiles) {
     // Lines between form feeds: a listing's first sheet follows the last
     // one's fill with no form feed between them.
     std::vector<int> form_feed_pages;
-    int listings;
+    std::size_t listings;
   };
   // 52 requested supplies in use: each listing has two sheets; positions 4
   // (a free supplier) and 5 (none) have no listing.
@@ -151,9 +147,9 @@ TEST(Zuneka, ACancelEndsTheCurrentListingOnly) {
     ReportFixture f;
     ASSERT_EQ(f.run<reports::Zuneka>("{Enter}01{Idle}{Idle}PC").kind, Outcome::Kind::KeysExhausted);
     const std::string& bytes = f.printed();
-    EXPECT_EQ(count_of(bytes, "HOJA:   1"), 3);
-    EXPECT_EQ(count_of(bytes, "TOTAL:    1 INSUMOS"), 1);
-    EXPECT_EQ(count_of(bytes, "TOTAL:   52 INSUMOS"), 2);
+    EXPECT_EQ(count_of(bytes, "HOJA:   1"), 3u);
+    EXPECT_EQ(count_of(bytes, "TOTAL:    1 INSUMOS"), 1u);
+    EXPECT_EQ(count_of(bytes, "TOTAL:   52 INSUMOS"), 2u);
     // The cut listing fills its sheet: 9 + 1 + 3 lines and 44 empty ones.
     EXPECT_EQ(page_lengths(bytes), (std::vector<int>{66 + 60, 126, 66}));
   }

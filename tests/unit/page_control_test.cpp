@@ -12,6 +12,7 @@
 
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/cents.hpp"
 #include "reports/iva.hpp"
 #include "reports/print_job.hpp"
 #include "tests/support/golden.hpp"
@@ -366,9 +367,7 @@ TEST(Iva, RateConvertedExactlyAndRoundedOncePerOrder) {
     SCOPED_TRACE(c.rate);
     double sum = 0;
     for (double t : c.line_totals) sum += reports::iva_of_line(c.rate, t);
-    r.round_value = sum;
-    r.round_to_hundredths();
-    EXPECT_EQ(r.round_value / 100, c.rounded);
+    EXPECT_EQ(reports::to_cents(r, sum), c.rounded);
   }
 }
 
