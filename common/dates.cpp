@@ -27,6 +27,12 @@ double round_scaled(double value, double scale, double half) {
 
 void CommonRoutines::round_to_hundredths() { round_value = round_scaled(round_value, 100.0, 0.4999999888241291); }
 
+double CommonRoutines::to_cents(double amount) {
+  round_value = amount;
+  round_to_hundredths();
+  return round_value / 100;
+}
+
 void CommonRoutines::round_to_ten_thousandths() {
   round_value = round_scaled(round_value, 10000.0, 0.4999999873689376);
 }

@@ -243,6 +243,10 @@ class CommonRoutines {
   double daynum_result = 0;
 
   void round_to_hundredths();
+  // An amount brought to whole cents as every program writes it:
+  // round_to_hundredths on round_value, then divided by 100 (an exact half
+  // cent goes toward zero).
+  double to_cents(double amount);
   void round_to_ten_thousandths();
   void month_name_of_date();
   void validate_date();

@@ -28,12 +28,6 @@ const RequestListWindow::Table& RequestListWindow::table_of(Shows shows) {
 RequestListWindow::RequestListWindow(common::CommonRoutines& routines, Shows shows)
     : r_(routines), shows_(shows), table_(table_of(shows)) {}
 
-double RequestListWindow::cents(double value) {
-  r_.round_value = value;
-  r_.round_to_hundredths();
-  return r_.round_value / 100;
-}
-
 void RequestListWindow::blank_request_list_window() {
   for (int row = first_list_row; row < page_end_row; ++row) r_.print_at(row, 24, std::string(54, ' '));
   list_row = first_list_row;
@@ -92,14 +86,14 @@ bool RequestListWindow::list_lines(int position) {
     r_.get_record(rec::channel::inventory, slot, inventory);
     if (!next_row()) return false;
     ++line_count;
-    const double quantity = cents(stored_quantity);
+    const double quantity = r_.to_cents(stored_quantity);
     double amount = 0;
     if (shows_ == Shows::Quantities) {
       amount = quantity;
-      total += cents(cents(price_as_read(inventory.get(inventory.last_cost))) * quantity);
+      total += r_.to_cents(r_.to_cents(price_as_read(inventory.get(inventory.last_cost))) * quantity);
     } else {
-      amount = cents(price_as_read(line.get(line.quoted_price, position)));
-      total += cents(amount * quantity);
+      amount = r_.to_cents(price_as_read(line.get(line.quoted_price, position)));
+      total += r_.to_cents(amount * quantity);
     }
     r_.set_color_14_1();
     r_.print_at(list_row, 24, common::format_mask("###", line_count));

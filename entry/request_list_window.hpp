@@ -39,7 +39,6 @@ class RequestListWindow {
   // list); each false when the user ended the list at a page end.
   bool list_lines(int position);
   bool show_total();
-  double cents(double value);
   void wait_for_c();
 
   common::CommonRoutines& r_;

@@ -86,12 +86,6 @@ void Rugaxe::blank_delete_amount_cell() {
   normal_colours();
 }
 
-double Rugaxe::cents(double value) {
-  round_value = value;
-  round_to_hundredths();
-  return round_value / 100;
-}
-
 bool Rugaxe::delete_order_dialog() {
   control.read_tender_control();
   last_folio = control.record.get(control.record.last_folio);
@@ -152,7 +146,7 @@ void Rugaxe::show_order() {
       supplier_name = supplier.get(supplier.name);
     }
   }
-  order_total = cents(cents(order.get(order.subtotal)) + cents(order.get(order.iva_amount)));
+  order_total = to_cents(to_cents(order.get(order.subtotal)) + to_cents(order.get(order.iva_amount)));
 
   set_color_14_1();
   print_at(7, 32, common::format_mask("####", supplier_number));

@@ -45,7 +45,6 @@ class Rugaxe : public common::CommonRoutines {
   void blank_delete_amount_cell();
   void normal_colours();
   void show_order();
-  double cents(double value);
 };
 
 }  // namespace entry

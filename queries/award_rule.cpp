@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "entry/tender_control.hpp"
-#include "reports/cents.hpp"
 
 namespace queries {
 
 using entry::price_as_read;
-
-double AwardRule::to_cents(double amount) { return reports::to_cents(r_, amount); }
 
 bool AwardRule::read_requested_quantity() {
   records.read_tender_line(supply_slot);
@@ -44,7 +41,7 @@ void AwardRule::award_quotes() {
   best_price = highest_amount;
   best_position = 0;
   for (int p = 1; p <= tender_supplier_count; ++p) {
-    const double price = to_cents(price_as_read(line.get(line.quoted_price, p)));
+    const double price = r_.to_cents(price_as_read(line.get(line.quoted_price, p)));
     position_price.at(static_cast<std::size_t>(p)) = price;
     if (price != 0 && price < best_price) {
       best_price = price;
@@ -57,7 +54,7 @@ void AwardRule::award_quotes() {
 void AwardRule::add_quotes_to_supplier_totals() {
   for (int k = 1; k <= tender_supplier_count; ++k) {
     const auto at = static_cast<std::size_t>(k);
-    all_quotation_totals.at(at) += to_cents(position_price.at(at) * requested_quantity);
+    all_quotation_totals.at(at) += r_.to_cents(position_price.at(at) * requested_quantity);
   }
 }
 

@@ -97,11 +97,6 @@ class AwardRule {
   // strictly lower one replaces it.
   LowestTotal pick_lowest_total(const PositionValues& totals) const;
 
-  // An amount brought to whole cents as every amount of the award is:
-  // round_to_hundredths, then divided by 100 (an exact half cent goes
-  // toward zero).
-  double to_cents(double amount);
-
  private:
   common::CommonRoutines& r_;
 };

@@ -60,16 +60,16 @@ void Jekota::print_comparison_line() {
 
 void Jekota::add_line_to_totals() {
   auto& award = comparison.award;
-  const double quantity = award.to_cents(award.requested_quantity);
-  const double previous_cost = award.to_cents(award.previous_cost);
+  const double quantity = to_cents(award.requested_quantity);
+  const double previous_cost = to_cents(award.previous_cost);
   for (int p = 1; p <= comparison.tender_supplier_count; ++p) {
     const auto at = static_cast<std::size_t>(p);
-    position_totals.at(at) += award.to_cents(award.position_price.at(at) * quantity);
+    position_totals.at(at) += to_cents(award.position_price.at(at) * quantity);
   }
-  previous_cost_total += award.to_cents(previous_cost * quantity);
+  previous_cost_total += to_cents(previous_cost * quantity);
   // The price of position 0 is 0: a supply without a winner adds nothing.
   best_option_total +=
-      award.to_cents(award.position_price.at(static_cast<std::size_t>(award.best_position)) * quantity);
+      to_cents(award.position_price.at(static_cast<std::size_t>(award.best_position)) * quantity);
 }
 
 // Each end line comes after a page pause, and so do two pauses that print

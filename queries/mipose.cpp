@@ -59,11 +59,11 @@ void Mipose::print_result_line() {
 void Mipose::add_line_to_totals() {
   auto& award = comparison.award;
   const auto winner = static_cast<std::size_t>(award.best_position);
-  const double quantity = award.to_cents(award.requested_quantity);
-  const double previous_cost = award.to_cents(award.previous_cost);
-  const double amount = award.to_cents(award.position_price.at(winner) * quantity);
+  const double quantity = to_cents(award.requested_quantity);
+  const double previous_cost = to_cents(award.previous_cost);
+  const double amount = to_cents(award.position_price.at(winner) * quantity);
   won_totals.at(winner) += amount;
-  previous_cost_total += award.to_cents(previous_cost * quantity);
+  previous_cost_total += to_cents(previous_cost * quantity);
   best_option_total += amount;
 }
 

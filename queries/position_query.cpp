@@ -179,10 +179,10 @@ bool PositionQuery::list_position_supplies() {
     if (quotation.list_page_cancelled()) return false;
     ++quotation.line_number;
     quotation.line_listed = true;
-    const double quantity = award.to_cents(award.requested_quantity);
-    price = award.to_cents(price);
+    const double quantity = r_.to_cents(award.requested_quantity);
+    price = r_.to_cents(price);
     quotation.print_quotation_line(award.records.supply, quantity, price);
-    quotation_total += award.to_cents(price * quantity);
+    quotation_total += r_.to_cents(price * quantity);
   }
   award.records.end_slot_walk();
   if (quotation.line_listed) {

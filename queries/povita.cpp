@@ -4,7 +4,6 @@
 #include "common/records/purchasing.hpp"
 #include "entry/tender_control.hpp"
 #include "platform/cp437.hpp"
-#include "reports/cents.hpp"
 
 namespace queries {
 
@@ -40,13 +39,13 @@ bool Povita::list_lines() {
     if (stored_quantity == 0) continue;
     records.read_supply(slot);
     records.read_inventory(slot);
-    const double cost = reports::to_cents(*this, entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost)));
+    const double cost = to_cents(entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost)));
     if (quotation.list_page_cancelled()) return false;
     ++quotation.line_number;
     quotation.line_listed = true;
-    const double quantity = reports::to_cents(*this, stored_quantity);
+    const double quantity = to_cents(stored_quantity);
     quotation.print_quotation_line(records.supply, quantity, cost);
-    previous_price_total += reports::to_cents(*this, cost * quantity);
+    previous_price_total += to_cents(cost * quantity);
   }
   records.end_slot_walk();
   if (!quotation.line_listed) return true;

@@ -110,7 +110,7 @@ void TenderComparison::print_supply_columns() {
   text += bar;
   text += supply.get(supply.supply_code);
   text += bar;
-  text += common::format_mask(price_mask, award.to_cents(award.requested_quantity));
+  text += common::format_mask(price_mask, r_.to_cents(award.requested_quantity));
   text += bar;
   text += supply.get(supply.purchase_unit);
   text += bar;

@@ -3,7 +3,6 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "reports/cents.hpp"
 #include "reports/quotation_columns.hpp"
 
 namespace reports {
@@ -110,7 +109,7 @@ bool Lokipa::print_list(int position, const HeadingTail& tail) {
     const double quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
     pages.advance_report_line();
     list_printed = 1;
-    print_detail_line(to_cents(*this, quantity));
+    print_detail_line(to_cents(quantity));
     ++supplies_printed;
   }
   walk.end_reads(records);

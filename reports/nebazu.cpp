@@ -5,7 +5,6 @@
 #include "common/text.hpp"
 #include "entry/tender_control.hpp"
 #include "platform/cp437.hpp"
-#include "reports/cents.hpp"
 #include "reports/quotation_columns.hpp"
 
 namespace reports {
@@ -97,11 +96,11 @@ void Nebazu::print_run() {
     const double stored_quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
     pages.advance_report_line();
     report_printed = 1;
-    const double quantity = to_cents(*this, stored_quantity);
-    const double cost = to_cents(*this, stored_cost);
+    const double quantity = to_cents(stored_quantity);
+    const double cost = to_cents(stored_cost);
     print_detail_line(quantity, cost);
     ++supplies_listed;
-    cost_total += to_cents(*this, cost * quantity);
+    cost_total += to_cents(cost * quantity);
   }
   walk.end_reads(records);
   if (report_printed == 1) {

@@ -1,7 +1,6 @@
 #include "reports/purchase_orders.hpp"
 
 #include "common/records/sibling.hpp"
-#include "reports/cents.hpp"
 #include "reports/iva.hpp"
 
 namespace reports {
@@ -106,9 +105,9 @@ Order PurchaseOrders::collect_order(int position) {
     if (award.best_position != position) continue;
     const auto& supply = award.records.supply;
     OrderItem item;
-    item.quantity = to_cents(r_, award.requested_quantity);
+    item.quantity = r_.to_cents(award.requested_quantity);
     item.unit_price = award.position_price.at(static_cast<std::size_t>(position));
-    item.line_total = to_cents(r_, item.quantity * item.unit_price);
+    item.line_total = r_.to_cents(item.quantity * item.unit_price);
     item.purchase_unit = supply.get(supply.purchase_unit);
     item.description = supply.get(supply.description);
     const auto& inventory = award.records.inventory;
@@ -117,8 +116,8 @@ Order PurchaseOrders::collect_order(int position) {
     order.items.push_back(std::move(item));
   }
   award.records.end_slot_walk();
-  order.iva = to_cents(r_, order.iva);
-  order.total = to_cents(r_, order.subtotal + order.iva);
+  order.iva = r_.to_cents(order.iva);
+  order.total = r_.to_cents(order.subtotal + order.iva);
   return order;
 }
 

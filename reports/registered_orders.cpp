@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "entry/order_header_cells.hpp"
-#include "reports/cents.hpp"
 
 namespace reports {
 
@@ -84,14 +83,14 @@ bool RegisteredOrders::read_order(long folio) {
   }
   const double subtotal = o.get(o.subtotal), iva = o.get(o.iva_amount);
   if (t.amount_limit > 0) {
-    v.subtotal = within(subtotal, t.amount_limit) ? to_cents(r_, subtotal) : 0;
-    v.iva = within(iva, t.amount_limit) ? to_cents(r_, iva) : 0;
+    v.subtotal = within(subtotal, t.amount_limit) ? r_.to_cents(subtotal) : 0;
+    v.iva = within(iva, t.amount_limit) ? r_.to_cents(iva) : 0;
   } else {
     v.subtotal = subtotal;
     v.iva = iva;
   }
   const double total = t.total_of_stored_amounts ? subtotal + iva : v.subtotal + v.iva;
-  v.total = within(total, t.total_limit) ? to_cents(r_, total) : 0;
+  v.total = within(total, t.total_limit) ? r_.to_cents(total) : 0;
   return true;
 }
 

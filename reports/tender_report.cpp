@@ -3,7 +3,6 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "reports/cents.hpp"
 
 namespace reports {
 
@@ -139,11 +138,11 @@ bool TenderReport::print_supply(long slot) {
   if (!table_.prints_every_requested_supply && award.best_position == 0) return false;
   pages.advance_report_line();
   report_printed = 1;
-  const double quantity = to_cents(*this, award.requested_quantity);
-  award.previous_cost = to_cents(*this, award.previous_cost);
+  const double quantity = to_cents(award.requested_quantity);
+  award.previous_cost = to_cents(award.previous_cost);
   const auto best = static_cast<std::size_t>(award.best_position);
   // Element 0 is 0: a supply without a winner adds nothing at the best price.
-  const double best_amount = to_cents(*this, award.position_price.at(best) * quantity);
+  const double best_amount = to_cents(award.position_price.at(best) * quantity);
   if (kind_ == TenderReportKind::result) {
     print_result_line(quantity);
     won_totals.at(best) += best_amount;
@@ -151,10 +150,10 @@ bool TenderReport::print_supply(long slot) {
     print_comparison_line(quantity);
     for (int k = 1; k <= tender_supplier_count; ++k) {
       const auto at = static_cast<std::size_t>(k);
-      position_totals.at(at) += to_cents(*this, award.position_price.at(at) * quantity);
+      position_totals.at(at) += to_cents(award.position_price.at(at) * quantity);
     }
   }
-  previous_cost_total += to_cents(*this, award.previous_cost * quantity);
+  previous_cost_total += to_cents(award.previous_cost * quantity);
   best_option_total += best_amount;
   ++supplies_listed;
   return true;

@@ -3,7 +3,6 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "reports/cents.hpp"
 #include "reports/quotation_columns.hpp"
 
 namespace reports {
@@ -167,11 +166,11 @@ bool Zuneka::print_listing(int position) {
     const double stored_price = entry::price_as_read(tender_line.get(tender_line.quoted_price, position));
     pages.advance_report_line();
     listing_printed = 1;
-    const double quantity = to_cents(*this, stored_quantity);
-    const double price = to_cents(*this, stored_price);
+    const double quantity = to_cents(stored_quantity);
+    const double price = to_cents(stored_price);
     print_detail_line(quantity, price);
     ++supplies_listed;
-    quoted_total += to_cents(*this, price * quantity);
+    quoted_total += to_cents(price * quantity);
   }
   walk.end_reads(records);
   if (listing_printed == 0) return false;

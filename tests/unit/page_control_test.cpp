@@ -12,7 +12,7 @@
 
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "reports/cents.hpp"
+#include "common/routines.hpp"
 #include "reports/iva.hpp"
 #include "reports/print_job.hpp"
 #include "tests/support/golden.hpp"
@@ -367,7 +367,7 @@ TEST(Iva, RateConvertedExactlyAndRoundedOncePerOrder) {
     SCOPED_TRACE(c.rate);
     double sum = 0;
     for (double t : c.line_totals) sum += reports::iva_of_line(c.rate, t);
-    EXPECT_EQ(reports::to_cents(r, sum), c.rounded);
+    EXPECT_EQ(r.to_cents(sum), c.rounded);
   }
 }
 
