@@ -62,6 +62,17 @@ void OrderHeaderCells::blank_quotation_header_cells() {
   blank_order_confirmation_cell_35();
 }
 
+void OrderHeaderCells::paint_quotation_header_labels() {
+  r_.set_color_14_4();
+  r_.print_at(7, 2, "PROVEEDOR ");
+  r_.set_color_14_1();
+  r_.print_at(9, 2, "COTIZACION");
+  r_.print_at(9, 25, "FECHA COT");
+  r_.print_at(9, 53, "FECHA ENT");
+  r_.print_at(10, 2, "COND PAGO ");
+  r_.print_at(10, 25, "CONF PED ");
+}
+
 void OrderHeaderCells::blank_line_unit_cell() { blank_cell(15, 23, 4, line_colour); }
 void OrderHeaderCells::blank_line_cost_cell() { blank_cell(15, 28, 10, line_colour); }
 void OrderHeaderCells::blank_line_date_cell() { blank_cell(15, 39, 6, line_colour); }

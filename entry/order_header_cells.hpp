@@ -48,6 +48,10 @@ class OrderHeaderCells {
   void paint_capture_position_cell();
   // The position cell and the five header cells, in that order.
   void blank_quotation_header_cells();
+  // The labels of the position and of the five header cells: "PROVEEDOR "
+  // in 14,4, the others in 14,1, which is left in force for the labels a
+  // screen adds below them.
+  void paint_quotation_header_labels();
 
   // ---- Cells on the right of the one-line supply table (row 15) ----
   void blank_line_unit_cell();         // 4 blanks at 15,23 in 14,4

@@ -71,14 +71,7 @@ void Yamupe::clear_row_23() {
 
 void Yamupe::paint_capture_screen() {
   paint_standard_screen("Cotizaciones");
-  set_color_14_4();
-  print_at(7, 2, "PROVEEDOR ");
-  set_color_14_1();
-  print_at(9, 2, "COTIZACION");
-  print_at(9, 25, "FECHA COT");
-  print_at(9, 53, "FECHA ENT");
-  print_at(10, 2, "COND PAGO ");
-  print_at(10, 25, "CONF PED ");
+  cells.paint_quotation_header_labels();
   print_at(10, 53, "CONCURSO ");
   set_color_14_4();
   print_at(12, 3, table_top);

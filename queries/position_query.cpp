@@ -37,14 +37,7 @@ void PositionQuery::paint_position_query_screen() {
   r_.set_text_window(1, 24);
   r_.paint_standard_screen(kind_.header_left_text);
   r_.set_color_7();
-  r_.set_color_14_4();
-  r_.print_at(7, 2, "PROVEEDOR ");
-  r_.set_color_14_1();
-  r_.print_at(9, 2, "COTIZACION");
-  r_.print_at(9, 25, "FECHA COT");
-  r_.print_at(9, 53, "FECHA ENT");
-  r_.print_at(10, 2, "COND PAGO ");
-  r_.print_at(10, 25, "CONF PED ");
+  header_cells.paint_quotation_header_labels();
   normal_colours();
   header_cells.blank_quotation_header_cells();
 }

@@ -89,14 +89,7 @@ void OrderDialog::paint_order_screen() {
 }
 
 void OrderDialog::paint_order_labels() {
-  r_.set_color_14_4();
-  r_.print_at(7, 2, "PROVEEDOR ");
-  r_.set_color_14_1();
-  r_.print_at(9, 2, "COTIZACION");
-  r_.print_at(9, 25, "FECHA COT");
-  r_.print_at(9, 53, "FECHA ENT");
-  r_.print_at(10, 2, "COND PAGO ");
-  r_.print_at(10, 25, "CONF PED ");
+  cells_.paint_quotation_header_labels();
   r_.print_at(12, 2, "ORDENADO  ");
   r_.print_at(13, 2, "REG FOLIO ");
   r_.print_at(15, 2, "COMENTARIO");

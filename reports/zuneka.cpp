@@ -28,14 +28,7 @@ void Zuneka::run() {
 void Zuneka::paint_labels() {
   paint_standard_screen("Cotización x proveedor"_cp);
   set_color(7);
-  set_color_14_4();
-  print_at(7, 2, "PROVEEDOR ");
-  set_color_14_1();
-  print_at(9, 2, "COTIZACION");
-  print_at(9, 25, "FECHA COT");
-  print_at(9, 53, "FECHA ENT");
-  print_at(10, 2, "COND PAGO ");
-  print_at(10, 25, "CONF PED ");
+  header_cells.paint_quotation_header_labels();
   print_at(12, 2, "ORDENADO  ");
   set_color_7_0();
   set_color_15();
