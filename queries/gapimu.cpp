@@ -1,6 +1,5 @@
 #include "queries/gapimu.hpp"
 
-#include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -9,8 +8,6 @@ namespace queries {
 using namespace pc::literals;
 
 namespace {
-constexpr auto supplier_help = " Enter=todas las ordenes.  Número del proveedor.  F8 para consulta. "_cp;
-constexpr common::Cell supplier_cell{7, 17, 4, {14, 4}, common::whole_number_field};
 constexpr auto bar = "│"_cp;
 constexpr int list_columns[] = {8, 13, 34, 41, 48, 55, 62, 66, 68};
 constexpr ListHead heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE DEL PROVEEDOR"}, {35, "CONCUR"}, {42, " FECHA"},
@@ -19,7 +16,7 @@ constexpr ListHead heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE DEL PRO
 
 Gapimu::Gapimu(pc::Platform& platform)
     : CommonRoutines(platform), files(*this), search(*this), orders(*this, reports::OrderReader::order_query),
-      list(*this), screen(*this, {list_columns, heads}) {}
+      question(*this, search, reports::OrderReader::order_query), list(*this), screen(*this, {list_columns, heads}) {}
 
 void Gapimu::run() {
   install_error_handler();
@@ -35,7 +32,7 @@ void Gapimu::run() {
 
 void Gapimu::paint_order_query_screen() {
   for (;;) {
-    paint_query_screen();
+    question.paint_supplier_screen();
     if (!order_query_dialog()) {
       query_exit = 1;
       return;
@@ -45,72 +42,18 @@ void Gapimu::paint_order_query_screen() {
   }
 }
 
-void Gapimu::paint_query_screen() {
-  paint_standard_screen("Ordenes de compra");
-  set_color(7);
-  set_color_14_4();
-  print_at(7, 2, "PROVEEDOR     ");
-  set_color_7_0();
-  set_bright_text();
-  blank_supplier_cell();
-}
-
-void Gapimu::blank_supplier_cell() {
-  set_color_14_4();
-  print_at(7, 17, "    ");
-  set_color(7, 0);
-  print_at(7, 22, std::string(40, ' '));
-}
-
 bool Gapimu::order_query_dialog() {
   orders.read_walk_limits();
   for (;;) {
-    const Answer answer = ask_list_supplier();
-    if (answer == Answer::leave) return false;
-    if (answer == Answer::searched) continue;
+    const auto answer = question.ask_list_supplier(orders.highest_supplier);
+    if (answer == reports::OrderSupplierQuestion::Answer::leave) return false;
+    if (answer == reports::OrderSupplierQuestion::Answer::searched) continue;
     ask_continue_cancel_or_back();
     if (reply_key == common::key::esc || reply_key == "C") {
-      blank_supplier_cell();
+      question.blank_supplier_cell();
       continue;
     }
     return true;
-  }
-}
-
-Gapimu::Answer Gapimu::ask_list_supplier() {
-  for (;;) {
-    help_text = supplier_help;
-    show_help_line();
-    ask_cell(supplier_cell);
-    set_color_7_0();
-    set_bright_text();
-    if (field_key == common::key::f8) {
-      search.start_supplier_search(orders.highest_supplier, 7, 22);
-      return Answer::searched;
-    }
-    if (field_key == common::key::esc) return Answer::leave;
-    list_supplier = static_cast<int>(common::numeric_value(field_text));
-    set_color_14_4();
-    print_at(7, 17, common::format_mask("####", list_supplier));
-    std::string shown = "CONSULTA TODAS LAS ORDENES DE COMPRA    ";
-    if (list_supplier != 0) {
-      rec::SupplierStatusRecord listed;
-      if (list_supplier >= 1 && list_supplier <= orders.highest_supplier)
-        get_record(rec::channel::supplier_list, list_supplier, listed);
-      if (list_supplier < 1 || list_supplier > orders.highest_supplier ||
-          listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
-        show_invalid();
-        continue;
-      }
-      rec::SupplierRecord supplier;
-      get_record(rec::channel::suppliers, list_supplier, supplier);
-      shown = supplier.get(supplier.name);
-    }
-    set_color_1_7();
-    print_at(7, 22, shown);
-    set_color_7_0();
-    set_bright_text();
-    return Answer::chosen;
   }
 }
 
@@ -131,7 +74,7 @@ bool Gapimu::show_order_query_list() {
   const long last = orders.folio_bound();
   for (long folio = 1; folio <= last; ++folio) {
     if (!orders.read_order(folio)) continue;
-    if (list_supplier != 0 && orders.order.supplier_number != list_supplier) continue;
+    if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
     list.pause_list_page();
     if (list.list_cancelled()) {
       list.end_list();

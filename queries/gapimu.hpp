@@ -9,6 +9,7 @@
 #include "entry/supplier_search.hpp"
 #include "queries/list_screen.hpp"
 #include "queries/list_window.hpp"
+#include "reports/order_supplier_question.hpp"
 #include "reports/registered_orders.hpp"
 
 namespace queries {
@@ -22,12 +23,12 @@ class Gapimu : public common::CommonRoutines {
   entry::PurchasingFiles files;
   entry::SupplierSearch search;
   reports::RegisteredOrders orders;
+  reports::OrderSupplierQuestion question;
   ListWindow list;
 
   // 1 once the user left with Esc at the supplier question, or a list was
   // closed with "C" at its end: the screen routine's loop then ends.
   int query_exit = 0;
-  int list_supplier = 0;
   long list_order_count = 0;
   double list_total_sum = 0;
   int list_printed = 0;
@@ -42,12 +43,6 @@ class Gapimu : public common::CommonRoutines {
 
  private:
   ListScreen screen;
-  void paint_query_screen();
-  void blank_supplier_cell();
-  // The supplier typed and shown, the search shown (the question is asked
-  // again), or Esc.
-  enum class Answer { chosen, searched, leave };
-  Answer ask_list_supplier();
   void paint_list_screen();
   void show_order_line();
   void show_closing_lines();

@@ -9,8 +9,6 @@ using namespace pc::literals;
 namespace mode = common::print_mode;
 
 namespace {
-constexpr auto supplier_help = " Enter=todas las ordenes.  Número del proveedor.  F8 para consulta. "_cp;
-constexpr common::Cell supplier_cell{6, 17, 4, {14, 4}, common::whole_number_field};
 constexpr auto box_top =
     "╒══════╤════╤════════════════════════════════════════╤══════╤══════╤══════╤══════╤════╤══╤════════════╤════════════╤══════════════╕"_cp;
 constexpr auto box_caption =
@@ -20,7 +18,8 @@ constexpr auto box_bottom =
 }  // namespace
 
 Wimalu::Wimalu(pc::Platform& platform)
-    : CommonRoutines(platform), files(*this), search(*this), orders(*this, OrderReader::order_list), pages(*this),
+    : CommonRoutines(platform), files(*this), search(*this), orders(*this, OrderReader::order_list),
+      question(*this, search, OrderReader::order_list), pages(*this),
       job(*this) {
   pages.heading = {heading::order_list, {}, {std::string(box_top), std::string(box_caption), std::string(box_bottom)}};
 }
@@ -35,70 +34,20 @@ void Wimalu::run() {
   files.end_program();
 }
 
-void Wimalu::paint_order_list_screen() {
-  paint_standard_screen("Ordenes de compra");
-  set_color(7);
-  set_color_14_4();
-  print_at(6, 2, "PROVEEDOR     ");
-  set_color_7_0();
-  set_bright_text();
-  paint_supplier_cell();
-}
-
-void Wimalu::paint_supplier_cell() {
-  set_color_14_4();
-  print_at(6, 17, "    ");
-  set_color(7, 0);
-  print_at(6, 22, std::string(40, ' '));
-}
+void Wimalu::paint_order_list_screen() { question.paint_supplier_screen(); }
 
 bool Wimalu::order_list_dialog() {
   orders.read_walk_limits();
   for (;;) {
-    const Answer answer = ask_list_supplier();
-    if (answer == Answer::leave) return false;
-    if (answer == Answer::chosen) break;
+    const auto answer = question.ask_list_supplier(orders.highest_supplier);
+    if (answer == OrderSupplierQuestion::Answer::leave) return false;
+    if (answer == OrderSupplierQuestion::Answer::chosen) break;
   }
   if (!job.printer_ready()) return true;
   orders.highest_supplier = suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
   notice_printing();
   print_order_list();
   return true;
-}
-
-Wimalu::Answer Wimalu::ask_list_supplier() {
-  for (;;) {
-    help_text = supplier_help;
-    show_help_line();
-    ask_cell(supplier_cell);
-    set_color_7_0();
-    set_bright_text();
-    if (field_key == common::key::f8) {
-      search.start_supplier_search(orders.highest_supplier, 6, 22);
-      return Answer::searched;
-    }
-    if (field_key == common::key::esc) return Answer::leave;
-    list_supplier = static_cast<int>(common::numeric_value(field_text));
-    set_color_14_4();
-    print_at(6, 17, common::format_mask("####", list_supplier));
-    set_color_7_0();
-    set_bright_text();
-    std::string shown = "IMPRIME TODAS LAS ORDENES DE COMPRA     ";
-    if (list_supplier != 0) {
-      if (!suppliers.in_use(list_supplier, orders.highest_supplier)) {
-        show_invalid();
-        continue;
-      }
-      suppliers.read_supplier(list_supplier);
-      shown = suppliers.supplier.get(suppliers.supplier.name);
-    }
-    set_color_1_7();
-    print_at(6, 22, shown);
-    set_color_7_0();
-    set_bright_text();
-    print_at(23, 2, std::string(78, ' '));
-    return Answer::chosen;
-  }
 }
 
 void Wimalu::print_order_list() {
@@ -113,7 +62,7 @@ void Wimalu::print_order_list() {
     set_color_7_0();
     set_bright_text();
     if (!orders.read_order(folio)) continue;
-    if (list_supplier != 0 && orders.order.supplier_number != list_supplier) continue;
+    if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
     // The lines of a page go out before the page control prints the next
     // heading.
     if (pages.report_page_started == 0 || pages.report_line >= PageControl::lines_per_page) send_page_lines();

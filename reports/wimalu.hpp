@@ -8,6 +8,7 @@
 #include "common/routines.hpp"
 #include "entry/purchasing_files.hpp"
 #include "entry/supplier_search.hpp"
+#include "reports/order_supplier_question.hpp"
 #include "reports/page_control.hpp"
 #include "reports/print_job.hpp"
 #include "reports/registered_orders.hpp"
@@ -24,27 +25,22 @@ class Wimalu : public common::CommonRoutines {
   entry::PurchasingFiles files;
   entry::SupplierSearch search;
   RegisteredOrders orders;
+  OrderSupplierQuestion question;
   PageControl pages;
   PrintJob job;
   TenderSuppliers suppliers{*this};
 
-  int list_supplier = 0;
   long list_order_count = 0;
   double list_subtotal_sum = 0, list_iva_sum = 0, list_total_sum = 0;
   int list_printed = 0;
 
   void paint_order_list_screen();
-  void paint_supplier_cell();
   // The supplier question and the printer box: true when the list is to
   // print, false when the user left with Esc.
   bool order_list_dialog();
   void print_order_list();
 
  private:
-  // The supplier typed and shown, the search shown (the question is asked
-  // again), or Esc.
-  enum class Answer { chosen, searched, leave };
-  Answer ask_list_supplier();
   void print_order_line();
   void send_page_lines();
   void print_totals_line();

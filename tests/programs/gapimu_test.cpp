@@ -157,6 +157,12 @@ TEST(Gapimu, SupplierQuestion) {
     OrderFixture f;
     write_listed_orders(f);
     Screens screens(f);
+    std::vector<std::uint8_t> rest_of_message_row;
+    auto record_text = f.rig.keys.on_present;
+    f.rig.keys.on_present = [&](const pc::Screen& s) {
+      record_text(s);
+      if (pc::row_text(s, 23, 2, 11) == "Invalido...") rest_of_message_row.push_back(s.attr_at(23, 40));
+    };
     ASSERT_EQ(f.run<queries::Gapimu>(c.typed).kind, Outcome::Kind::KeysExhausted);
     EXPECT_EQ(screens.any_shows("Invalido..."), c.refused);
     if (c.typed.rfind("{F8}", 0) == 0) {
@@ -164,6 +170,10 @@ TEST(Gapimu, SupplierQuestion) {
     }
     if (c.refused) {
       EXPECT_EQ(f.rig.row(23, 2, 24), " Enter=todas las ordenes");
+      // The number's cell colours are still in force when the number is
+      // refused, so the message row is cleared in 14,4.
+      ASSERT_EQ(rest_of_message_row.size(), 1u);
+      EXPECT_EQ(rest_of_message_row[0], attribute_of(14, 4));
     } else {
       EXPECT_EQ(f.rig.row(7, 17, 45), c.shown);
       EXPECT_EQ(f.rig.row(23, 2, 46), "<CR> continuar   <C> cancelar   <ESC> regresar");

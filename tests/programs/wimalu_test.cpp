@@ -71,7 +71,12 @@ TEST(Wimalu, SupplierQuestionTakesAllOrAValidSupplier) {
     OrderFixture f;
     write_listed_orders(f);
     bool refused = false;
-    f.rig.keys.on_present = [&](const pc::Screen& s) { refused = refused || pc::row_text(s, 23, 2, 11) == "Invalido..."; };
+    std::uint8_t rest_of_message_row = 0;
+    f.rig.keys.on_present = [&](const pc::Screen& s) {
+      if (pc::row_text(s, 23, 2, 11) != "Invalido...") return;
+      refused = true;
+      rest_of_message_row = s.attr_at(23, 40);
+    };
     // A refusal waits for a key; an answer taken stands at the printer box.
     ASSERT_EQ(f.run<reports::Wimalu>(c.typed + (c.refused ? "x" : "")).kind, Outcome::Kind::KeysExhausted);
     EXPECT_EQ(refused, c.refused);
@@ -81,6 +86,9 @@ TEST(Wimalu, SupplierQuestionTakesAllOrAValidSupplier) {
       EXPECT_EQ(f.rig.row(7, 10, 12), "┌───────────");  // the printer box
     } else {
       EXPECT_EQ(f.rig.row(23, 2, 24), " Enter=todas las ordenes");
+      // The list's colours are back to 7,0 bright before the number is
+      // checked, so the message row is cleared in them.
+      EXPECT_EQ(rest_of_message_row, pc::attribute_of(15, 0));
     }
   }
 }
