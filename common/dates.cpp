@@ -63,6 +63,13 @@ void CommonRoutines::validate_date() {
   entry_error = 0;
 }
 
+std::string CommonRoutines::date_in_words() {
+  validate_date();
+  if (entry_error == 0) month_name_of_date();
+  if (entry_error != 0) return {};
+  return mid(date_text, 5, 2) + "-" + month_name + "-" + mid(date_text, 1, 2);
+}
+
 void CommonRoutines::years_between_dates() {
   years_reference_value = static_cast<float>(numeric_value(shared.work_date));
   years_date_value = static_cast<float>(numeric_value(date_text));

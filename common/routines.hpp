@@ -250,6 +250,9 @@ class CommonRoutines {
   void round_to_ten_thousandths();
   void month_name_of_date();
   void validate_date();
+  // date_text ("aammdd") as "dd-Mmm-yy" from its own digits, or empty when
+  // validate_date or month_name_of_date refuses it.
+  std::string date_in_words();
   void years_between_dates();
   void day_number_1900();
   void day_number_2000();

@@ -161,11 +161,7 @@ void Xebuma::print_supply_date() { paint_cell(date_cell, edit_purchase_date); }
 // "dd-Mmm-yy" from the date's own digits; blanks for a date that is not valid.
 void Xebuma::print_supply_date_words() {
   date_text = edit_purchase_date;
-  validate_date();
-  std::string words;
-  if (entry_error == 0) month_name_of_date();
-  if (entry_error == 0) words = common::mid(date_text, 5, 2) + "-" + month_name + "-" + common::mid(date_text, 1, 2);
-  paint_cell(date_words_cell, words);
+  paint_cell(date_words_cell, date_in_words());
 }
 
 // ---- The key prompt ----

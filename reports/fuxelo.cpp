@@ -81,13 +81,8 @@ void Fuxelo::print_catalogue() {
 void Fuxelo::make_purchase_date_text() {
   const rec::SupplyRecord& s = range.supply;
   date_text = s.get(s.last_purchase_date);
-  validate_date();
-  if (entry_error == 0) month_name_of_date();
-  if (entry_error != 0) {
-    purchase_date_text = std::string(9, ' ');
-    return;
-  }
-  purchase_date_text = common::mid(date_text, 5, 2) + "-" + month_name + "-" + common::mid(date_text, 1, 2);
+  purchase_date_text = date_in_words();
+  if (purchase_date_text.empty()) purchase_date_text = std::string(9, ' ');
 }
 
 void Fuxelo::print_subgroup_title(const std::string& title) {

@@ -31,16 +31,12 @@ TEST_F(RoundingDates, RoundToHundredthsTakesExactHalvesTowardZero) {
   }
 }
 
-TEST_F(RoundingDates, CallerDividesTheHundredthsBackToCents) {
+TEST_F(RoundingDates, ToCentsDividesTheHundredthsBack) {
   const struct {
     double value;
     double cents;
   } cases[] = {{1234.567, 1234.57}, {1234.565, 1234.56}, {1.005, 1.0}, {-0.125, -0.12}, {19.999, 20.0}};
-  for (const auto& k : cases) {
-    c.round_value = k.value;
-    c.round_to_hundredths();
-    EXPECT_EQ(c.round_value / 100.0, k.cents) << k.value;
-  }
+  for (const auto& k : cases) EXPECT_EQ(c.to_cents(k.value), k.cents) << k.value;
 }
 
 TEST_F(RoundingDates, RoundToTenThousandths) {
@@ -101,6 +97,23 @@ TEST_F(RoundingDates, MonthNameOfDate) {
     c.month_name_of_date();
     EXPECT_EQ(c.month_name, k.name) << k.date;
     EXPECT_EQ(c.entry_error, k.error) << k.date;
+  }
+}
+
+// Day, month name and year from the date's own digits; a date either
+// routine refuses gives nothing.
+TEST_F(RoundingDates, DateInWords) {
+  const struct {
+    const char* date;
+    const char* words;
+  } cases[] = {
+      {"960105", "05-Ene-96"}, {"261231", "31-Dic-26"}, {"000229", "29-Feb-00"},
+      {"960A05", ""},  // passes validate_date, refused by month_name_of_date
+      {"961305", ""},  {"960132", ""}, {"960100", ""}, {"      ", ""}, {"9601", ""},
+  };
+  for (const auto& k : cases) {
+    c.date_text = k.date;
+    EXPECT_EQ(c.date_in_words(), k.words) << k.date;
   }
 }
 
