@@ -36,6 +36,13 @@ const SearchPopup::Table& SearchPopup::table_of(SearchKind kind) {
 SearchPopup::SearchPopup(common::CommonRoutines& routines, NameIndex& index, SearchKind kind)
     : r_(routines), index_(index), kind_(kind), table_(table_of(kind)) {}
 
+void SearchPopup::search_by_name_at(int row, int col) {
+  search_row = row;
+  search_col = col;
+  search_by_name();
+  r_.close_file(index_.channel());
+}
+
 void SearchPopup::search_by_name() {
   r_.save_screen(no_retrace_flag_, saved_screen_);
   if (ask_search_text()) {

@@ -6,9 +6,7 @@
 // in search_popup.cpp and in how a listed line reads.
 //
 //   SearchPopup search{routines, index, SearchKind::supply};
-//   search.search_row = 9; search.search_col = 25;  // where the text is typed
-//   search.search_by_name();
-//   routines.close_file(index.channel());
+//   search.search_by_name_at(9, 25);  // where the text is typed; closes the index
 #pragma once
 #include <string>
 #include <string_view>
@@ -37,6 +35,9 @@ class SearchPopup {
   // The pop-up: the text asked, the index built and sorted at its first use
   // in the run, the matching entries listed, the screen restored.
   void search_by_name();
+  // As every caller uses it: the text typed at `row`, `col`, the pop-up,
+  // then the index channel closed.
+  void search_by_name_at(int row, int col);
   // list_row back to 7 and the list window's rows 7 to 20 blank, in the
   // colour in force.
   void blank_list_window();

@@ -4,10 +4,7 @@ namespace entry {
 
 void SupplierSearch::start_supplier_search(long supplier_limit, int row, int col) {
   index.supplier_limit = supplier_limit;
-  popup.search_row = row;
-  popup.search_col = col;
-  popup.search_by_name();
-  if (r_.is_open(index.channel())) r_.close_file(index.channel());
+  popup.search_by_name_at(row, col);
 }
 
 }  // namespace entry

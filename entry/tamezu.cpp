@@ -207,10 +207,7 @@ void Tamezu::store_reference_and_date() {
 Tamezu::Step Tamezu::supply_question() {
   ask(supply_cell, " Insumo a concursar. F8 consulta insumo. F9 consulta orden. F10 alta insumo. ");
   if (field_key == common::key::f8) {
-    supply_search.search_row = 15;
-    supply_search.search_col = 46;
-    supply_search.search_by_name();
-    close_file(rec::channel::index);
+    supply_search.search_by_name_at(15, 46);
     return Step::Supply;
   }
   if (field_key == common::key::f9) {

@@ -185,10 +185,7 @@ bool Xebuma::maintain_supplies() {
     set_color_7_0();
     set_color_15();
     if (field_key == common::key::f8) {
-      supply_search.search_row = 9;
-      supply_search.search_col = 25;
-      supply_search.search_by_name();
-      close_file(supply_index.channel());
+      supply_search.search_by_name_at(9, 25);
       continue;
     }
     if (field_key == common::key::esc) return false;

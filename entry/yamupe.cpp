@@ -352,10 +352,7 @@ void Yamupe::store_price() {
 Yamupe::Step Yamupe::supply_code_question() {
   ask(code_cell, " Clave del insumo en concurso. F8 consulta insumo. F9 consulta cotización. "_cp);
   if (field_key == common::key::f8) {
-    supply_search.search_row = 15;
-    supply_search.search_col = 46;
-    supply_search.search_by_name();
-    close_file(rec::channel::index);
+    supply_search.search_by_name_at(15, 46);
     return Step::SupplyCode;
   }
   if (field_key == common::key::f9) {

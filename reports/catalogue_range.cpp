@@ -152,10 +152,7 @@ bool CatalogueRange::locate_typed_code(const common::Cell& cell, long& slot, std
 }
 
 void CatalogueRange::search_by_name(int row) {
-  search_.search_row = row;
-  search_.search_col = range_text_col;
-  search_.search_by_name();
-  r_.close_file(supply_index_.channel());
+  search_.search_by_name_at(row, range_text_col);
 }
 
 void CatalogueRange::show_range_text(int row, std::string_view text) {
