@@ -125,10 +125,6 @@ inline std::vector<Supplier> numbered_suppliers(int n, std::initializer_list<int
 
 // Polls that find no key: a print run looks for the pause key before each
 // supplier, and would take the next scripted key for it.
-inline std::string idle(int polls) {
-  std::string out;
-  for (int i = 0; i < polls; ++i) out += "{Idle}";
-  return out;
-}
+inline std::string idle(int polls) { return testing_support::idle_polls(polls); }
 
 }  // namespace directory_fixture

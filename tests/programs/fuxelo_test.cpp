@@ -21,11 +21,7 @@ constexpr const char* by_number = "0{Enter}{Enter}{Enter}1";
 
 // Polls that find no key: a print run looks for the pause key at each entry
 // of its walk, and would take the next scripted key for it.
-std::string idle(int polls) {
-  std::string out;
-  for (int i = 0; i < polls; ++i) out += "{Idle}";
-  return out;
-}
+using testing_support::idle_polls;
 
 TEST(Fuxelo, TheWholeCatalogueByNumber) {
   ListingRun x;
@@ -201,7 +197,7 @@ TEST(Fuxelo, APrinterThatIsOffIsWaitedForAndTheLineSentAgain) {
   // The run goes to the printer in blocks: this one's single block, at the
   // job's end after the pause polls of the 96 slots, is refused once; a
   // key, and it is sent again.
-  ASSERT_EQ(x.go<reports::Fuxelo>(std::string(by_number) + idle(96) + "x").kind, Outcome::Kind::KeysExhausted);
+  ASSERT_EQ(x.go<reports::Fuxelo>(std::string(by_number) + idle_polls(96) + "x").kind, Outcome::Kind::KeysExhausted);
   EXPECT_EQ(x.run.rig.printer.refused(), 1);
   x.run.rig.keys.on_present = nullptr;
   EXPECT_TRUE(asked);
@@ -210,7 +206,7 @@ TEST(Fuxelo, APrinterThatIsOffIsWaitedForAndTheLineSentAgain) {
 
 TEST(Fuxelo, ASecondRunByNameUsesTheIndexOfTheFirst) {
   ListingRun x;
-  const std::string keys = "{Enter}1" + idle(60) + "{Enter}1";
+  const std::string keys = "{Enter}1" + idle_polls(60) + "{Enter}1";
   int built = 0;
   bool shown = false;
   x.run.rig.keys.on_present = [&](const pc::Screen& s) {
@@ -228,7 +224,7 @@ TEST(Fuxelo, ASecondRunByNameUsesTheIndexOfTheFirst) {
 
 TEST(Fuxelo, EscAtTheOrderQuestionClosesItsFilesAndGoesBackToTheMenu) {
   ListingRun x;
-  const Outcome o = x.go<reports::Fuxelo>("{Enter}1" + idle(60) + "{Esc}");
+  const Outcome o = x.go<reports::Fuxelo>("{Enter}1" + idle_polls(60) + "{Esc}");
   EXPECT_EQ(o.kind, Outcome::Kind::HandOver);
   EXPECT_EQ(o.target, "\\DUVANE\\BETUXA");
   EXPECT_EQ(x.row(23, 2, 19), "FAVOR DE ESPERAR...");

@@ -14,11 +14,7 @@
 namespace order_fixture {
 
 // The polls of the print pause, one before each position, find no key.
-inline std::string idles(int n = 6) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "{Idle}";
-  return s;
-}
+inline std::string idles(int n = 6) { return testing_support::idle_polls(n); }
 
 struct Job {
   std::string position;  // "" = Enter (every position), else the digit

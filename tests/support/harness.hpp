@@ -40,6 +40,14 @@ struct Outcome {
 };
 std::string to_string(Outcome::Kind k);
 
+// `polls` passes of a key wait that find no key, in the key-script notation
+// (what a pause or a progress figure waits through).
+inline std::string idle_polls(int polls) {
+  std::string out;
+  for (int i = 0; i < polls; ++i) out += "{Idle}";
+  return out;
+}
+
 class TestRig {
  public:
   TestRig();
