@@ -119,13 +119,19 @@ bool rounded_digits_exact_integers(double magnitude, int decimals, std::string& 
   std::uint64_t power = 1;
   for (int i = 0; i < decimals; ++i) power *= 10;
   const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * power;  // below 2^83
-  std::uint64_t q = 0;
+  // The quotient keeps all 128 bits: 2e14 with five decimals is already
+  // past 64.
+  unsigned __int128 q = 0;
   if (shift < 120) {
     const unsigned __int128 one = 1;
-    q = static_cast<std::uint64_t>(scaled >> shift);
+    q = scaled >> shift;
     if ((scaled & ((one << shift) - 1)) >= (one << (shift - 1))) ++q;
   }
-  std::string digits = std::to_string(q);
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(q % 10)));
+    q /= 10;
+  } while (q != 0);
   if (digits.size() < static_cast<std::size_t>(decimals) + 1)
     digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
   integer = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));

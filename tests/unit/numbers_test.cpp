@@ -81,6 +81,19 @@ TEST(FormatMask, TooWideShowsPercentAndTheWholeFigure) {
   for (const auto& k : cases) EXPECT_EQ(format_mask(k.mask, k.value), k.shown) << k.mask << " " << k.value;
 }
 
+// Five decimals and more scale a large value past 64 bits.
+TEST(FormatMask, ManyDecimalsKeepEveryDigitOfLargeValues) {
+  const MaskCase cases[] = {
+      {".#####", 2e14, "%200000000000000.00000"},
+      {"###############.#####", 2e14, "200000000000000.00000"},
+      {"###############.#####", -123456789012345.0, "%-123456789012345.00000"},
+      {"##############.######", 98765432109876.5, "98765432109876.500000"},
+      {"##########.#########", 1844674407.3709552, "1844674407.370955229"},
+      {"###,###,###,###,###.#########", 999999999999999.0, "999,999,999,999,999.000000000"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(format_mask(k.mask, k.value), k.shown) << k.mask << " " << k.value;
+}
+
 TEST(FormatMask, LiteralTextAndSeveralFields) {
   EXPECT_EQ(format_mask("HOJA: ###", 7), "HOJA:   7");
   EXPECT_EQ(format_mask("###.#%", 12.34), " 12.3%");
