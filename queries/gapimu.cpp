@@ -127,7 +127,9 @@ void Gapimu::show_order_line() {
   set_bright_text();
 }
 
-// The bottom border and the count and total, each after its pause.
+// The bottom border and the count and total, each after its pause. The
+// count and total line has no line end: on the window's last row a line
+// end would scroll the last order out of sight.
 void Gapimu::show_closing_lines() {
   list.pause_list_page();
   if (list.list_cancelled()) return;
@@ -143,7 +145,6 @@ void Gapimu::show_closing_lines() {
   put_at(62, "TOTAL:");
   set_color_14_4();
   put_at(69, common::format_mask_in_cell("########.##", list_total_sum));
-  print_line_end();
   set_color_7_0();
   set_bright_text();
 }

@@ -56,6 +56,23 @@ TEST(Gapimu, ListsTheRegisteredOrdersWithTheQuerysGuards) {
   EXPECT_EQ(f.rig.row(23, 2, 40), " <CR> para continuar   <C> para cancelar");
 }
 
+// The count and total end the list without a line end: fourteen orders,
+// the border and that line fill the window's sixteen rows and nothing
+// scrolls, so the first order still stands on row 6.
+TEST(Gapimu, TheCountAndTotalLineEndsTheWindowWithoutScrollingIt) {
+  OrderFixture f;
+  std::vector<rec::PurchaseOrderRecord> orders;
+  for (int i = 1; i <= 14; ++i) orders.push_back(listed_order(2, "1", 30, 100, 0, "Q-" + std::to_string(i)));
+  f.data.orders(orders);
+  f.set_last_folio(14);
+  // The 15th pause, before the border, waits for a key.
+  ASSERT_EQ(f.run<queries::Gapimu>("{Enter}{Enter}x").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(f.rig.row(6, 1, 8), "│000001│");
+  EXPECT_EQ(f.rig.row(19, 1, 8), "│000014│");
+  EXPECT_EQ(f.rig.row(20, 1, 8), "└──────┴");
+  EXPECT_EQ(f.rig.row(21), " ORDENES DE COMPRA:     14" + std::string(35, ' ') + "TOTAL:     1400.00 ");
+}
+
 // Payment days and totals a place too wide for their masks are cut to
 // their cells after the "%": the bars and the columns after them stay.
 TEST(Gapimu, FiguresWiderThanTheirCellsKeepTheColumns) {
