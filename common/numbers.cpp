@@ -64,6 +64,8 @@ std::string number_text(double value) {
 
 namespace {
 
+enum class Fit { whole, in_cell };
+
 struct Field {
   int integer_places = 0;  // "#" and "," before the point
   bool grouped = false;
@@ -119,13 +121,19 @@ bool rounded_digits_exact_integers(double magnitude, int decimals, std::string& 
   std::uint64_t power = 1;
   for (int i = 0; i < decimals; ++i) power *= 10;
   const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * power;  // below 2^83
-  std::uint64_t q = 0;
+  // The quotient keeps all 128 bits: 2e14 with five decimals is already
+  // past 64.
+  unsigned __int128 q = 0;
   if (shift < 120) {
     const unsigned __int128 one = 1;
-    q = static_cast<std::uint64_t>(scaled >> shift);
+    q = scaled >> shift;
     if ((scaled & ((one << shift) - 1)) >= (one << (shift - 1))) ++q;
   }
-  std::string digits = std::to_string(q);
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(q % 10)));
+    q /= 10;
+  } while (q != 0);
   if (digits.size() < static_cast<std::size_t>(decimals) + 1)
     digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
   integer = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
@@ -176,13 +184,17 @@ std::string grouped_digits(const std::string& digits) {
   return out;
 }
 
-std::string format_field(const Field& f, double value) {
+// What a figure too wide for its field shows: its mark and the whole
+// figure, or, in a cell, as much of them as the field has places.
+std::string too_wide(const std::string& figure, std::size_t width, Fit fit) {
+  std::string out = "%" + figure;
+  if (fit == Fit::in_cell) out.resize(width, ' ');
+  return out;
+}
+
+std::string format_field(const Field& f, double value, Fit fit) {
   const auto width = static_cast<std::size_t>(f.width());
-  if (!std::isfinite(value)) {
-    std::string out = "%";
-    out += std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    return out;
-  }
+  if (!std::isfinite(value)) return too_wide(std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF"), width, fit);
   std::string integer, fraction;
   rounded_digits(std::fabs(value), f.decimals, integer, fraction);
   const bool zero = integer.find_first_not_of('0') == std::string::npos &&
@@ -199,13 +211,11 @@ std::string format_field(const Field& f, double value) {
 
   std::string figure = full;
   if (!shortened.empty() && (f.integer_places == 0 || full.size() > width)) figure = shortened;
-  if (figure.size() > width) return "%" + figure;
+  if (figure.size() > width) return too_wide(figure, width, fit);
   return std::string(width - figure.size(), ' ') + figure;
 }
 
-}  // namespace
-
-std::string format_mask(std::string_view mask, std::initializer_list<double> values) {
+std::string format_fields(std::string_view mask, std::initializer_list<double> values, Fit fit) {
   std::string out;
   auto next = values.begin();
   bool any_field = false;
@@ -220,13 +230,25 @@ std::string format_mask(std::string_view mask, std::initializer_list<double> val
       }
       any_field = true;
       if (next == values.end()) return out;
-      out += format_field(f, *next++);
+      out += format_field(f, *next++, fit);
       i = end;
     }
   } while (any_field && next != values.end());
   return out;
 }
 
+}  // namespace
+
+std::string format_mask(std::string_view mask, std::initializer_list<double> values) {
+  return format_fields(mask, values, Fit::whole);
+}
+
 std::string format_mask(std::string_view mask, double value) { return format_mask(mask, {value}); }
+
+std::string format_mask_in_cell(std::string_view mask, std::initializer_list<double> values) {
+  return format_fields(mask, values, Fit::in_cell);
+}
+
+std::string format_mask_in_cell(std::string_view mask, double value) { return format_mask_in_cell(mask, {value}); }
 
 }  // namespace common

@@ -28,9 +28,13 @@ PrintLine& PrintLine::text_at(int column, std::string_view bytes) {
   return text(bytes);
 }
 
-PrintLine& PrintLine::number(std::string_view mask, double value) { return text(format_mask(mask, value)); }
+PrintLine& PrintLine::number(std::string_view mask, double value) { return text(format_mask_in_cell(mask, value)); }
 
 PrintLine& PrintLine::number_at(int column, std::string_view mask, double value) {
+  return text_at(column, format_mask_in_cell(mask, value));
+}
+
+PrintLine& PrintLine::whole_number_at(int column, std::string_view mask, double value) {
   return text_at(column, format_mask(mask, value));
 }
 

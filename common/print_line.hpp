@@ -39,9 +39,13 @@ class PrintLine {
   // CP437 bytes at the counter.
   PrintLine& text(std::string_view bytes);
   PrintLine& text_at(int column, std::string_view bytes);
-  // A value with a number mask (format_mask).
+  // A value with a number mask, cut to its cell when too wide for it
+  // (format_mask_in_cell), so the later texts keep their columns.
   PrintLine& number(std::string_view mask, double value);
   PrintLine& number_at(int column, std::string_view mask, double value);
+  // A value with a number mask, whole however wide (format_mask): the
+  // purchase orders print their figures so.
+  PrintLine& whole_number_at(int column, std::string_view mask, double value);
   // The line end (CR LF): the line goes to the printer through the error
   // policy (a failure is reported at the caller's line), and the next line
   // starts again at column 1.

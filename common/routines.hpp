@@ -555,5 +555,10 @@ std::string number_text(double value);
 // value too wide for its field is "%" followed by the whole figure.
 std::string format_mask(std::string_view mask, std::initializer_list<double> values);
 std::string format_mask(std::string_view mask, double value);
+// The same for a line of columns: a figure too wide for its field is cut
+// to the field, its "%" first, so every later column keeps its place and
+// the text is always as wide as the mask.
+std::string format_mask_in_cell(std::string_view mask, std::initializer_list<double> values);
+std::string format_mask_in_cell(std::string_view mask, double value);
 
 }  // namespace common

@@ -96,10 +96,10 @@ bool RequestListWindow::list_lines(int position) {
       total += r_.to_cents(amount * quantity);
     }
     r_.set_color_14_1();
-    r_.print_at(list_row, 24, common::format_mask("###", line_count));
+    r_.print_at(list_row, 24, common::format_mask_in_cell("###", line_count));
     r_.set_color_14_4();
-    std::string text = " " + supply.get(supply.supply_code) + " " + common::format_mask(table_.amount_mask, amount) +
-                       supply.get(supply.purchase_unit) + " " +
+    std::string text = " " + supply.get(supply.supply_code) + " " +
+                       common::format_mask_in_cell(table_.amount_mask, amount) + supply.get(supply.purchase_unit) + " " +
                        supply.get(supply.description).substr(0, table_.description_width);
     r_.print_text(text);
   }
@@ -110,7 +110,7 @@ bool RequestListWindow::show_total() {
   if (line_count == 0) return true;
   if (!next_row()) return false;
   r_.set_color_1_7();
-  r_.print_at(list_row, 24, common::format_mask(table_.total_mask, total));
+  r_.print_at(list_row, 24, common::format_mask_in_cell(table_.total_mask, total));
   r_.set_color_7_0();
   r_.print_at(23, 2, std::string(78, ' '));
   return true;

@@ -104,7 +104,7 @@ void Gapimu::show_order_line() {
   put_at(1, bar);
   put_at(2, o.folio_text);
   put_at(8, bar);
-  put_at(9, common::format_mask("####", o.supplier_number));
+  put_at(9, common::format_mask_in_cell("####", o.supplier_number));
   put_at(13, bar);
   put_at(14, common::mid(o.supplier_name, 1, 20));
   put_at(34, bar);
@@ -116,18 +116,20 @@ void Gapimu::show_order_line() {
   put_at(55, bar);
   put_at(56, o.delivery_date);
   put_at(62, bar);
-  put_at(63, common::format_mask("###", o.payment_days));
+  put_at(63, common::format_mask_in_cell("###", o.payment_days));
   put_at(66, bar);
   put_at(67, o.confirmation_letter);
   put_at(68, bar);
-  put_at(69, common::format_mask("########.##", o.total));
+  put_at(69, common::format_mask_in_cell("########.##", o.total));
   put_at(80, bar);
   print_line_end();
   set_color_7_0();
   set_bright_text();
 }
 
-// The bottom border and the count and total, each after its pause.
+// The bottom border and the count and total, each after its pause. The
+// count and total line has no line end: on the window's last row a line
+// end would scroll the last order out of sight.
 void Gapimu::show_closing_lines() {
   list.pause_list_page();
   if (list.list_cancelled()) return;
@@ -138,12 +140,11 @@ void Gapimu::show_closing_lines() {
   set_color_14_1();
   put_at(1, " ORDENES DE COMPRA:");
   set_color_14_4();
-  put_at(21, common::format_mask("######", static_cast<double>(list_order_count)));
+  put_at(21, common::format_mask_in_cell("######", static_cast<double>(list_order_count)));
   set_color_14_1();
   put_at(62, "TOTAL:");
   set_color_14_4();
-  put_at(69, common::format_mask("########.##", list_total_sum));
-  print_line_end();
+  put_at(69, common::format_mask_in_cell("########.##", list_total_sum));
   set_color_7_0();
   set_bright_text();
 }

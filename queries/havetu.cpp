@@ -13,8 +13,6 @@ constexpr auto bar = "│"_cp;
 constexpr int column_bars[] = {9, 32, 43, 48, 58, 68, 73};
 constexpr ListHead heads[] = {{2, " INSUMO"},    {10, "     DESCRIPCION      "}, {33, "P.ANALISIS"}, {44, "UNID"},
                           {49, "  FACTOR "}, {59, " P.COMPRA"},               {69, "UNID"},       {74, "FECHA "}};
-// The widths of the cells of a line between its bars.
-constexpr int cell_widths[] = {7, 22, 10, 4, 9, 9, 4, 6};
 
 std::string_view factor_mask(double factor) {
   if (factor > 9999999) return "#########";
@@ -27,13 +25,6 @@ std::string_view price_mask(double price) {
   if (price > 9999999) return "#########";
   if (price > 999999) return "#######.#";
   return "######.##";
-}
-
-// A value as stored in its cell: a figure too wide for its mask keeps its
-// mark "%" and is cut to the cell, so the line keeps its columns.
-std::string in_cell(std::string text, int width) {
-  text.resize(static_cast<std::size_t>(width), ' ');
-  return text;
 }
 }  // namespace
 
@@ -122,17 +113,17 @@ void Havetu::show_supply_line() {
   const std::string cells[] = {
       s.get(s.supply_code),
       common::mid(s.get(s.description), 1, 22),
-      common::format_mask("#####.####", analysis_price),
+      common::format_mask_in_cell("#####.####", analysis_price),
       s.get(s.analysis_unit),
-      common::format_mask(factor_mask(factor), factor),
-      common::format_mask(price_mask(price), price),
+      common::format_mask_in_cell(factor_mask(factor), factor),
+      common::format_mask_in_cell(price_mask(price), price),
       s.get(s.purchase_unit),
       entry_error == 0 ? date_text : std::string(6, ' '),
   };
   set_color_14_0();
   std::string line(bar);
-  for (std::size_t i = 0; i < std::size(cells); ++i) {
-    line += in_cell(cells[i], cell_widths[i]);
+  for (const std::string& cell : cells) {
+    line += cell;
     line += bar;
   }
   print_text(line);
@@ -146,7 +137,7 @@ bool Havetu::show_closing_lines() {
   screen.print_bottom_border();
   if (!pause_for_line()) return false;
   set_color_14_1();
-  print_text(common::format_mask("TOTAL: ##### INSUMOS", static_cast<double>(supplies_listed)));
+  print_text(common::format_mask_in_cell("TOTAL: ##### INSUMOS", static_cast<double>(supplies_listed)));
   set_color_7_0();
   return true;
 }

@@ -96,7 +96,7 @@ void Mipose::print_purchases_line() {
   for (int p = 1; p <= rec::tender_positions; ++p)
     comparison.print_price_cell(won_totals.at(static_cast<std::size_t>(p)), winner_colour);
   set_color(winner_colour);
-  print_text(common::format_mask("#", lowest_total.position));
+  print_text(common::format_mask_in_cell("#", lowest_total.position));
   set_color(line_colour);
   print_text("│"_cp);
   set_color_7_0();

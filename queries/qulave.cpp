@@ -65,7 +65,7 @@ void Qulave::print_supplier_line() {
   const rec::SupplierRecord& s = directory.supplier;
   set_color_14_0();
   std::string line(bar);
-  line += common::format_mask("####", static_cast<double>(directory.supplier_number));
+  line += common::format_mask_in_cell("####", static_cast<double>(directory.supplier_number));
   line += bar;
   line += common::mid(s.get(s.name), 1, 25);
   line += bar;
@@ -87,7 +87,8 @@ void Qulave::print_closing_lines() {
   list.pause_list_page();
   if (list.list_cancelled()) return;
   set_color_14_1();
-  print_text(common::format_mask(" TOTAL: ##### PROVEEDORES", static_cast<double>(directory.directory_suppliers_printed)));
+  print_text(common::format_mask_in_cell(" TOTAL: ##### PROVEEDORES",
+                                         static_cast<double>(directory.directory_suppliers_printed)));
   set_color_7_0();
   set_color(15);
 }

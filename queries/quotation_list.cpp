@@ -42,15 +42,15 @@ bool QuotationList::list_page_cancelled() {
 void QuotationList::print_quotation_line(const rec::SupplyRecord& supply, double quantity, double amount) {
   r_.set_color_14_0();
   std::string text{bar};
-  text += common::format_mask("###", line_number);
+  text += common::format_mask_in_cell("###", line_number);
   text += bar;
   text += supply.get(supply.supply_code);
   text += bar;
-  text += common::format_mask("######.##", quantity);
+  text += common::format_mask_in_cell("######.##", quantity);
   text += bar;
   text += supply.get(supply.purchase_unit);
   text += bar;
-  text += common::format_mask("###,###.##", amount);
+  text += common::format_mask_in_cell("###,###.##", amount);
   text += bar;
   text += supply.get(supply.description).substr(0, 40);
   text += bar;
@@ -82,7 +82,7 @@ void QuotationList::print_quotation_total(std::string_view label, double total, 
   normal_colours();
   move_to_column(26);
   r_.set_color_14_4();
-  piece(common::format_mask("##,###,###.##", total));
+  piece(common::format_mask_in_cell("##,###,###.##", total));
   normal_colours();
   move_to_column(61);
   r_.set_color_14_1();

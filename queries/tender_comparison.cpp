@@ -106,11 +106,11 @@ void TenderComparison::print_supply_columns() {
   const auto& supply = award.records.supply;
   r_.set_color(line_colour);
   std::string text{bar};
-  text += common::format_mask("###", line_number);
+  text += common::format_mask_in_cell("###", line_number);
   text += bar;
   text += supply.get(supply.supply_code);
   text += bar;
-  text += common::format_mask(price_mask, r_.to_cents(award.requested_quantity));
+  text += common::format_mask_in_cell(price_mask, r_.to_cents(award.requested_quantity));
   text += bar;
   text += supply.get(supply.purchase_unit);
   text += bar;
@@ -119,7 +119,7 @@ void TenderComparison::print_supply_columns() {
 
 void TenderComparison::print_price_cell(double price, common::Colour colour) {
   r_.set_color(colour);
-  r_.print_text(common::format_mask(price_mask, price));
+  r_.print_text(common::format_mask_in_cell(price_mask, price));
   r_.set_color(line_colour);
   r_.print_text(bar);
 }
@@ -132,7 +132,7 @@ void TenderComparison::print_empty_price_cell() {
 
 void TenderComparison::print_winner_column(int position) {
   r_.set_color_14_4();
-  r_.print_text(common::format_mask("#", position));
+  r_.print_text(common::format_mask_in_cell("#", position));
   r_.set_color(line_colour);
   r_.print_text(bar);
   r_.print_line_end();
@@ -152,7 +152,7 @@ void TenderComparison::print_end_label(std::string_view label, common::Colour la
 
 void TenderComparison::print_end_total(double total, common::Colour colour) {
   r_.set_color(colour);
-  r_.print_text(common::format_mask(end_total_mask, total));
+  r_.print_text(common::format_mask_in_cell(end_total_mask, total));
 }
 
 void TenderComparison::wait_final_key() {

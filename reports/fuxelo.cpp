@@ -105,7 +105,7 @@ void Fuxelo::print_supply_line() {
 
 void Fuxelo::print_closing_lines() {
   line_.mode(mode::normal).end();
-  line_.text_at(10, common::format_mask("TOTAL: #### INSUMOS", static_cast<double>(supplies_printed))).end();
+  line_.number_at(10, "TOTAL: #### INSUMOS", static_cast<double>(supplies_printed)).end();
   pages.report_line += 2;
 }
 

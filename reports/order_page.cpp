@@ -113,6 +113,8 @@ void OrderPage::check_order_page() {
   print_heading();
 }
 
+// An order prints its figures whole: the form's copies are capped by
+// value instead, and its totals are never cut.
 void OrderPage::print_supply_line(const OrderItem& item) {
   const Table& t = table_;
   double quantity = item.quantity, price = item.unit_price, total = item.line_total;
@@ -124,9 +126,9 @@ void OrderPage::print_supply_line(const OrderItem& item) {
   } else {
     mask = quantity_mask(quantity);
   }
-  line_.mode(mode::condensed).number_at(t.quantity_col, mask, quantity);
+  line_.mode(mode::condensed).whole_number_at(t.quantity_col, mask, quantity);
   line_.text_at(t.unit_col, item.purchase_unit).text_at(t.description_col, item.description);
-  line_.number_at(t.price_col, t.price_mask, price).number_at(t.total_col, t.total_mask, total);
+  line_.whole_number_at(t.price_col, t.price_mask, price).whole_number_at(t.total_col, t.total_mask, total);
   line_.mode(mode::normal);
   end_line();
   ++page_item_count;
@@ -155,7 +157,7 @@ void OrderPage::print_order_heading() {
   line_.mode(mode::condensed);
   end_line(false);
   line_.text_at(2, block_line(company, 1)).text_at(80, block_line(supplier, 1));
-  line_.number_at(125, "####", d.order_supplier_number);
+  line_.whole_number_at(125, "####", d.order_supplier_number);
   end_line(false);
   for (int k = 2; k <= 5; ++k) {
     line_.text_at(2, block_line(company, k)).text_at(80, block_line(supplier, k));
@@ -289,13 +291,13 @@ void OrderPage::print_form_overflow_block() {
 void OrderPage::print_form_closing_block(const Order& order) {
   blank_lines(item_lines - page_item_count);
   blank_lines(2);
-  line_.number_at(61, "###,###.##", order.subtotal);
+  line_.whole_number_at(61, "###,###.##", order.subtotal);
   end_line();
   blank_lines(1);
-  line_.number_at(61, "###,###.##", order.iva);
+  line_.whole_number_at(61, "###,###.##", order.iva);
   end_line();
   blank_lines(1);
-  line_.number_at(61, "###,###.##", order.total).mode(mode::normal);
+  line_.whole_number_at(61, "###,###.##", order.total).mode(mode::normal);
   end_line();
   blank_lines(1);
   line_.mode(mode::condensed);

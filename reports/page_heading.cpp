@@ -14,7 +14,7 @@ HeadingTail tender_number_tail(std::string_view tender_number) {
 
 HeadingTail supplier_tail(std::string_view tender_number, int supplier_number, std::string_view name) {
   return {{35, common::print_mode::condensed, concurso(tender_number)},
-          {58, TailPiece::no_mode, common::format_mask("#### ", supplier_number) + std::string(name)}};
+          {58, TailPiece::no_mode, common::format_mask_in_cell("#### ", supplier_number) + std::string(name)}};
 }
 
 HeadingTail open_supplier_tail(std::string_view tender_number) {

@@ -93,7 +93,7 @@ void SupplierDirectoryReport::print_supplier_directory() {
   }
   if (directory.directory_suppliers_printed > 0) {
     line_.mode(mode::condensed).end();
-    line_.text_at(7, common::format_mask("TOTAL: #### PROVEEDORES", static_cast<double>(directory.directory_suppliers_printed))).end();
+    line_.number_at(7, "TOTAL: #### PROVEEDORES", static_cast<double>(directory.directory_suppliers_printed)).end();
     pages.report_line += 2;
     pages.fill_report_end();
   }

@@ -244,7 +244,7 @@ void TenderReport::print_supplier_list() {
     if (!tender_suppliers.in_use(s, highest)) continue;
     tender_suppliers.read_supplier(s);
     const auto& supplier = tender_suppliers.supplier;
-    line.text_at(25, common::format_mask("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
+    line.text_at(25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
     line.text(supplier.get(supplier.name)).end();
     ++pages.report_line;
   }

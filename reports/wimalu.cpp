@@ -107,8 +107,8 @@ void Wimalu::print_order_line() {
 void Wimalu::print_totals_line() {
   common::PrintLine line{*this};
   line.mode(mode::condensed_double_strike).number("      ###### ORDENES DE COMPRA", static_cast<double>(list_order_count));
-  line.text_at(92, common::format_mask("#,###,###.## #,###,###.## ###,###,###.##",
-                                       {list_subtotal_sum, list_iva_sum, list_total_sum}));
+  line.text_at(92, common::format_mask_in_cell("#,###,###.## #,###,###.## ###,###,###.##",
+                                               {list_subtotal_sum, list_iva_sum, list_total_sum}));
   line.mode(mode::normal).end();
   ++pages.report_line;
 }

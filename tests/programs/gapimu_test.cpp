@@ -56,6 +56,42 @@ TEST(Gapimu, ListsTheRegisteredOrdersWithTheQuerysGuards) {
   EXPECT_EQ(f.rig.row(23, 2, 40), " <CR> para continuar   <C> para cancelar");
 }
 
+// The count and total end the list without a line end: fourteen orders,
+// the border and that line fill the window's sixteen rows and nothing
+// scrolls, so the first order still stands on row 6.
+TEST(Gapimu, TheCountAndTotalLineEndsTheWindowWithoutScrollingIt) {
+  OrderFixture f;
+  std::vector<rec::PurchaseOrderRecord> orders;
+  for (int i = 1; i <= 14; ++i) orders.push_back(listed_order(2, "1", 30, 100, 0, "Q-" + std::to_string(i)));
+  f.data.orders(orders);
+  f.set_last_folio(14);
+  // The 15th pause, before the border, waits for a key.
+  ASSERT_EQ(f.run<queries::Gapimu>("{Enter}{Enter}x").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(f.rig.row(6, 1, 8), "│000001│");
+  EXPECT_EQ(f.rig.row(19, 1, 8), "│000014│");
+  EXPECT_EQ(f.rig.row(20, 1, 8), "└──────┴");
+  EXPECT_EQ(f.rig.row(21), " ORDENES DE COMPRA:     14" + std::string(35, ' ') + "TOTAL:     1400.00 ");
+}
+
+// Payment days and totals a place too wide for their masks are cut to
+// their cells after the "%": the bars and the columns after them stay.
+TEST(Gapimu, FiguresWiderThanTheirCellsKeepTheColumns) {
+  OrderFixture f;
+  f.data.orders({listed_order(2, "1", -999, 99999999.99, 0, "Q-0001"),
+                 listed_order(2, "1", 7, -99999999.99, 0, "Q-0002"),
+                 listed_order(2, "1", 7, -99999999.99, 0, "Q-0003")});
+  f.set_last_folio(3);
+  ASSERT_EQ(f.run<queries::Gapimu>("{Enter}{Enter}").kind, Outcome::Kind::KeysExhausted);
+  const std::vector<std::string> want = {
+      "│000001│   2│FERRETERIA LA PALMA │C00041│261015│Q-0001│261105│%-9│T│99999999.99│",
+      "│000002│   2│FERRETERIA LA PALMA │C00041│261015│Q-0002│261105│  7│T│%-99999999.│",
+      "│000003│   2│FERRETERIA LA PALMA │C00041│261015│Q-0003│261105│  7│T│%-99999999.│",
+      "└──────┴────┴────────────────────┴──────┴──────┴──────┴──────┴───┴─┴───────────┘",
+      " ORDENES DE COMPRA:      3" + std::string(35, ' ') + "TOTAL: %-99999999. ",
+  };
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(f.rig.row(6 + static_cast<int>(i)), want[i]) << i;
+}
+
 struct WayOut {
   std::string keys;
   Outcome::Kind outcome;

@@ -90,6 +90,33 @@ TEST(Povita, ACapitalCAtAPageWaitGoesBackToTheMenu) {
   EXPECT_EQ(f.rig.row(21, 1, 80), std::string(80, ' '));
 }
 
+// A cost of -999999.99 needs one place more than "###,###.##": the query
+// cuts it to its cell as the report does, and the description and the
+// closing bar keep their columns.
+TEST(Povita, ACostWiderThanItsCellIsCutAsTheReportCutsIt) {
+  const auto one_supply = [](ReportFixture& f) {
+    f.tender.quantities.resize(1);
+    const auto slot = static_cast<std::size_t>(f.tender.quantities[0].first);
+    f.inventory.at(slot - 1).set(rec::InventoryRecord::last_cost, -999999.99);
+  };
+  ReportFixture report;
+  one_supply(report);
+  ASSERT_EQ(report.run<reports::Nebazu>("0{Enter}1").kind, Outcome::Kind::KeysExhausted);
+  std::vector<Fields> printed;
+  for (const auto& l : lines_of(report.printed()))
+    if (l.rfind(std::string("\x1b!\0 1", 5), 0) == 0) printed.push_back(report_fields(l));
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].cost, "%-999,999.");
+
+  ReportFixture query;
+  one_supply(query);
+  ASSERT_EQ(query.run<queries::Povita>("").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(screen_fields(query.rig, 6), printed[0]);
+  EXPECT_EQ(query.rig.row(6, 39, 1), "│");
+  EXPECT_EQ(query.rig.row(6, 80, 1), "│");
+  EXPECT_EQ(query.rig.row(7, 1, 5), "└───┴");
+}
+
 TEST(Povita, ATenderWithNothingRequested) {
   ReportFixture f;
   f.tender.quantities.clear();

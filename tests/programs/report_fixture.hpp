@@ -263,6 +263,37 @@ inline void long_tender(ReportFixture& f, int count) {
   }
 }
 
+// A tender of three supplies whose figures pass their masks: a quantity of
+// a million and a half, prices near the bound at a quantity of 1800.5, and
+// so totals of some 1.8 billion. Positions 1 to 3 quote; 3 wins the first
+// and last supply, 1 the second.
+inline void wide_tender(ReportFixture& f) {
+  f.dims_in_use = {1, 20, 1, 1, 1, 1};
+  f.slots = fixture::CatalogueSlots(f.dims_in_use);
+  f.slots.title(1, 1, "ARTICULOS");
+  const struct {
+    const char* name;
+    double quantity, last_cost;
+    std::array<double, 3> prices;
+  } supplies[] = {
+      {"GENERADOR INDUSTRIAL", 1800.5, 990000, {999999.00, 999990.00, 999000.00}},
+      {"TUBO DE ACERO", 25000, 480, {500.00, 510.00, 505.00}},
+      {"TORNILLO", 1500000, 1.10, {1.25, 1.30, 1.20}},
+  };
+  f.inventory.assign(static_cast<std::size_t>(f.slots.total()), rec::InventoryRecord{});
+  f.tender.lines = 20;
+  f.tender.quantities.clear();
+  for (auto& q : f.tender.quotations) q.prices.clear();
+  long slot = 2;
+  for (const auto& s : supplies) {
+    f.slots.supply(f.slots.code_of(1, 1, static_cast<int>(slot)), s.name, "PZA", 10);
+    f.inventory[static_cast<std::size_t>(slot - 1)].set(rec::InventoryRecord::last_cost, s.last_cost);
+    f.tender.quantities.push_back({slot, s.quantity});
+    for (std::size_t p = 0; p < 3; ++p) f.tender.quotations[p].prices.push_back({slot, s.prices[p]});
+    ++slot;
+  }
+}
+
 // The printed lines, split at CR LF; a form feed stays at the start of the
 // line it opens. Bytes after the last line end are an error.
 inline std::vector<std::string> lines_of(const std::string& bytes) {

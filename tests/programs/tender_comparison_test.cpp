@@ -211,6 +211,59 @@ TEST(Mipose, ListOfTheWonSuppliesAndWhatEachSupplierWouldSell) {
   EXPECT_EQ(f.rig.attr(17, 2), attribute_of(1, 7));
 }
 
+// Totals of fifty million pass their masks, as do a quantity of over a
+// million and a price of -999999.99: each is cut to its cell after its
+// "%", and every bar and the B column keep their places; the lowest total
+// is still found on the whole figures.
+TEST(TenderComparisons, AFigureWiderThanItsCellKeepsTheTable) {
+  const std::map<long, Line> lines = {
+      {2, {80, {630112.00, 700000.00, 800000.00, 0, 0}, 1}},
+      {3, {1, {0.31, 0.50, 0.60, 0, 0}, 1}},
+      {4, {1250000, {0, 0, 0.01, 0, 0}, 1}},
+      {5, {0.01, {0, -999999.99, 0, 0, 0}, 1}},
+  };
+  struct Case {
+    const char* name;
+    bool jekota;
+    std::vector<std::string> rows;  // from row 6
+  };
+  const std::vector<Case> cases = {
+      {"JEKOTA",
+       true,
+       {
+           "│  1│1010002│    80.00│PZA │630112.00│700000.00│800000.00│         │         │1│",
+           "│  2│1010003│     1.00│PZA │     0.31│     0.50│     0.60│         │         │1│",
+           "│  3│1010004│%1250000.│PZA │     0.00│     0.00│     0.01│         │         │3│",
+           "│  4│1010005│     0.01│PZA │     0.00│%-999999.│     0.00│         │         │2│",
+           border,
+           " TOTALES POR PROVEEDOR:    │%50408960│%55990000│%64012500│         │         │1│",
+           blank_row,
+           " TOTAL PRECIO ANTERIOR:    1250081.01" + std::string(43, ' '),
+           " TOTAL MEJOR OPCION   :    %50411460." + std::string(43, ' '),
+       }},
+      {"MIPOSE",
+       false,
+       {
+           "│  1│1010002│    80.00│PZA │630112.00│         │         │         │         │1│",
+           "│  2│1010003│     1.00│PZA │     0.31│         │         │         │         │1│",
+           "│  3│1010004│%1250000.│PZA │         │         │     0.01│         │         │3│",
+           "│  4│1010005│     0.01│PZA │         │%-999999.│         │         │         │2│",
+           border,
+           " COMPRAS POR PROVEEDOR:    │%50408960│-10000.00│ 12500.00│     0.00│     0.00│1│",
+           blank_row,
+           " TOTAL MEJOR OPCION   :    %50411460." + std::string(43, ' '),
+           " TOTAL PRECIO ANTERIOR:    1250081.01" + std::string(43, ' '),
+           " PROVEEDOR MAS BAJO   :    %50408960." + std::string(43, ' '),
+       }},
+  };
+  for (const auto& c : cases) {
+    QueryFixture f{3, lines};
+    const auto out = c.jekota ? f.run<queries::Jekota>("{Enter}") : f.run<queries::Mipose>("{Enter}");
+    ASSERT_EQ(out.kind, Kind::KeysExhausted) << c.name;
+    expect_rows(f.rig, 6, c.rows, c.name);
+  }
+}
+
 TEST(TenderComparisons, ATenderWithNothingToListWaitsAtOnceOverAnEmptyWindow) {
   struct Case {
     const char* name;

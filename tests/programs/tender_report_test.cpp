@@ -52,6 +52,28 @@ TEST(TenderReports, PrintedJobsAsGoldenFiles) {
   }
 }
 
+// Totals of 1.8 billion and a quantity of 1.5 million pass their masks:
+// each is cut to its cell after its "%", so the totals of the positions
+// stand apart and every later figure keeps its column.
+TEST(TenderReports, FiguresWiderThanTheirMasksKeepTheirColumns) {
+  struct Case {
+    bool comparison;
+    const char* golden;
+    std::string totals;  // the position totals, from their first column
+  };
+  const std::vector<Case> cases = {
+      {false, "peliva_wide_figures.prn", "%12,500,000.         0.00 %1,800,499,5"},
+      {true, "tibogu_wide_figures.prn", "%1,814,873,1 %1,815,181,9 %1,813,124,5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    ReportFixture f;
+    report_fixture::wide_tender(f);
+    c.comparison ? f.run<reports::Tibogu>("01") : f.run<reports::Peliva>("01");
+    EXPECT_GOLDEN(c.golden, f.printed());
+    EXPECT_NE(f.printed().find(c.totals), std::string::npos);
+  }
+}
 
 // Which sheet (1, 2, ...) holds the first line that contains `text`; 0 none.
 int sheet_of(const std::string& bytes, const std::string& text) {

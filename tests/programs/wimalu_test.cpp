@@ -39,6 +39,19 @@ TEST(Wimalu, ListsEveryRegisteredOrderWithTheListsGuards) {
   EXPECT_EQ(f.rig.printer.jobs_ended(), 1);
 }
 
+// Payment days, amounts and sums a place or two too wide for their masks
+// are cut to their cells after the "%": every later column stays.
+TEST(Wimalu, FiguresWiderThanTheirMasksKeepTheirColumns) {
+  OrderFixture f;
+  f.data.orders({listed_order(2, "1", -9999, 9000000.00, 1350000.00, "Q-0001"),
+                 listed_order(3, "2", 30, 9000000.00, -9999999.99, "Q-0002"),
+                 listed_order(4, "3", 15, -5000000.00, 0, "Q-0003")});
+  f.set_last_folio(3);
+  ASSERT_EQ(f.run<reports::Wimalu>("{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
+  EXPECT_GOLDEN("order_list_wide_figures.prn", f.printed());
+  EXPECT_NE(f.printed().find("%13,000,000. %-8,649,999.   4,350,000.01"), std::string::npos);
+}
+
 // One supplier's orders only, and its count and sums.
 TEST(Wimalu, OneSuppliersOrders) {
   OrderFixture f;

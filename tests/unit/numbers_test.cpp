@@ -81,6 +81,45 @@ TEST(FormatMask, TooWideShowsPercentAndTheWholeFigure) {
   for (const auto& k : cases) EXPECT_EQ(format_mask(k.mask, k.value), k.shown) << k.mask << " " << k.value;
 }
 
+// In a cell the figure is cut to its field after its "%": the text is as
+// wide as the mask, and a figure that fits is shown as format_mask shows it.
+TEST(FormatMaskInCell, CutsTooWideFiguresToTheirFields) {
+  const MaskCase cases[] = {
+      {"######.##", 50408960.31, "%50408960"},
+      {"#,###,###.##", 1800937701.09, "%1,800,937,7"},
+      {"#,###,###.##", 1050916.55, "1,050,916.55"},
+      {"#,###,###.##", -9999999.99, "%-9,999,999."},
+      {"#,###,###.##", -999999.99, " -999,999.99"},
+      {"###", -999, "%-9"},
+      {"#", 10, "%"},
+      {".##", 1.5, "%1."},
+      {"###.##", std::nan(""), "%NAN  "},
+      {"###.##", -HUGE_VAL, "%-INF "},
+      {"###.##", -3.5, " -3.50"},
+      {"TOTAL: #### INSUMOS", 123456, "TOTAL: %123 INSUMOS"},
+      {"TOTAL: #### INSUMOS", 12, "TOTAL:   12 INSUMOS"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(common::format_mask_in_cell(k.mask, k.value), k.shown) << k.mask << " " << k.value;
+    EXPECT_EQ(std::string(k.shown).size(), std::string(k.mask).size()) << k.mask;
+  }
+  EXPECT_EQ(common::format_mask_in_cell("PROVEEDOR #  #### ", {12, 77777}), "PROVEEDOR %  %777 ");
+  EXPECT_EQ(common::format_mask_in_cell("##;", {1, 222, 3}), " 1;%2; 3;");
+}
+
+// Five decimals and more scale a large value past 64 bits.
+TEST(FormatMask, ManyDecimalsKeepEveryDigitOfLargeValues) {
+  const MaskCase cases[] = {
+      {".#####", 2e14, "%200000000000000.00000"},
+      {"###############.#####", 2e14, "200000000000000.00000"},
+      {"###############.#####", -123456789012345.0, "%-123456789012345.00000"},
+      {"##############.######", 98765432109876.5, "98765432109876.500000"},
+      {"##########.#########", 1844674407.3709552, "1844674407.370955229"},
+      {"###,###,###,###,###.#########", 999999999999999.0, "999,999,999,999,999.000000000"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(format_mask(k.mask, k.value), k.shown) << k.mask << " " << k.value;
+}
+
 TEST(FormatMask, LiteralTextAndSeveralFields) {
   EXPECT_EQ(format_mask("HOJA: ###", 7), "HOJA:   7");
   EXPECT_EQ(format_mask("###.#%", 12.34), " 12.3%");
