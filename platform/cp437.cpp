@@ -2,7 +2,7 @@
 
 namespace pc {
 
-static void append_utf8(std::string& out, char32_t cp) {
+void append_utf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {

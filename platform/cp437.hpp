@@ -64,6 +64,8 @@ constexpr int unicode_to_cp437(char32_t cp) {
 
 // The UTF-8 form of a CP437 byte string; NUL shows as a blank.
 std::string cp437_to_utf8(std::string_view bytes);
+// Appends the UTF-8 form of a code point to `out`.
+void append_utf8(std::string& out, char32_t cp);
 // Appends the UTF-8 form of one CP437 byte to `out`, as cp437_to_utf8 does.
 void append_cp437_utf8(std::string& out, std::uint8_t byte);
 // CP437 bytes of a UTF-8 text; characters the code page lacks become '?'.

@@ -9,11 +9,7 @@
 #include "platform/keys.hpp"
 #include "platform/settings.hpp"
 #include "platform/terminal.hpp"
-
-namespace pc {
-// Keys read in a failure: c:97 for a character, e:72 for an extended key.
-void PrintTo(const Key& k, std::ostream* os) { *os << (k.extended ? "e:" : "c:") << k.code; }
-}  // namespace pc
+#include "tests/support/key_print.hpp"
 
 namespace {
 
