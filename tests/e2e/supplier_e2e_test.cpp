@@ -15,6 +15,26 @@ namespace {
 
 using testing_support::SystemSession;
 
+// The supplier the maintenance added under number 6 (the demo set's first
+// free one), through the hand-overs: in use in the supplier list under
+// `short_name` and counted in the company record. Its supplier record, for
+// the caller's own checks.
+rec::SupplierRecord added_as_sixth(const SystemSession& s, const std::string& short_name) {
+  fixture::DataFolder folder{s.data(), fixture::company_file_names("C:", "001")};
+  const auto list = folder.read<rec::SupplierStatusRecord>("C:PRV001.ZOT");
+  const auto suppliers = folder.read<rec::SupplierRecord>("C:POC001.ZOT");
+  const auto company = folder.read<rec::CompanyRecord>("C:CIA001.ZOT");
+  if (list.size() < 6 || suppliers.size() < 6 || company.size() != 1) {
+    ADD_FAILURE() << "records: " << list.size() << " in the list, " << suppliers.size() << " suppliers, "
+                  << company.size() << " company";
+    return {};
+  }
+  EXPECT_EQ(list[5].get(list[5].status), 0);
+  EXPECT_EQ(list[5].get(list[5].short_name), short_name);
+  EXPECT_EQ(company[0].get(company[0].supplier_count), demo::suppliers_in_use + 1);
+  return suppliers[5];
+}
+
 TEST(SupplierEndToEnd, AddInTheMaintenanceFindInTheQueryBackToTheMenu) {
   if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
   SystemSession s({"kefuna", "lexupa"});
@@ -52,18 +72,9 @@ TEST(SupplierEndToEnd, AddInTheMaintenanceFindInTheQueryBackToTheMenu) {
   ASSERT_TRUE(s.at_menu());
 
   // The three files as the maintenance left them, through the hand-overs.
-  fixture::DataFolder folder{s.data(), fixture::company_file_names("C:", "001")};
-  const auto list = folder.read<rec::SupplierStatusRecord>("C:PRV001.ZOT");
-  ASSERT_GE(list.size(), 6u);
-  EXPECT_EQ(list[5].get(list[5].status), 0);
-  EXPECT_EQ(list[5].get(list[5].short_name), pc::utf8_to_cp437("CAFÉ Y TÉ DEL PUERTO SA       "));
-  const auto suppliers = folder.read<rec::SupplierRecord>("C:POC001.ZOT");
-  ASSERT_GE(suppliers.size(), 6u);
-  EXPECT_EQ(suppliers[5].get(suppliers[5].payment_days), 15);
-  EXPECT_EQ(suppliers[5].get(suppliers[5].rfc), "CTP-020202-B12 ");
-  const auto company = folder.read<rec::CompanyRecord>("C:CIA001.ZOT");
-  ASSERT_EQ(company.size(), 1u);
-  EXPECT_EQ(company[0].get(company[0].supplier_count), demo::suppliers_in_use + 1);
+  const rec::SupplierRecord added = added_as_sixth(s, pc::utf8_to_cp437("CAFÉ Y TÉ DEL PUERTO SA       "));
+  EXPECT_EQ(added.get(added.payment_days), 15);
+  EXPECT_EQ(added.get(added.rfc), "CTP-020202-B12 ");
 
   // F1: the supplier data query, from the first supplier on.
   s->send_key("F1");
@@ -111,23 +122,14 @@ TEST(SupplierEndToEnd, AWholeSupplierTypedAheadInOneBurstIsStored) {
   EXPECT_EQ(s->text_at(10, 17, 15), "ING. JOSE NUÑEZ");
   EXPECT_EQ(s->text_at(17, 17, 3), " 30");
 
-  fixture::DataFolder folder{s.data(), fixture::company_file_names("C:", "001")};
-  const auto list = folder.read<rec::SupplierStatusRecord>("C:PRV001.ZOT");
-  ASSERT_GE(list.size(), 6u);
-  EXPECT_EQ(list[5].get(list[5].status), 0);
-  EXPECT_EQ(list[5].get(list[5].short_name), "PLASTICOS AGUILA SA           ");
-  const auto suppliers = folder.read<rec::SupplierRecord>("C:POC001.ZOT");
-  ASSERT_GE(suppliers.size(), 6u);
-  EXPECT_EQ(suppliers[5].get(suppliers[5].contact), pc::utf8_to_cp437("ING. JOSE NUÑEZ") + std::string(25, ' '));
-  EXPECT_EQ(suppliers[5].get(suppliers[5].address).substr(0, 60),
+  const rec::SupplierRecord added = added_as_sixth(s, "PLASTICOS AGUILA SA           ");
+  EXPECT_EQ(added.get(added.contact), pc::utf8_to_cp437("ING. JOSE NUÑEZ") + std::string(25, ' '));
+  EXPECT_EQ(added.get(added.address).substr(0, 60),
             "AV. DEL TRABAJO 120" + std::string(21, ' ') + "COL. INDUSTRIAL     ");
-  EXPECT_EQ(suppliers[5].get(suppliers[5].city), "MONTERREY, N.L.     ");
-  EXPECT_EQ(suppliers[5].get(suppliers[5].fax), "(81) 8340-1201      ");
-  EXPECT_EQ(suppliers[5].get(suppliers[5].rfc), "PAG-930415-K21 ");
-  EXPECT_EQ(suppliers[5].get(suppliers[5].payment_days), 30);
-  const auto company = folder.read<rec::CompanyRecord>("C:CIA001.ZOT");
-  ASSERT_EQ(company.size(), 1u);
-  EXPECT_EQ(company[0].get(company[0].supplier_count), demo::suppliers_in_use + 1);
+  EXPECT_EQ(added.get(added.city), "MONTERREY, N.L.     ");
+  EXPECT_EQ(added.get(added.fax), "(81) 8340-1201      ");
+  EXPECT_EQ(added.get(added.rfc), "PAG-930415-K21 ");
+  EXPECT_EQ(added.get(added.payment_days), 30);
 
   s->send_key("Escape");
   ASSERT_TRUE(s.at_menu());
