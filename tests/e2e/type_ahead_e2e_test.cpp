@@ -113,7 +113,7 @@ TEST_F(TypeAhead, ABurstOfMoreThanFourKilobytesCrossesEveryHandOverWhole) {
 // next program reads F5, not its last two bytes as keys of their own.
 TEST_F(TypeAhead, AKeySplitByAHandOverIsReadWhole) {
   auto e = env();
-  e["COMPRAS_ESC_MS"] = "3000";  // time to see the next probe start
+  e["COMPRAS_ESC_MS"] = "2000";  // time to see the next probe start
   TmuxSession t(PROBE_DIR "/probea", e, dir.path());
   ASSERT_TRUE(t.wait_for("TECLAS A")) << t.screen_text();
   t.send_text("ab!\x1b[1");
