@@ -2,7 +2,7 @@
 
 namespace pc {
 
-static void append_utf8(std::string& out, char32_t cp) {
+void append_utf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -32,20 +32,26 @@ std::string cp437_to_utf8(std::string_view bytes) {
   return out;
 }
 
+std::optional<char32_t> next_code_point(std::string_view s, std::size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  char32_t cp = c;
+  std::size_t len = 1;
+  if (c >= 0xF0) { cp = c & 0x07; len = 4; }
+  else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
+  else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
+  if (i + len > s.size()) return std::nullopt;
+  for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += len;
+  return cp;
+}
+
 std::string utf8_to_cp437(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp = c;
-    std::size_t len = 1;
-    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
-    if (i + len > s.size()) break;
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    const int b = unicode_to_cp437(cp);
+    const auto cp = next_code_point(s, i);
+    if (!cp) break;
+    const int b = unicode_to_cp437(*cp);
     out += static_cast<char>(b < 0 ? '?' : b);
-    i += len;
   }
   return out;
 }

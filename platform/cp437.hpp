@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,10 +64,15 @@ constexpr int unicode_to_cp437(char32_t cp) {
 
 // The UTF-8 form of a CP437 byte string; NUL shows as a blank.
 std::string cp437_to_utf8(std::string_view bytes);
+// Appends the UTF-8 form of a code point to `out`.
+void append_utf8(std::string& out, char32_t cp);
 // Appends the UTF-8 form of one CP437 byte to `out`, as cp437_to_utf8 does.
 void append_cp437_utf8(std::string& out, std::uint8_t byte);
 // CP437 bytes of a UTF-8 text; characters the code page lacks become '?'.
 std::string utf8_to_cp437(std::string_view utf8);
+// The code point that starts at utf8[i], moving i past it; nothing when the
+// text ends inside it. A byte that leads no UTF-8 sequence stands for itself.
+std::optional<char32_t> next_code_point(std::string_view utf8, std::size_t& i);
 
 namespace detail {
 template <std::size_t N>

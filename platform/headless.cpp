@@ -27,7 +27,12 @@ std::vector<ScriptItem> parse_key_script(std::string_view script) {
   std::vector<ScriptItem> out;
   std::string literal;
   auto flush_literal = [&] {
-    for (char c : utf8_to_cp437(literal)) out.push_back({false, Key::ch(static_cast<unsigned char>(c))});
+    // Typed as the terminal types it: a character without a cell is the Unmapped key.
+    for (std::size_t i = 0; i < literal.size();) {
+      const auto cp = next_code_point(literal, i);
+      if (!cp) break;
+      out.push_back({false, key_of_character(*cp)});
+    }
     literal.clear();
   };
   for (std::size_t i = 0; i < script.size(); ++i) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "platform/cp437.hpp"
@@ -101,7 +102,7 @@ void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t n, Clock::time_poin
 }
 
 std::optional<KeyDecoder::Clock::time_point> KeyDecoder::expiry() const {
-  if (buffer_.empty()) return std::nullopt;
+  if (!pending()) return std::nullopt;
   return last_byte_ + esc_wait_;
 }
 
@@ -112,29 +113,56 @@ bool KeyDecoder::expire_if_due(Clock::time_point now) {
   return true;
 }
 
-bool KeyDecoder::pending() const { return !buffer_.empty(); }
+bool KeyDecoder::pending() const { return skipping_ || buffer_.size() > settled_; }
 
-std::optional<Key> KeyDecoder::next() {
-  if (!ready_.empty()) {
-    const Key k = ready_.front();
-    ready_.pop_front();
-    return k;
-  }
-  return decode();
-}
+std::optional<Key> KeyDecoder::next() { return decode(); }
 
 void KeyDecoder::expire() {
-  while (auto k = decode()) ready_.push_back(*k);
-  // What is left is the start of a sequence that will not be finished.
-  if (buffer_.size() == 1 && buffer_[0] == esc) ready_.push_back(Key::ch(ascii::Esc));
-  buffer_.clear();
+  // What is held is read as it stands: the sequence will not be finished.
+  settled_ = buffer_.size();
+  // A sequence being skipped ends with the bytes that came before the silence.
+  if (buffer_.empty()) skipping_ = false;
+}
+
+TypedAhead KeyDecoder::typed_ahead() const {
+  return TypedAhead{buffer_, settled_, skipping_, last_byte_.time_since_epoch().count()};
+}
+
+void KeyDecoder::hold(const TypedAhead& held) {
+  buffer_ = held.bytes;
+  settled_ = std::min(held.settled, held.bytes.size());
+  skipping_ = held.skipping;
+  last_byte_ = Clock::time_point(Clock::duration(held.last_byte_ns));
+}
+
+void KeyDecoder::drop(std::size_t n) {
+  n = std::min(n, buffer_.size());
+  buffer_.erase(0, n);
+  settled_ -= std::min(settled_, n);
 }
 
 std::optional<Key> KeyDecoder::decode() {
-  while (!buffer_.empty()) {
-    const auto b = static_cast<unsigned char>(buffer_[0]);
+  for (;;) {
+    // Settled bytes are read as they stand; the bytes after them (come after
+    // the silence) only once those are gone.
+    const bool settled = settled_ > 0;
+    const std::size_t n = settled ? settled_ : buffer_.size();
+    if (n == 0) return std::nullopt;
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(buffer_[i]); };
+    const auto b = at(0);
+
+    if (skipping_) {
+      // Broken off by a byte that is no part of a sequence: it is read as
+      // what it is.
+      const bool part = b >= 0x20 && b <= 0x7E;
+      if (part) drop(1);
+      // The skip ends at the final byte, or with the silence.
+      skipping_ = part && b <= 0x3F && !(settled && settled_ == 0);
+      continue;
+    }
+
     if (b != static_cast<unsigned char>(esc) && b < 0x80) {
-      buffer_.erase(0, 1);
+      drop(1);
       if (b == 0) continue;  // Ctrl-@ has no character code of its own
       if (b == 127) return Key::ch(ascii::Backspace);
       if (b == '\n') return Key::ch(ascii::Enter);
@@ -144,61 +172,73 @@ std::optional<Key> KeyDecoder::decode() {
     if (b >= 0x80) {
       const std::size_t len = utf8_length(b);
       if (len == 0) {
-        buffer_.erase(0, 1);
+        drop(1);
         continue;
       }
       std::size_t have = 1;
-      while (have < len && have < buffer_.size() &&
-             (static_cast<unsigned char>(buffer_[have]) & 0xC0) == 0x80)
-        ++have;
+      while (have < len && have < n && (at(have) & 0xC0) == 0x80) ++have;
       if (have < len) {
-        if (have == buffer_.size()) return std::nullopt;  // rest still to come
-        buffer_.erase(0, have);                           // broken character
+        if (have == n && !settled) return std::nullopt;  // rest still to come
+        drop(have);                                     // broken character
         continue;
       }
       char32_t cp = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
-      for (std::size_t i = 1; i < len; ++i) cp = (cp << 6) | (static_cast<unsigned char>(buffer_[i]) & 0x3F);
-      buffer_.erase(0, len);
-      const int code = unicode_to_cp437(cp);
-      // Letters only: a glyph of the control range would type a control key.
-      if (code >= 0x80) return Key::ch(code);
-      continue;
+      for (std::size_t i = 1; i < len; ++i) cp = (cp << 6) | (at(i) & 0x3F);
+      drop(len);
+      return key_of_character(cp);
     }
 
     // Escape.
-    if (buffer_.size() < 2) return std::nullopt;
+    if (n < 2) {
+      if (!settled) return std::nullopt;
+      drop(1);
+      return Key::ch(ascii::Esc);
+    }
     const char second = buffer_[1];
-    if (second == '[' && buffer_.size() >= 3 && buffer_[2] == '[') {
+    if (second == '[' && n >= 3 && buffer_[2] == '[') {
       // Linux console: ESC [ [ A .. E are F1-F5.
-      if (buffer_.size() < 4) return std::nullopt;
+      if (n < 4) {
+        if (!settled) return std::nullopt;
+        drop(n);
+        continue;
+      }
       const char f = buffer_[3];
-      buffer_.erase(0, 4);
+      drop(4);
       if (f >= 'A' && f <= 'E') return Key::ext(scan::function_key(f - 'A' + 1));
       continue;
     }
     if (second == '[' || second == 'O') {
+      // Never more than one byte past the longest sequence is looked at, so
+      // a sequence is judged too long at the same byte however it came.
+      const std::size_t end = std::min(n, max_sequence + 1);
       std::size_t i = 2;
-      std::size_t params_end = 2;
-      while (i < buffer_.size() && is_parameter(static_cast<unsigned char>(buffer_[i]))) ++i;
-      params_end = i;
+      while (i < end && is_parameter(at(i))) ++i;
+      const std::size_t params_end = i;
       // rxvt ends its shifted keys with '$', which would otherwise be an intermediate.
-      const bool rxvt_shift = second == '[' && i < buffer_.size() && buffer_[i] == '$' && params_end > 2;
+      const bool rxvt_shift = second == '[' && i < end && buffer_[i] == '$' && params_end > 2;
       if (!rxvt_shift)
-        while (i < buffer_.size() && is_intermediate(static_cast<unsigned char>(buffer_[i]))) ++i;
-      if (i >= buffer_.size()) {
-        if (i > max_sequence) buffer_.clear();
-        return std::nullopt;
+        while (i < end && is_intermediate(at(i))) ++i;
+      if (i > max_sequence) {
+        // No key is this long: the rest of it goes too, up to its final byte.
+        drop(i);
+        skipping_ = !settled || settled_ > 0;
+        continue;
       }
-      const auto f = static_cast<unsigned char>(buffer_[i]);
+      if (i >= n) {
+        if (!settled) return std::nullopt;
+        drop(n);  // unfinished, and nothing more will come
+        continue;
+      }
+      const auto f = at(i);
       if (!rxvt_shift && !is_final(f)) {
         // Broken off by something that is no part of a sequence: drop what came
         // before it and read on from there.
-        buffer_.erase(0, i);
+        drop(i);
         continue;
       }
       const std::string params = buffer_.substr(2, params_end - 2);
       const std::string inter = buffer_.substr(params_end, i - params_end);
-      buffer_.erase(0, i + 1);
+      drop(i + 1);
       std::optional<Key> k;
       if (rxvt_shift) k = tilde_key(first_number(params));
       else if (second == '[') k = csi_key(params, inter, static_cast<char>(f));
@@ -208,10 +248,9 @@ std::optional<Key> KeyDecoder::decode() {
     }
     // Esc followed by anything else (Esc, a digit, a letter) is the Esc key;
     // the next byte is a key of its own.
-    buffer_.erase(0, 1);
+    drop(1);
     return Key::ch(ascii::Esc);
   }
-  return std::nullopt;
 }
 
 }  // namespace pc

@@ -24,10 +24,13 @@ namespace {
 // "CPSB", then a version: a block written by another build of the system is
 // refused rather than misread.
 constexpr std::uint32_t block_magic = 0x42535043;
-constexpr std::uint16_t block_version = 2;
+constexpr std::uint16_t block_version = 3;
 constexpr std::size_t header_size = 12;   // magic, version, reserved, payload length
 constexpr std::size_t trailer_size = 4;   // CRC-32 of header and payload
 constexpr std::size_t max_block = 1 << 20;
+// Keys typed ahead that a block carries at most; a reader holds a few bytes
+// at a time, so more than this is no block of ours.
+constexpr std::size_t max_typed_ahead = 1 << 16;
 constexpr const char* state_fd_variable = "COMPRAS_STATE_FD";
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
@@ -55,6 +58,9 @@ struct Writer {
   void u32(std::uint32_t v) {
     for (int i = 0; i < 4; ++i) u8((v >> (8 * i)) & 0xFF);
   }
+  void u64(std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) u8(static_cast<unsigned>((v >> (8 * i)) & 0xFF));
+  }
   void bytes(const std::uint8_t* p, std::size_t n) { out.insert(out.end(), p, p + n); }
   void text16(const std::string& s) {
     u16(static_cast<unsigned>(s.size()));
@@ -79,6 +85,11 @@ struct Reader {
   std::uint32_t u32() {
     std::uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(u8()) << (8 * i);
+    return v;
+  }
+  std::uint64_t u64() {
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(u8()) << (8 * i);
     return v;
   }
   std::vector<std::uint8_t> bytes(std::size_t k) {
@@ -153,6 +164,12 @@ std::vector<std::uint8_t> StateBlock::encode() const {
     w.u8(terminal_mode->screen_shown ? 1 : 0);
     w.u16(static_cast<unsigned>(terminal_mode->rows));
     w.u16(static_cast<unsigned>(terminal_mode->cols));
+    const TypedAhead& typed = terminal_mode->typed_ahead;
+    w.u32(static_cast<std::uint32_t>(typed.bytes.size()));
+    w.bytes(reinterpret_cast<const std::uint8_t*>(typed.bytes.data()), typed.bytes.size());
+    w.u32(static_cast<std::uint32_t>(typed.settled));
+    w.u8(typed.skipping ? 1 : 0);
+    w.u64(static_cast<std::uint64_t>(typed.last_byte_ns));
   }
 
   std::vector<std::uint8_t> out;
@@ -215,8 +232,16 @@ int StateBlock::decode(const std::vector<std::uint8_t>& bytes) {
     const unsigned shown = r.u8();
     mode.rows = static_cast<int>(r.u16());
     mode.cols = static_cast<int>(r.u16());
-    if (shown > 1) return err::bad_state_block;
+    const std::uint32_t typed_size = r.u32();
+    if (typed_size > max_typed_ahead) return err::bad_state_block;
+    const auto typed = r.bytes(typed_size);
+    mode.typed_ahead.bytes.assign(typed.begin(), typed.end());
+    mode.typed_ahead.settled = r.u32();
+    const unsigned skipping = r.u8();
+    mode.typed_ahead.last_byte_ns = static_cast<std::int64_t>(r.u64());
+    if (shown > 1 || skipping > 1 || mode.typed_ahead.settled > typed_size) return err::bad_state_block;
     mode.screen_shown = shown == 1;
+    mode.typed_ahead.skipping = skipping == 1;
     b.terminal_mode = std::move(mode);
   }
   if (!r.ok || r.pos != payload_size) return err::bad_state_block;

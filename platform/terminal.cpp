@@ -104,7 +104,6 @@ struct TerminalBackend::Impl {
   struct sigaction old_actions[NSIG]{};
 
   KeyDecoder decoder;
-  int esc_wait_ms = Settings::default_esc_wait_ms;
 
   Screen last{};
   bool have_last = false;
@@ -139,6 +138,7 @@ struct TerminalBackend::Impl {
   void leave_screen(std::string& out);
   void send(const std::string& out) const { write_all(STDOUT_FILENO, out.data(), out.size()); }
   void drain_wake();
+  void give_back_typed_ahead();
   [[noreturn]] void terminal_lost();
 };
 
@@ -310,6 +310,44 @@ void TerminalBackend::Impl::drain_wake() {
   }
 }
 
+namespace {
+
+// Whether this process may put bytes back into its terminal's input: the
+// terminal must be its controlling one, and the kernel may forbid it.
+bool can_push_input() {
+  if (::tcgetsid(STDIN_FILENO) != ::getsid(0)) return false;
+  const int fd = ::open("/proc/sys/dev/tty/legacy_tiocsti", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true;  // a kernel that always allows it
+  char c = '1';
+  const ssize_t n = ::read(fd, &c, 1);
+  ::close(fd);
+  return n != 1 || c != '0';
+}
+
+}  // namespace
+
+// Before a child program or the shell takes the terminal: the bytes this
+// program read and did not take as keys go back into the terminal's input,
+// ahead of what it still holds, so that whoever reads next gets them all in
+// order. Where the kernel does not allow it they stay here, for this program
+// after the child.
+void TerminalBackend::Impl::give_back_typed_ahead() {
+  if (decoder.typed_ahead().bytes.empty() || !can_push_input()) return;
+  // What the terminal still holds is taken first, to go back behind them.
+  for (;;) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    std::uint8_t buf[256];
+    if (::poll(&fd, 1, 0) <= 0 || !(fd.revents & POLLIN)) break;
+    const ssize_t r = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (r <= 0) break;
+    decoder.feed(buf, static_cast<std::size_t>(r), Clock::now());
+  }
+  const std::string bytes = decoder.typed_ahead().bytes;
+  std::size_t pushed = 0;
+  while (pushed < bytes.size() && ::ioctl(STDIN_FILENO, TIOCSTI, &bytes[pushed]) == 0) ++pushed;
+  decoder.forget(pushed);
+}
+
 void TerminalBackend::Impl::terminal_lost() {
   // The terminal hung up or stopped giving input: nobody can answer a key
   // wait any more, so end as a hang-up would.
@@ -339,8 +377,9 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const TerminalStart& how
   const std::optional<TerminalMode>& handed = how.original;
   if (handed && handed->termios_bytes.size() == sizeof(termios))
     std::memcpy(&m.original, handed->termios_bytes.data(), sizeof(termios));
-  m.esc_wait_ms = how.esc_wait_ms;
   m.decoder = KeyDecoder{how.esc_wait_ms};
+  // The keys the program before this one read and did not take come first.
+  if (handed) m.decoder.hold(handed->typed_ahead);
   if (m.caps.colors >= 16) m.colors = ColorMode::Sixteen;
   else if (m.caps.colors >= 8) m.colors = ColorMode::Eight;
 
@@ -403,7 +442,9 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
     }
     auto now = Clock::now();
     if (m.decoder.expire_if_due(now)) continue;
-    if (waited && timeout_ms >= 0 && now >= deadline) return std::nullopt;
+    // Once the time is up, what the terminal has delivered already is still
+    // read, so that a key half read is finished rather than cut.
+    const bool late = waited && timeout_ms >= 0 && now >= deadline;
 
     int wait = -1;
     if (timeout_ms >= 0)
@@ -412,7 +453,7 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
       const int left = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*expiry - now).count());
       wait = wait < 0 ? left : std::min(wait, left);
     }
-    if (wait < 0 && timeout_ms >= 0) wait = 0;
+    if ((wait < 0 && timeout_ms >= 0) || late) wait = 0;
 
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {m.wake[0], POLLIN, 0}};
     const int n = ::poll(fds, m.wake[0] >= 0 ? 2 : 1, wait);
@@ -421,6 +462,7 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
       if (errno == EINTR) continue;
       m.terminal_lost();
     }
+    if (n == 0 && late) return std::nullopt;
     if (n > 0 && (fds[1].revents & POLLIN)) {
       m.drain_wake();
       if (!m.suspended) {
@@ -429,10 +471,12 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
       }
     }
     if (fds[0].revents & POLLIN) {
-      std::uint8_t buf[256];
-      const ssize_t r = ::read(STDIN_FILENO, buf, sizeof buf);
+      // One byte at a time: what no key of this program needs stays in the
+      // terminal, for the next program or a child to read.
+      std::uint8_t byte = 0;
+      const ssize_t r = ::read(STDIN_FILENO, &byte, 1);
       if (r > 0) {
-        m.decoder.feed(buf, static_cast<std::size_t>(r), Clock::now());
+        m.decoder.feed(&byte, 1, Clock::now());
       } else if (r == 0 || (errno != EINTR && errno != EAGAIN)) {
         m.terminal_lost();
       }
@@ -478,12 +522,14 @@ TerminalMode TerminalBackend::original_mode() const {
   mode.screen_shown = !m.too_small && !m.suspended && !m.restored;
   mode.rows = m.rows;
   mode.cols = m.cols;
+  mode.typed_ahead = m.decoder.typed_ahead();
   return mode;
 }
 
 void TerminalBackend::suspend() {
   Impl& m = *impl_;
   if (m.suspended || m.restored) return;
+  m.give_back_typed_ahead();
   std::string out;
   m.leave_screen(out);
   m.send(out);
@@ -499,7 +545,8 @@ void TerminalBackend::resume() {
   m.send(m.caps.enter_program);
   m.suspended = false;
   rescue.suspended = 0;
-  m.decoder = KeyDecoder{m.esc_wait_ms};
+  // What the child left unread is still in the terminal, behind whatever
+  // could not be handed to it.
   m.fit_to_window();
 }
 
@@ -516,6 +563,7 @@ void TerminalBackend::restore() {
   if (m.restored) return;
   m.restored = true;
   if (!m.suspended) {
+    m.give_back_typed_ahead();
     std::string out;
     m.leave_screen(out);
     m.send(out);

@@ -20,9 +20,21 @@
 
 namespace pc {
 
+// What a key decoder holds and no program has taken as keys yet: it goes
+// with a hand-over to the next program, which reads it before the
+// terminal's own input (the bytes after it).
+struct TypedAhead {
+  std::string bytes;        // oldest first
+  std::size_t settled = 0;  // how many of them no longer wait for more bytes
+  bool skipping = false;    // inside a sequence too long to be a key, dropped up to its end
+  std::int64_t last_byte_ns = 0;  // steady clock of the last byte that came
+
+  friend bool operator==(const TypedAhead&, const TypedAhead&) = default;
+};
+
 // The terminal's mode before the system touched it (termios bytes), carried
-// from program to program so the last one restores it; and what the
-// terminal shows at the hand-over.
+// from program to program so the last one restores it; what the terminal
+// shows at the hand-over; and the keys typed ahead.
 struct TerminalMode {
   std::vector<std::uint8_t> termios_bytes;
   // The terminal shows the screen handed over, in a window of rows x cols:
@@ -30,11 +42,13 @@ struct TerminalMode {
   bool screen_shown = false;
   int rows = 0;
   int cols = 0;
+  TypedAhead typed_ahead;
 };
 
 // Turns the bytes a terminal sends into PC keys. Pure: no I/O and no clock of
 // its own (the caller says when bytes came and what time it is), so tests can
-// feed it sequences and moments directly.
+// feed it sequences and moments directly. The keys depend only on the bytes
+// and on the moments of silence, never on how the reads split the bytes.
 class KeyDecoder {
  public:
   using Clock = std::chrono::steady_clock;
@@ -64,12 +78,25 @@ class KeyDecoder {
   // True when bytes are held waiting for the rest of a sequence.
   bool pending() const;
 
+  // Everything held, to hand to another decoder; hold() takes it over in
+  // place of what this one holds.
+  TypedAhead typed_ahead() const;
+  void hold(const TypedAhead& held);
+  // Takes the first n bytes held away, as handed on elsewhere.
+  void forget(std::size_t n) { drop(n); }
+
  private:
   // One key from the front of buffer_, or nothing when it holds only the
   // start of a sequence (or nothing at all).
   std::optional<Key> decode();
+  void drop(std::size_t n);
   std::string buffer_;
-  std::deque<Key> ready_;  // keys settled by expire()
+  // The first settled_ bytes of buffer_ came before a silence: they are
+  // read as they stand, without waiting for more.
+  std::size_t settled_ = 0;
+  // Inside a sequence too long to be a key: its bytes are dropped up to
+  // its final byte.
+  bool skipping_ = false;
   std::chrono::milliseconds esc_wait_;
   Clock::time_point last_byte_{};
 };

@@ -175,6 +175,16 @@ TEST_F(MenuEndToEnd, FunctionKeyFromTheThirdLevelToAProgramNotInstalled) {
   EXPECT_EQ(screen_once_equal(s.terminal(), main_screen), main_screen);
 }
 
+// Keys typed ahead of the supplies maintenance reach it; what it leaves
+// comes back to the menu, which then opens the maintenance pull-down.
+TEST_F(MenuEndToEnd, TheSuppliesMaintenanceGetsTheKeysTypedAheadOfIt) {
+  s.start({{"COMPRAS_GOMEXI4", "timeout --foreground 5 dd bs=1 count=3 2>/dev/null > gomexi.keys"}});
+  ASSERT_TRUE(s.log_in());
+  s->send_text("12abc4");
+  ASSERT_TRUE(s.shows("1) Aumentar archivos"));
+  EXPECT_EQ(slurp(s.data() / "gomexi.keys"), "abc");
+}
+
 TEST_F(MenuEndToEnd, LeavingWithEscThenTheQuickStart) {
   {
     ASSERT_TRUE(start_to_menu());

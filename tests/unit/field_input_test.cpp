@@ -41,6 +41,12 @@ TEST(FieldInput, EditsEndsAndRefusesByTypeAndWidth) {
       {"control codes refused", true, 3, 5,
        "{#0}{#4}{#7}{#9}{#10}{#11}{#12}{#14}{#26}{#28}{#31}{#127}a{Enter}", "a", "\r", 12, 0},
       {"full field refuses, backspace still erases", false, 3, 2, "abc{Bksp}d{Enter}", "ad", "\r", 1, 0},
+      {"a letter without a cell rings and is not stored", true, 3, 20, "PLASTICOS ÁGUILA{Enter}", "PLASTICOS GUILA",
+       "\r", 1, 0},
+      {"the euro sign and emoji ring", true, 3, 5, "5€😀Ó{Enter}", "5", "\r", 3, 0},
+      {"the letters of the code page are taken", true, 3, 10, "ñÑüÜÉ¿¡áç{Enter}", "\xA4\xA5\x81\x9A\x90\xA8\xAD\xA0\x87",
+       "\r", 0, 0},
+      {"a letter without a cell is no one-key reply", true, 3, 1, "Úz", "z", "z", 1, 0},
       {"manual editor does not end when full", false, 1, 1, "12{Esc}", "1", "\x1b", 1, 0},
   };
   for (const auto& c : cases) {

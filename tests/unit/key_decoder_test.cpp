@@ -9,6 +9,7 @@
 #include "platform/keys.hpp"
 #include "platform/settings.hpp"
 #include "platform/terminal.hpp"
+#include "tests/support/key_print.hpp"
 
 namespace {
 
@@ -18,6 +19,7 @@ namespace scan = pc::scan;
 Key ch(int c) { return Key::ch(c); }
 Key ext(int s) { return Key::ext(s); }
 const Key esc = Key::ch(27);
+const Key unmapped = Key::ext(scan::Unmapped);
 
 std::vector<Key> drain(pc::KeyDecoder& d) {
   std::vector<Key> out;
@@ -99,8 +101,9 @@ const std::vector<Case> cases = {
 
     {"Spanish letters in UTF-8", "áéíóúñÑü¿¡",
      {ch(160), ch(130), ch(161), ch(162), ch(163), ch(164), ch(165), ch(129), ch(168), ch(173)}},
-    {"characters outside the code page are dropped", "a€b😀c", {ch('a'), ch('b'), ch('c')}},
-    {"control-range glyphs are not typed as control keys", "a☺b", {ch('a'), ch('b')}},
+    {"characters outside the code page are a key of their own", "a€bÁ😀c",
+     {ch('a'), unmapped, ch('b'), unmapped, unmapped, ch('c')}},
+    {"control-range glyphs are not typed as control keys", "a☺•b", {ch('a'), unmapped, unmapped, ch('b')}},
     {"broken UTF-8 is dropped", "\x80" "a\xC3" "b\xE2\x82", {ch('a'), ch('b')}},
 };
 
@@ -182,6 +185,97 @@ TEST(KeyDecoder, KeysSettledByExpireComeBeforeLaterBytes) {
   d.expire();
   d.feed("b");
   EXPECT_EQ(drain(d), (std::vector<Key>{ch('a'), esc, ch('b')}));
+}
+
+// The keys of `bytes` fed in two reads, split after `at` bytes, with the
+// line falling silent only at the end.
+std::vector<Key> decode_split(const std::string& bytes, std::size_t at) {
+  pc::KeyDecoder d;
+  d.feed(bytes.substr(0, at));
+  std::vector<Key> out = drain(d);
+  d.feed(bytes.substr(at));
+  for (Key k : drain(d)) out.push_back(k);
+  d.expire();
+  for (Key k : drain(d)) out.push_back(k);
+  return out;
+}
+
+// No key takes more than 33 bytes: a longer sequence is dropped up to its
+// final byte, wherever the reads split it.
+TEST(KeyDecoder, ASequenceTooLongIsDroppedWholeHoweverTheReadsSplitIt) {
+  const std::string esc_csi = "\x1b[";
+  const Case cases[] = {
+      {"33 bytes unfinished, then its rest", esc_csi + std::string(31, '1') + "5~x", {ch('x')}},
+      {"33 bytes with its final is a key", esc_csi + std::string(28, '0') + "15~x", {ext(scan::F5), ch('x')}},
+      {"34 bytes with its final is none", esc_csi + std::string(29, '0') + "15~x", {ch('x')}},
+      {"too long, broken off by Enter", esc_csi + std::string(40, ';') + "\r" "y", {ch(13), ch('y')}},
+      {"too long, then the next key", esc_csi + std::string(36, '2') + "A\x1b[B", {ext(scan::Down)}},
+      {"too long SS3", "\x1bO" + std::string(35, ';') + "Pz", {ch('z')}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decode(c.bytes, false), c.keys) << c.what;
+    EXPECT_EQ(decode(c.bytes, true), c.keys) << c.what << " (byte by byte)";
+    for (std::size_t at = 1; at < c.bytes.size(); ++at)
+      EXPECT_EQ(decode_split(c.bytes, at), c.keys) << c.what << " (split after " << at << ")";
+  }
+}
+
+// What one decoder holds, handed to another as a hand-over hands it: the
+// keys are those of one decoder reading everything, at every split.
+TEST(KeyDecoder, WhatItHoldsGoesToTheNextDecoderWhole) {
+  const Case cases[] = {
+      {"F5 split anywhere", "a\x1b[15~b", {ch('a'), ext(scan::F5), ch('b')}},
+      {"Esc then a letter", "\x1bxy", {esc, ch('x'), ch('y')}},
+      {"a letter split in its UTF-8 bytes", "ñ€", {ch(164), unmapped}},
+      {"a sequence too long, mid-way", "\x1b[" + std::string(40, '9') + "~q", {ch('q')}},
+      {"Linux console F2", "\x1b[[Bk", {ext(scan::F2), ch('k')}},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t at = 0; at <= c.bytes.size(); ++at) {
+      pc::KeyDecoder first;
+      first.feed(c.bytes.substr(0, at));
+      std::vector<Key> keys = drain(first);
+      pc::KeyDecoder next;
+      next.hold(first.typed_ahead());
+      next.feed(c.bytes.substr(at));
+      for (Key k : drain(next)) keys.push_back(k);
+      next.expire();
+      for (Key k : drain(next)) keys.push_back(k);
+      EXPECT_EQ(keys, c.keys) << c.what << " (handed over after " << at << ")";
+    }
+  }
+}
+
+// The wait after an Esc runs on across a hand-over: an Esc whose wait was
+// over stays an Esc, one still waiting may begin a function key, and the
+// next decoder's wait ends when the first one's would have.
+TEST(KeyDecoder, TheWaitAfterAnEscRunsOnAcrossAHandOver) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* what;
+    bool waited_out;
+    std::chrono::milliseconds rest_after;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"waited out", true, 40ms, {esc, ch('['), ch('A')}},
+      {"still waiting", false, 20ms, {ext(scan::Up)}},
+  };
+  const auto t0 = pc::KeyDecoder::Clock::now();
+  for (const Case& c : cases) {
+    pc::KeyDecoder first(30);
+    first.feed("\x1b", t0);
+    if (c.waited_out) {
+      EXPECT_TRUE(first.expire_if_due(t0 + 30ms)) << c.what;
+    }
+    pc::KeyDecoder next(30);
+    next.hold(first.typed_ahead());
+    if (!c.waited_out) {
+      EXPECT_EQ(next.expiry(), t0 + 30ms) << c.what;
+    }
+    next.feed("[A", t0 + c.rest_after);
+    EXPECT_EQ(drain(next), c.keys) << c.what;
+  }
 }
 
 }  // namespace

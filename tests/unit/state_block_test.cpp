@@ -31,7 +31,8 @@ StateBlock sample_block() {
   b.foreground = 30;
   b.background = 4;
   b.channels = {{4, 17, 535, "C:EMPRESA.DAT", "/data/EMPRESA.DAT"}, {14, 21, 135, "PROVLIST.DAT", "/data/PROVLIST.DAT"}};
-  b.terminal_mode = pc::TerminalMode{{9, 8, 7, 0, 6}, true, 25, 132};
+  // Keys typed ahead: a letter, then the start of a function key's sequence.
+  b.terminal_mode = pc::TerminalMode{{9, 8, 7, 0, 6}, true, 25, 132, {"a\x1b[1", 1, false, 123456789012345}};
   return b;
 }
 
@@ -58,6 +59,7 @@ void expect_same(const StateBlock& a, const StateBlock& b) {
     EXPECT_EQ(a.terminal_mode->screen_shown, b.terminal_mode->screen_shown);
     EXPECT_EQ(a.terminal_mode->rows, b.terminal_mode->rows);
     EXPECT_EQ(a.terminal_mode->cols, b.terminal_mode->cols);
+    EXPECT_EQ(a.terminal_mode->typed_ahead, b.terminal_mode->typed_ahead);
   }
 }
 
@@ -141,6 +143,9 @@ TEST(StateBlock, WellSealedButForeignOrNonsenseIsRefused) {
       {"channel 0", [](StateBlock& b) { b.channels[0].channel = 0; }},
       {"record length 0", [](StateBlock& b) { b.channels[1].record_length = 0; }},
       {"negative descriptor", [](StateBlock& b) { b.channels[0].fd = -1; }},
+      {"more settled bytes than held", [](StateBlock& b) { b.terminal_mode->typed_ahead.settled = 5; }},
+      {"more typed ahead than any reader holds",
+       [](StateBlock& b) { b.terminal_mode->typed_ahead.bytes.assign(70000, 'x'); }},
   };
   for (const auto& c : field_cases) {
     StateBlock spoilt = sample_block();

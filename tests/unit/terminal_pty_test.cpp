@@ -181,6 +181,34 @@ TEST(TerminalPty, KeysArriveDecodedAndTheModeIsGivenBack) {
   }
 }
 
+// A program that looks for a key now and then (a print run for its pause
+// key) reads a key the terminal holds whole at one look, however long it
+// waits between looks.
+TEST(TerminalPty, APollReadsAWholeKeyTheTerminalHolds) {
+  Pty pty;
+  start_child(pty, 25, 80, [] {
+    auto backend = pc::TerminalBackend::start(std::nullopt);
+    if (!backend) return 90;
+    pc::Console console(*backend);
+    console.write("LISTO ñ░"_cp);
+    for (int look = 0; look < 100; ++look) {
+      if (const auto k = console.poll_key()) {
+        backend->restore();
+        return key_code(*k);
+      }
+      console.pause_ms(60);  // longer than the wait after an Esc
+    }
+    return 91;
+  });
+  ASSERT_TRUE(pty.wait_for(ready_mark));
+  pty.send("\x1b[15~");
+  pty.finish();
+  ASSERT_TRUE(WIFEXITED(pty.status));
+  EXPECT_EQ(WEXITSTATUS(pty.status), 128 + pc::scan::F5);
+  ::close(pty.master);
+  ::close(pty.slave);
+}
+
 TEST(TerminalPty, SignalsAndCrashesGiveTheTerminalBack) {
   struct Ending {
     const char* what;

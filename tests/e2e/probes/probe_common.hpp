@@ -42,6 +42,47 @@ inline bool next_hop(common::CommonRoutines& program, const char* target) {
   return false;
 }
 
+// Type-ahead mode, when PROBE_KEYS names a file: the probe shows `mark`,
+// then reads keys and appends them to the file, one a line ("c 97" for a
+// character, "e 72" for an extended key). After "!" it polls once more and
+// hands over to `next`; "&" runs the supplies maintenance as a child (a
+// line "child" marks where), and so does Esc with PROBE_ESC_CHILD; "." ends
+// the run.
+inline bool relay_keys(common::CommonRoutines& program, const char* mark, const char* next) {
+  const char* file = std::getenv("PROBE_KEYS");
+  if (!file) return false;
+  std::string lines;
+  const auto save = [&] {
+    const int fd = ::open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) (void)!::write(fd, lines.data(), lines.size()), ::close(fd);
+    lines.clear();
+  };
+  const auto record = [&](const pc::Key& k) {
+    lines += (k.extended ? "e " : "c ") + std::to_string(k.code) + "\n";
+  };
+  const bool esc_child = std::getenv("PROBE_ESC_CHILD") != nullptr;
+  program.print_at(1, 1, mark);
+  program.refresh_screen();
+  for (;;) {
+    const pc::Key k = program.wait_pc_key();
+    record(k);
+    if (k == pc::Key::ch('.')) break;
+    if (k == pc::Key::ch('!')) {
+      if (const auto polled = program.poll_pc_key()) record(*polled);
+      save();
+      (void)program.hand_over(next);
+    }
+    if (k == pc::Key::ch('&') || (esc_child && k == pc::Key::ch(pc::ascii::Esc))) {
+      lines += "child\n";
+      save();
+      (void)program.run_child("\\KALUNE4\\GOMEXI");
+    }
+  }
+  save();
+  program.end_to_os();
+  return true;
+}
+
 // The record both probes read and write on channel 4, and the one of a
 // channel that the hand-over must close.
 struct ProbeRecord : rec::RecordBytes<32> {

@@ -1,6 +1,7 @@
 // Probe A: paints known texts and colours, opens channel 4 on a data file
 // and writes a record, fills the shared state, and hands over to probe B
-// (PROBE_END=fatal: ends on a refused file name instead).
+// (PROBE_END=fatal: ends on a refused file name instead; PROBE_KEYS: relays
+// the keys typed ahead, see relay_keys).
 #pragma once
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,7 @@ class ProbeA : public common::CommonRoutines {
 
   void run() override {
     using namespace pc::literals;
+    if (relay_keys(*this, "TECLAS A", "\\DUVANE\\PROBEB")) return;
     set_color_7_0();
     clear_screen();
     set_color(14, 4);

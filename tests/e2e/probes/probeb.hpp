@@ -1,6 +1,7 @@
 // Probe B: shows what the hand-over brought (the screen of probe A stays
 // under it), reads and writes the inherited channel 4 without opening it,
-// lists the data files it holds open, waits for a key and ends.
+// lists the data files it holds open, waits for a key and ends (PROBE_KEYS:
+// relays the keys typed ahead, see relay_keys).
 #pragma once
 #include <unistd.h>
 
@@ -21,6 +22,7 @@ class ProbeB : public common::CommonRoutines {
 
   void run() override {
     using namespace pc::literals;
+    if (relay_keys(*this, "TECLAS B", "\\DUVANE\\PROBEA")) return;
     const pc::Screen& received = machine_.console.screen();
     char attr[32];
     std::snprintf(attr, sizeof attr, "ATRIBUTO: %02X CURSOR: %d,%d", received.attr_at(2, 5), received.cursor_row,
