@@ -348,6 +348,15 @@ class CommonRoutines {
                            std::source_location where = std::source_location::current()) {
     open_channel(channel, dos_name, R::size, true, where);
   }
+  // A work file of this copy's own standing for the file of that name (an
+  // index of the system's, built here and sorted by sort_work_file): new
+  // and empty, reached by no other copy of the system, gone when the
+  // channel is closed. The file of the name stays as it is meanwhile.
+  template <rec::Record R>
+  void open_work_file(int channel, std::string_view dos_name,
+                      std::source_location where = std::source_location::current()) {
+    guard([&] { return platform.files.open_work_file(channel, dos_name, static_cast<int>(R::size)); }, where);
+  }
   template <rec::Record R>
   void get_record(int channel, long record, R& r, std::source_location where = std::source_location::current()) {
     read_channel_records(channel, record, 1, r.data(), R::size, where);
@@ -444,6 +453,11 @@ class CommonRoutines {
   // 2-byte integer: above 32767 it reads negative). The file must be closed
   // on every channel meanwhile. A failure is the caller's to report.
   void sort_file(std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count);
+  // The same call for the work file open on the channel, standing for the
+  // file sort_spec names: it stays open on the channel, sorted, and a copy
+  // takes the place of the named file whole, so another copy of the system
+  // that opens the name finds a whole index, its own or this one.
+  void sort_work_file(int channel, std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count);
 
   // ---- Program control ----
   // Hands over to a program of the system ("\DUVANE\BETUXA"); returns its

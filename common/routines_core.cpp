@@ -153,6 +153,11 @@ void CommonRoutines::sort_file(std::string_view sort_spec, std::int16_t& sort_st
   pc::sort_file(platform.settings, sort_spec, sort_status, sort_count);
 }
 
+void CommonRoutines::sort_work_file(int channel, std::string_view sort_spec, std::int16_t& sort_status,
+                                    std::int16_t& sort_count) {
+  pc::sort_work_file(platform.files, channel, sort_spec, sort_status, sort_count);
+}
+
 namespace {
 constexpr std::size_t print_block_size = 16 * 1024;
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/dosname.hpp"
 #include "platform/errors.hpp"
+#include "platform/private_files.hpp"
 
 namespace pc {
 
@@ -147,11 +148,32 @@ int RecordFiles::open_existing(int channel, std::string_view dos_name, int recor
   return open_channel(channel, dos_name, record_length, false);
 }
 
-int RecordFiles::open_channel(int channel, std::string_view dos_name, int record_length, bool create) {
-  if (auto e = injected(FileOp::Open, channel)) return *e;
+int RecordFiles::check_new_channel(int channel, int record_length) const {
   if (channel < 1 || channel > 255) return err::bad_channel;
   if (channels_.count(channel)) return err::file_already_open;
   if (record_length < 1 || record_length > 32767) return err::bad_record_length;
+  return 0;
+}
+
+int RecordFiles::open_work_file(int channel, std::string_view dos_name, int record_length) {
+  if (auto e = injected(FileOp::Open, channel)) return *e;
+  if (const int e = check_new_channel(channel, record_length)) return e;
+  const HostPath hp = map_dos_name(settings_, dos_name);
+  if (hp.error) return hp.error;
+  PrivateFile work;
+  if (const int e = make_unnamed_private_file(std::filesystem::path(hp.path).parent_path().string(), work))
+    return error_from_errno(e);
+  ChannelInfo c{channel, work.fd, record_length, std::string(dos_name), hp.path};
+  // Nobody else reaches it: its reads and writes hold nothing.
+  c.sole_use = true;
+  c.work_file = true;
+  channels_[channel] = std::move(c);
+  return 0;
+}
+
+int RecordFiles::open_channel(int channel, std::string_view dos_name, int record_length, bool create) {
+  if (auto e = injected(FileOp::Open, channel)) return *e;
+  if (const int e = check_new_channel(channel, record_length)) return e;
   const HostPath hp = map_dos_name(settings_, dos_name);
   if (hp.error) return hp.error;
   const int fd = ::open(hp.path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
@@ -211,7 +233,7 @@ int RecordFiles::remove(std::string_view dos_name) {
   if (hp.error) return hp.error;
   // Deleting a file still open on a channel would lose what is written there.
   for (const auto& [ch, info] : channels_)
-    if (info.host_path == hp.path) return err::file_already_open;
+    if (info.host_path == hp.path && !info.work_file) return err::file_already_open;
   if (::unlink(hp.path.c_str()) != 0 && errno != ENOENT) return error_from_errno(errno);
   return 0;
 }

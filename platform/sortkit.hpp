@@ -13,15 +13,19 @@
 // in place of "Y" means no selection. Numbers are decimal ("01" is 1); a
 // file name cannot hold a "\", so names are of the form "C:NAME.EXT".
 //
-// The file is rewritten through a temporary file in its own folder and a
-// rename, so a failed sort leaves it as it was. On failure count is 0; on
-// success it is the number of records kept, as a 2-byte integer (above
+// The file is rewritten through a private file in its own folder and a
+// rename, so a failed sort leaves it as it was, and another copy of the
+// system opening it meanwhile finds the old file or the new one whole. The
+// private file of a copy killed before its rename is removed by the next
+// sort in that folder (platform/private_files.hpp). On failure count is 0;
+// on success it is the number of records kept, as a 2-byte integer (above
 // 32767 it reads negative; callers add 65536). More than 65535 records kept
 // is no_room, the file left as it was.
 #pragma once
 #include <cstdint>
 #include <string_view>
 
+#include "platform/files.hpp"
 #include "platform/settings.hpp"
 
 namespace pc {
@@ -37,5 +41,12 @@ inline constexpr int bad_length = 6;       // the record length does not divide 
 }  // namespace sort_status
 
 void sort_file(const Settings& settings, std::string_view spec, std::int16_t& status, std::int16_t& count);
+
+// The same call for a work file open on the channel (RecordFiles::
+// open_work_file) in place of the file the spec names, which must be the
+// file it stands for: the work file is sorted and stays open, sorted, on
+// the channel, and a copy of it takes the place of the named file.
+void sort_work_file(RecordFiles& files, int channel, std::string_view spec, std::int16_t& status,
+                    std::int16_t& count);
 
 }  // namespace pc
