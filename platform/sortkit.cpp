@@ -129,6 +129,12 @@ std::optional<Spec> parse(std::string_view text) {
     spec.keys.push_back({*position, *key_length, *order == "D", *type == "A"});
   }
   if (spec.keys.empty()) return std::nullopt;
+  // Each record's keys are laid out apart from it for the sort: keys longer
+  // together than the record would let a short text ask for any amount of
+  // memory.
+  long key_bytes = 0;
+  for (const Key& k : spec.keys) key_bytes += k.length;
+  if (key_bytes > spec.record_length) return std::nullopt;
 
   auto selection = next();
   if (selection == "Y") {

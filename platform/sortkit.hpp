@@ -8,7 +8,7 @@
 //     \ record length \ N \ N \ 0 \ keys... \ 0 \ Y \ conditions... \ 0
 // a key is position (from 1) \ length \ order (A ascending, D descending)
 // \ type (A: only a-z folded to A-Z, every other byte by its code; H: raw
-// bytes); a condition is D \ position \ 2 \ I \ E \ constant (drop the
+// bytes), the keys together no longer than the record; a condition is D \ position \ 2 \ I \ E \ constant (drop the
 // records whose 2-byte little-endian integer there equals the constant). "N"
 // in place of "Y" means no selection. Numbers are decimal ("01" is 1); a
 // file name cannot hold a "\", so names are of the form "C:NAME.EXT".

@@ -232,6 +232,8 @@ TEST_F(SortFixture, FailuresReportAStatusAndLeaveTheFileAsItWas) {
       {"prompt field", head + "\\0\\54\\X\\N\\0\\1\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
       {"no key", head + "\\0\\54\\N\\N\\0\\0\\N", pc::sort_status::bad_spec},
       {"key past the record", head + "\\0\\54\\N\\N\\0\\11\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
+      {"keys longer together than the record", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\1\\45\\A\\H\\0\\N",
+       pc::sort_status::bad_spec},
       {"key position 0", head + "\\0\\54\\N\\N\\0\\0\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
       {"key order", head + "\\0\\54\\N\\N\\0\\1\\45\\X\\A\\0\\N", pc::sort_status::bad_spec},
       {"key type", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\B\\0\\N", pc::sort_status::bad_spec},
