@@ -34,20 +34,6 @@ constexpr off_t open_mark = off_t{1} << 62;
 // How long a read or write waits out another copy's hold of its record.
 constexpr auto io_hold_wait = std::chrono::seconds(1);
 
-// One lock request of the open file description; 0 or the errno.
-int set_lock(int fd, short type, off_t start, off_t length) {
-  struct flock fl {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = start;
-  fl.l_len = length;
-  fl.l_pid = 0;
-  while (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
-}
-
 // The file system keeps no such locks.
 bool unsupported(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
 // Another open file holds a conflicting lock.
@@ -82,7 +68,7 @@ class IoHold {
     if (!c.locking || c.sole_use) return;
     const auto give_up = std::chrono::steady_clock::now() + io_hold_wait;
     for (;;) {
-      const int e = set_lock(c.fd, type, at, length_);
+      const int e = set_open_file_lock(c.fd, type, at, length_);
       if (e == 0) {
         held_ = true;
         return;
@@ -101,7 +87,7 @@ class IoHold {
     }
   }
   ~IoHold() {
-    if (held_) (void)set_lock(c_.fd, F_UNLCK, at_, length_);
+    if (held_) (void)set_open_file_lock(c_.fd, F_UNLCK, at_, length_);
   }
   IoHold(const IoHold&) = delete;
   IoHold& operator=(const IoHold&) = delete;
@@ -116,6 +102,19 @@ class IoHold {
 };
 
 }  // namespace
+
+int set_open_file_lock(int fd, short type, off_t start, off_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = start;
+  fl.l_len = length;
+  fl.l_pid = 0;
+  while (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
 
 RecordFiles::RecordFiles(const Settings& settings) : settings_(settings) {
   // A write past the file-size limit (ulimit -f) must fail with its error,
@@ -194,7 +193,7 @@ int RecordFiles::open_channel(int channel, std::string_view dos_name, int record
   ChannelInfo c{channel, fd, record_length, std::string(dos_name), hp.path};
   // Tells every other copy that the file is open here; refused while one of
   // them has the file for its sole use.
-  if (const int e = set_lock(fd, F_RDLCK, open_mark, 1)) {
+  if (const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1)) {
     if (!unsupported(e)) {
       ::close(fd);
       return lock_error(e);
@@ -265,7 +264,7 @@ int RecordFiles::lock_record(int channel, long record) {
   if (bad_record(record)) return err::bad_record_number;
   const ChannelInfo& c = it->second;
   if (!c.locking) return 0;
-  const int e = set_lock(c.fd, F_WRLCK, hold_base + record_offset(c, record), c.record_length);
+  const int e = set_open_file_lock(c.fd, F_WRLCK, hold_base + record_offset(c, record), c.record_length);
   return e == 0 || unsupported(e) ? 0 : lock_error(e);
 }
 
@@ -275,7 +274,7 @@ int RecordFiles::unlock_record(int channel, long record) {
   if (bad_record(record)) return err::bad_record_number;
   const ChannelInfo& c = it->second;
   if (!c.locking) return 0;
-  const int e = set_lock(c.fd, F_UNLCK, hold_base + record_offset(c, record), c.record_length);
+  const int e = set_open_file_lock(c.fd, F_UNLCK, hold_base + record_offset(c, record), c.record_length);
   return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
 }
 
@@ -284,7 +283,7 @@ int RecordFiles::lock_file(int channel) {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return err::bad_channel;
   if (!it->second.locking) return 0;
-  const int e = set_lock(it->second.fd, F_WRLCK, open_mark, 1);
+  const int e = set_open_file_lock(it->second.fd, F_WRLCK, open_mark, 1);
   if (e == 0) it->second.sole_use = true;
   return e == 0 || unsupported(e) ? 0 : lock_error(e);
 }
@@ -295,7 +294,7 @@ int RecordFiles::unlock_file(int channel) {
   if (!it->second.locking) return 0;
   // Back to the shared mark of a channel that has the file open.
   it->second.sole_use = false;
-  const int e = set_lock(it->second.fd, F_RDLCK, open_mark, 1);
+  const int e = set_open_file_lock(it->second.fd, F_RDLCK, open_mark, 1);
   return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
 }
 

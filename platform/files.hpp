@@ -31,6 +31,8 @@
 // On a file system without these locks the files work as before, unlocked
 // (the locks succeed without holding anything).
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,6 +43,12 @@
 #include "platform/settings.hpp"
 
 namespace pc {
+
+// One advisory lock request of the open file description of fd, never
+// waiting (F_RDLCK, F_WRLCK or F_UNLCK over length bytes from start); 0 or
+// the errno (EAGAIN or EACCES while another open file holds a conflicting
+// lock).
+int set_open_file_lock(int fd, short type, off_t start, off_t length);
 
 enum class FileOp { Open, Read, Write, Close, Remove, Length, Lock, Sync };
 

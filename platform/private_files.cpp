@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.hpp"
+
 namespace pc {
 
 namespace {
@@ -28,18 +30,7 @@ constexpr int attempts = 100;
 
 bool no_locks_here(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
 
-// 0 or the errno: EAGAIN or EACCES while another open file holds the mark.
-int take_mark(int fd) {
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = own_mark;
-  fl.l_len = 1;
-  while (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
-}
+int take_mark(int fd) { return set_open_file_lock(fd, F_WRLCK, own_mark, 1); }
 
 // The name still leads to the open file (a sweep may have removed it).
 bool named_so(int fd, const std::string& path) {

@@ -202,9 +202,8 @@ int named_file(const Settings& settings, const Spec& spec, std::string& path) {
   return 0;
 }
 
-// The whole file of fd, in whole records: 0 or the status.
-int read_records(int fd, const Spec& spec, std::vector<std::uint8_t>& data) {
-  struct stat st;
+// The whole file of fd, in whole records, and its status: 0 or the status.
+int read_records(int fd, const Spec& spec, std::vector<std::uint8_t>& data, struct stat& st) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return sort_status::cannot_read;
   const auto size = static_cast<std::size_t>(st.st_size);
   if (size % static_cast<std::size_t>(spec.record_length) != 0) return sort_status::bad_length;
@@ -296,12 +295,10 @@ int sort_named_file(const Settings& settings, const Spec& spec, long& kept) {
   const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return sort_status::cannot_read;
   struct stat st;
-  const bool stat_ok = ::fstat(fd, &st) == 0;
   std::vector<std::uint8_t> data;
-  const int read_status = read_records(fd, spec, data);
+  const int read_status = read_records(fd, spec, data, st);
   ::close(fd);
   if (read_status != 0) return read_status;
-  if (!stat_ok) return sort_status::cannot_read;
   std::vector<std::uint8_t> sorted;
   if (const int status = sort_records(spec, data, sorted)) return status;
   if (const int status = replace_file(*path, sorted, st.st_mode)) return status;
@@ -315,8 +312,9 @@ int sort_work(RecordFiles& files, int channel, const Settings& settings, const S
   const auto work = files.info(channel);
   if (!work || !work->work_file) return sort_status::cannot_read;
   if (work->host_path != named) return sort_status::different_files;
+  struct stat st;
   std::vector<std::uint8_t> data;
-  if (const int status = read_records(work->fd, spec, data)) return status;
+  if (const int status = read_records(work->fd, spec, data, st)) return status;
   std::vector<std::uint8_t> sorted;
   if (const int status = sort_records(spec, data, sorted)) return status;
   // The work file sorted, for this copy; then a copy in place of the named
@@ -326,8 +324,8 @@ int sort_work(RecordFiles& files, int channel, const Settings& settings, const S
   std::optional<mode_t> mode;
   std::string path = named;
   if (const auto real = real_path(named)) {
-    struct stat st;
-    if (::stat(real->c_str(), &st) == 0) mode = st.st_mode;
+    struct stat existing;
+    if (::stat(real->c_str(), &existing) == 0) mode = existing.st_mode;
     path = *real;
   }
   if (const int status = replace_file(path, sorted, mode)) return status;
