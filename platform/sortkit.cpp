@@ -320,7 +320,8 @@ int sort_work(RecordFiles& files, int channel, const Settings& settings, const S
   // The work file sorted, for this copy; then a copy in place of the named
   // file, for whoever opens it by its name.
   if (const int e = write_whole(work->fd, sorted.data(), sorted.size())) return status_of_write_errno(e);
-  if (::ftruncate(work->fd, static_cast<off_t>(sorted.size())) != 0) return status_of_write_errno(errno);
+  if (sorted.size() < data.size() && ::ftruncate(work->fd, static_cast<off_t>(sorted.size())) != 0)
+    return status_of_write_errno(errno);
   std::optional<mode_t> mode;
   std::string path = named;
   if (const auto real = real_path(named)) {
