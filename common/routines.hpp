@@ -454,9 +454,9 @@ class CommonRoutines {
   // on every channel meanwhile. A failure is the caller's to report.
   void sort_file(std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count);
   // The same call for the work file open on the channel, standing for the
-  // file sort_spec names: it stays open on the channel, sorted, and a copy
-  // takes the place of the named file whole, so another copy of the system
-  // that opens the name finds a whole index, its own or this one.
+  // file sort_spec names: the sorted index takes the place of the named file
+  // whole, so another copy of the system that opens the name finds a whole
+  // index, its own or this one, and the channel stays on this sort's index.
   void sort_work_file(int channel, std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count);
 
   // ---- Program control ----

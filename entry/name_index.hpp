@@ -77,10 +77,10 @@ class NameIndex {
   // 23, "Creando indice, Favor de esperar..." and then "Ordenando indice  ,
   // Favor de esperar...".
   void build_and_sort_with_notices();
-  // Sorts the index the build left on the channel, which stays open on it,
-  // and puts a copy in the place of the index file of its name (with no
-  // build before it, the channel is closed and that file is sorted in place
-  // and opened again); index_count is the sort's count. A failed sort ends
+  // Sorts the index the build left on the channel, puts it in the place of
+  // the index file of its name and keeps the channel on it (with no build
+  // before it, the channel is closed and that file is sorted in place and
+  // opened again); index_count is the sort's count. A failed sort ends
   // the program: the message and the status at the cursor, every file
   // closed, the end to the system.
   void sort_index();

@@ -170,6 +170,29 @@ int RecordFiles::open_work_file(int channel, std::string_view dos_name, int reco
   return 0;
 }
 
+int RecordFiles::take_over_file(int channel, int fd) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end() || !it->second.work_file) {
+    ::close(fd);
+    return err::bad_channel;
+  }
+  ChannelInfo& c = it->second;
+  // The private file's own mark goes; the mark every channel open on a file
+  // holds comes, as open_channel takes it.
+  (void)set_open_file_lock(fd, F_UNLCK, 0, 0);
+  const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1);
+  if (e != 0 && !unsupported(e)) {
+    ::close(fd);
+    return lock_error(e);
+  }
+  ::close(c.fd);
+  c.fd = fd;
+  c.locking = e == 0;
+  c.sole_use = false;
+  c.work_file = false;
+  return 0;
+}
+
 int RecordFiles::open_channel(int channel, std::string_view dos_name, int record_length, bool create) {
   if (auto e = injected(FileOp::Open, channel)) return *e;
   if (const int e = check_new_channel(channel, record_length)) return e;

@@ -81,6 +81,12 @@ class RecordFiles {
   // however it ends. The file of the name is not touched; the sort kit
   // puts the sorted work file in its place (platform/sortkit.hpp).
   int open_work_file(int channel, std::string_view dos_name, int record_length);
+  // The channel of a work file goes over to fd, the open file that has
+  // taken the place of the file the work file stood for: the work file goes,
+  // and the channel is as if it had been opened on that file, except that
+  // another copy's later replacing of the file by its name leaves it on
+  // this one. The channel takes fd over, closing it on a failure.
+  int take_over_file(int channel, int fd);
   // buffer holds record_length bytes.
   int read(int channel, long record, std::uint8_t* buffer);
   int write(int channel, long record, const std::uint8_t* buffer);

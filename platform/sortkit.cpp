@@ -263,8 +263,10 @@ int sort_records(const Spec& spec, const std::vector<std::uint8_t>& data, std::v
 // a private file beside it, which then takes the name, so a failure leaves
 // the file as it was and another copy opening the name finds the old file
 // or the new, never part of one. mode: the file's mode to keep (none for a
-// new file). 0 or the status.
-int replace_file(const std::string& path, const std::vector<std::uint8_t>& sorted, std::optional<mode_t> mode) {
+// new file). With kept, the new file stays open there (on the disk by then:
+// a failed write would have shown); otherwise it is closed. 0 or the status.
+int replace_file(const std::string& path, const std::vector<std::uint8_t>& sorted, std::optional<mode_t> mode,
+                 int* kept = nullptr) {
   const auto slash = path.rfind('/');
   PrivateFile temp;
   if (const int e = make_named_private_file(path.substr(0, slash), temp)) return status_of_write_errno(e);
@@ -274,6 +276,10 @@ int replace_file(const std::string& path, const std::vector<std::uint8_t>& sorte
   if (e == 0 && ::fdatasync(temp.fd) != 0) e = errno;
   if (e == 0 && ::rename(temp.path.c_str(), path.c_str()) != 0) e = errno;
   if (e != 0) ::unlink(temp.path.c_str());
+  if (e == 0 && kept) {
+    *kept = temp.fd;
+    return 0;
+  }
   if (::close(temp.fd) != 0 && e == 0) e = errno;
   return e == 0 ? 0 : status_of_write_errno(e);
 }
@@ -317,11 +323,10 @@ int sort_work(RecordFiles& files, int channel, const Settings& settings, const S
   if (const int status = read_records(work->fd, spec, data, st)) return status;
   std::vector<std::uint8_t> sorted;
   if (const int status = sort_records(spec, data, sorted)) return status;
-  // The work file sorted, for this copy; then a copy in place of the named
-  // file, for whoever opens it by its name.
-  if (const int e = write_whole(work->fd, sorted.data(), sorted.size())) return status_of_write_errno(e);
-  if (sorted.size() < data.size() && ::ftruncate(work->fd, static_cast<off_t>(sorted.size())) != 0)
-    return status_of_write_errno(errno);
+  // The sorted file takes the place of the named one, and the channel goes
+  // over to it: this copy reads the index it sorted, whatever another copy
+  // puts under the name later (an index file is only ever replaced whole,
+  // never written over).
   std::optional<mode_t> mode;
   std::string path = named;
   if (const auto real = real_path(named)) {
@@ -329,7 +334,9 @@ int sort_work(RecordFiles& files, int channel, const Settings& settings, const S
     if (::stat(real->c_str(), &existing) == 0) mode = existing.st_mode;
     path = *real;
   }
-  if (const int status = replace_file(path, sorted, mode)) return status;
+  int sorted_fd = -1;
+  if (const int status = replace_file(path, sorted, mode, &sorted_fd)) return status;
+  if (files.take_over_file(channel, sorted_fd) != 0) return sort_status::cannot_read;
   kept = static_cast<long>(sorted.size() / static_cast<std::size_t>(spec.record_length));
   return 0;
 }

@@ -44,8 +44,9 @@ void sort_file(const Settings& settings, std::string_view spec, std::int16_t& st
 
 // The same call for a work file open on the channel (RecordFiles::
 // open_work_file) in place of the file the spec names, which must be the
-// file it stands for: the work file is sorted and stays open, sorted, on
-// the channel, and a copy of it takes the place of the named file.
+// file it stands for: the sorted records take the place of the named file
+// whole, and the channel goes over to that new file (take_over_file), so it
+// reads this sort's index whatever another copy puts under the name later.
 void sort_work_file(RecordFiles& files, int channel, std::string_view spec, std::int16_t& status,
                     std::int16_t& count);
 

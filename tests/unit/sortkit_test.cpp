@@ -325,8 +325,9 @@ TEST_F(SortFixture, TheNextSortRemovesTheWorkFilesOfCopiesThatEndedAndNothingEls
 }
 
 // An index built in a work file: nothing of it in the folder while it is
-// written, the named file untouched until the sort puts the sorted copy in
-// its place, and the work file sorted on its channel.
+// written, the named file untouched until the sort puts the sorted index in
+// its place, and the channel on that index even once another copy has put
+// a newer one under the name.
 TEST_F(SortFixture, AWorkFileIsSortedOnItsChannelAndTakesThePlaceOfTheNamedFile) {
   put("102001.ZOT", {index_record("viejo", "9")});
   const auto before = entries();
@@ -350,6 +351,11 @@ TEST_F(SortFixture, AWorkFileIsSortedOnItsChannelAndTakesThePlaceOfTheNamedFile)
   std::string on_channel(2 * 54, '\0');
   ASSERT_EQ(files.read_records(22, 1, 2, reinterpret_cast<std::uint8_t*>(on_channel.data())), 0);
   EXPECT_EQ(on_channel, get("102001.ZOT"));
+  put("NUEVO.ZOT", {index_record("otro", "7")});
+  fs::rename(dir.path() / "NUEVO.ZOT", dir.path() / "102001.ZOT");
+  std::string still(2 * 54, '\0');
+  ASSERT_EQ(files.read_records(22, 1, 2, reinterpret_cast<std::uint8_t*>(still.data())), 0);
+  EXPECT_EQ(still, on_channel);
   files.close_all();
   EXPECT_EQ(entries(), before);
 }
