@@ -341,12 +341,12 @@ class CommonRoutines {
   template <rec::Record R>
   void open_file(int channel, std::string_view dos_name,
                  std::source_location where = std::source_location::current()) {
-    open_channel(channel, dos_name, R::size, false, where);
+    open_channel(channel, dos_name, R::size, OpenAs::existing, where);
   }
   template <rec::Record R>
   void open_or_create_file(int channel, std::string_view dos_name,
                            std::source_location where = std::source_location::current()) {
-    open_channel(channel, dos_name, R::size, true, where);
+    open_channel(channel, dos_name, R::size, OpenAs::created_when_missing, where);
   }
   // A work file of this copy's own standing for the file of that name (an
   // index of the system's, built here and sorted by sort_work_file): new
@@ -355,7 +355,7 @@ class CommonRoutines {
   template <rec::Record R>
   void open_work_file(int channel, std::string_view dos_name,
                       std::source_location where = std::source_location::current()) {
-    guard([&] { return platform.files.open_work_file(channel, dos_name, static_cast<int>(R::size)); }, where);
+    open_channel(channel, dos_name, R::size, OpenAs::work_file, where);
   }
   template <rec::Record R>
   void get_record(int channel, long record, R& r, std::source_location where = std::source_location::current()) {
@@ -492,7 +492,8 @@ class CommonRoutines {
   bool printing_in_blocks_ = false;
   std::string print_block_;
   void send_print_block(std::source_location where);
-  void open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
+  enum class OpenAs { existing, created_when_missing, work_file };
+  void open_channel(int channel, std::string_view dos_name, std::size_t length, OpenAs how,
                     std::source_location where);
   void require_record(int channel, long record, std::source_location where);
   // Records first to first + count - 1 (a single record is a block of one).
