@@ -1,6 +1,7 @@
 // Building and sorting the supplier name index (090) over 5,000 supplier
-// numbers, as the first F8 of a run does it, on the headless console.
-// Prints figures only.
+// numbers, as the first F8 of a run does it, and the supplier directory
+// index (084) of the directory reports over the same suppliers, on the
+// headless console. Prints figures only.
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "bench/headless_runs.hpp"
+#include "common/records/channels.hpp"
 #include "common/routines.hpp"
+#include "entry/name_index.hpp"
 #include "entry/supplier_search.hpp"
 #include "tools/fixture_builder.hpp"
 #include "tools/headless_platform.hpp"
@@ -55,8 +58,8 @@ int main() {
     return 0;
   }
 
-  std::vector<double> times, builds;
-  long entries = 0;
+  std::vector<double> times, builds, directory_times;
+  long entries = 0, directory_entries = 0;
   for (int run = 0; run < 9; ++run) {
     fixture::HeadlessPlatform machine(folder);
     if (fixture::open_kept_files(machine.files, names) != 0) {
@@ -78,6 +81,20 @@ int main() {
     }
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     entries = search.index.index_count;
+
+    entry::NameIndex directory(routines, entry::NameIndexKind::supplier_directory);
+    directory.supplier_limit = supplier_numbers;
+    routines.open_file<rec::SupplierRecord>(rec::channel::suppliers, names.purchasing_file("POC"));
+    const auto t1 = Clock::now();
+    try {
+      directory.build_index();
+      directory.sort_index();
+    } catch (const pc::ProgramExit& e) {
+      std::printf("  the build of 084 ended with: %s\n", e.message.c_str());
+      break;
+    }
+    directory_times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t1).count());
+    directory_entries = directory.entries_written;
     machine.files.close_all();
   }
   if (!times.empty())
@@ -85,6 +102,10 @@ int main() {
                 " (target under 50 ms)\n",
                 supplier_numbers, entries, bench::median(times), *std::min_element(times.begin(), times.end()), times.size());
   if (!builds.empty()) std::printf("  of which the build from the supplier list: median %.1f ms\n", bench::median(builds));
+  if (!directory_times.empty())
+    std::printf("index 084 over the same suppliers (%ld entries): build and sort median %.1f ms, best %.1f ms of %zu runs\n",
+                directory_entries, bench::median(directory_times),
+                *std::min_element(directory_times.begin(), directory_times.end()), directory_times.size());
   std::error_code ec;
   fs::remove_all(folder, ec);
   return 0;

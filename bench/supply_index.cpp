@@ -1,6 +1,7 @@
 // The supply name index over a catalogue of 30,000 supplies, on the headless
 // console: a plain sequential read of the catalogue, the build of index
-// "102" from it, its sort, and in XEBUMA the time from the F8 key to the
+// "102" from it, its sort, the same for the supply group index "085" of the
+// reports, and in XEBUMA the time from the F8 key to the
 // search field painted and from the search text to the first page of the
 // list painted (first search of the run, which builds the index, and a later
 // one). Prints figures only.
@@ -107,8 +108,8 @@ int main() {
   std::printf("supply name index \"102\": catalogue of 30,005 slots (30,000 supplies, 5 titles), %ju bytes\n",
               static_cast<std::uintmax_t>(fs::file_size(folder / "INS007.KLN")));
 
-  std::vector<double> plain_read, block_read, build, sort, both;
-  long entries = 0;
+  std::vector<double> plain_read, block_read, build, sort, both, group_both;
+  long entries = 0, group_entries = 0;
   for (int run = 0; run < runs; ++run) {
     fixture::HeadlessPlatform machine{folder};
     common::CommonRoutines r{machine.platform};
@@ -135,6 +136,13 @@ int main() {
     both.push_back(ms_since(t0));
     entries = index.index_count;
     if (in_use != 30005 || index.sort_status != 0) std::printf("  unexpected: %ld in use, sort status %d\n", in_use, index.sort_status);
+
+    entry::NameIndex group_index{r, entry::NameIndexKind::supply_group};
+    t0 = Clock::now();
+    group_index.build_index();
+    group_index.sort_index();
+    group_both.push_back(ms_since(t0));
+    group_entries = group_index.entries_written;
   }
   std::printf("  plain sequential read of the catalogue: median %.1f ms record by record, %.1f ms in blocks of 512 "
               "records (as the build reads it)\n",
@@ -142,6 +150,8 @@ int main() {
   std::printf("  build (read + %ld entries written): median %.1f ms; sort: median %.1f ms; build + sort: median "
               "%.1f ms, best %.1f ms of %d runs (target < 100 ms)\n",
               entries, median(build), median(sort), median(both), *std::min_element(both.begin(), both.end()), runs);
+  std::printf("  supply group index \"085\", build + sort (%ld entries): median %.1f ms, best %.1f ms of %d runs\n",
+              group_entries, median(group_both), *std::min_element(group_both.begin(), group_both.end()), runs);
 
   // XEBUMA: F8, Enter (every entry), C at the first page wait; again; then a
   // text found nowhere, which reads the whole index; Esc.

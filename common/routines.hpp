@@ -341,12 +341,21 @@ class CommonRoutines {
   template <rec::Record R>
   void open_file(int channel, std::string_view dos_name,
                  std::source_location where = std::source_location::current()) {
-    open_channel(channel, dos_name, R::size, false, where);
+    open_channel(channel, dos_name, R::size, OpenAs::existing, where);
   }
   template <rec::Record R>
   void open_or_create_file(int channel, std::string_view dos_name,
                            std::source_location where = std::source_location::current()) {
-    open_channel(channel, dos_name, R::size, true, where);
+    open_channel(channel, dos_name, R::size, OpenAs::created_when_missing, where);
+  }
+  // A work file of this copy's own standing for the file of that name (an
+  // index of the system's, built here and sorted by sort_work_file): new
+  // and empty, reached by no other copy of the system, gone when the
+  // channel is closed. The file of the name stays as it is meanwhile.
+  template <rec::Record R>
+  void open_work_file(int channel, std::string_view dos_name,
+                      std::source_location where = std::source_location::current()) {
+    open_channel(channel, dos_name, R::size, OpenAs::work_file, where);
   }
   template <rec::Record R>
   void get_record(int channel, long record, R& r, std::source_location where = std::source_location::current()) {
@@ -444,6 +453,11 @@ class CommonRoutines {
   // 2-byte integer: above 32767 it reads negative). The file must be closed
   // on every channel meanwhile. A failure is the caller's to report.
   void sort_file(std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count);
+  // The same call for the work file open on the channel, standing for the
+  // file sort_spec names: the sorted index takes the place of the named file
+  // whole, so another copy of the system that opens the name finds a whole
+  // index, its own or this one, and the channel stays on this sort's index.
+  void sort_work_file(int channel, std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count);
 
   // ---- Program control ----
   // Hands over to a program of the system ("\DUVANE\BETUXA"); returns its
@@ -478,7 +492,8 @@ class CommonRoutines {
   bool printing_in_blocks_ = false;
   std::string print_block_;
   void send_print_block(std::source_location where);
-  void open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
+  enum class OpenAs { existing, created_when_missing, work_file };
+  void open_channel(int channel, std::string_view dos_name, std::size_t length, OpenAs how,
                     std::source_location where);
   void require_record(int channel, long record, std::source_location where);
   // Records first to first + count - 1 (a single record is a block of one).

@@ -80,13 +80,14 @@ int CommonRoutines::check_record_length(int channel, std::size_t length) const {
   return static_cast<std::size_t>(stored) == length ? 0 : pc::err::bad_record_length;
 }
 
-void CommonRoutines::open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
+void CommonRoutines::open_channel(int channel, std::string_view dos_name, std::size_t length, OpenAs how,
                                   std::source_location where) {
   guard(
       [&] {
         const int len = static_cast<int>(length);
-        const int e = create ? platform.files.open(channel, dos_name, len)
-                             : platform.files.open_existing(channel, dos_name, len);
+        const int e = how == OpenAs::existing       ? platform.files.open_existing(channel, dos_name, len)
+                      : how == OpenAs::work_file    ? platform.files.open_work_file(channel, dos_name, len)
+                                                    : platform.files.open(channel, dos_name, len);
         if (e == pc::err::file_not_found || e == pc::err::path_not_found) {
           std::string text = "No existe el archivo ";
           text += trim_right(dos_name);
@@ -151,6 +152,11 @@ long CommonRoutines::records_in_file(int channel, std::source_location where) {
 
 void CommonRoutines::sort_file(std::string_view sort_spec, std::int16_t& sort_status, std::int16_t& sort_count) {
   pc::sort_file(platform.settings, sort_spec, sort_status, sort_count);
+}
+
+void CommonRoutines::sort_work_file(int channel, std::string_view sort_spec, std::int16_t& sort_status,
+                                    std::int16_t& sort_count) {
+  pc::sort_work_file(platform.files, channel, sort_spec, sort_status, sort_count);
 }
 
 namespace {

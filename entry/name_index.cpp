@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
@@ -84,6 +85,7 @@ void NameIndex::open_index() {
   const std::string name = file_name();
   block_first_ = 0;
   visit_entry([&](auto& entry, auto&, auto&) { r_.open_or_create_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
+  index_count = r_.records_in_file(table_.channel);
 }
 
 void NameIndex::read_entry(long n) {
@@ -123,13 +125,15 @@ long NameIndex::entry_slot() const {
   return 0;
 }
 
-// Whatever a file of the name held before, the build starts from nothing.
+// Whatever a file of the name holds, the build starts from nothing. That
+// file stays as it is until the sort replaces it whole: another clerk may be
+// reading it.
 void NameIndex::start_empty_index() {
   if (r_.is_open(table_.channel)) r_.close_file(table_.channel);
-  open_index();
-  r_.close_file(table_.channel);
-  PurchasingFiles(r_).delete_index_file(table_.tag);
-  open_index();
+  block_first_ = 0;
+  const std::string name = file_name();
+  visit_entry([&](auto& entry, auto&, auto&) { r_.open_work_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
+  unsorted_work_file_ = true;
 }
 
 void NameIndex::build_index() {
@@ -290,11 +294,17 @@ void NameIndex::write_pending_entries() {
 
 void NameIndex::sort_index() {
   const std::string spec = sort_spec();
-  r_.close_file(table_.channel);
-  r_.sort_file(spec, sort_status, sort_count);
+  const bool work_file = std::exchange(unsorted_work_file_, false) && r_.is_open(table_.channel);
+  if (work_file) {
+    r_.sort_work_file(table_.channel, spec, sort_status, sort_count);
+  } else {
+    r_.close_file(table_.channel);
+    r_.sort_file(spec, sort_status, sort_count);
+  }
   index_count = sort_count < 0 ? sort_count + 65536L : sort_count;
   if (sort_status != 0) sort_failed();
-  open_index();
+  block_first_ = 0;
+  if (!work_file) open_index();
 }
 
 void NameIndex::sort_failed() {

@@ -63,18 +63,26 @@ class NameIndex {
   rec::SupplyGroupIndexRecord supply_group_entry;
   rec::SupplierDirectoryIndexRecord supplier_directory_entry;
 
-  // Opens the index file on its channel (an absent file is created empty).
+  // Opens the index file of its name on its channel (an absent file is
+  // created empty); index_count is the entries it holds. The name always
+  // holds a whole sorted index: this run's, or a newer one that another
+  // clerk's build has put there since.
   void open_index();
-  // Rebuilds the index from its source, starting from an empty file; leaves
-  // the channel open on the new, unsorted index. The progress shows on row 23.
+  // Rebuilds the index from its source, starting from an empty work file of
+  // this copy's own, so that a clerk building the same index at the same
+  // moment never writes into it nor reads it half-built; leaves the channel
+  // open on the new, unsorted index. The progress shows on row 23.
   void build_index();
   // The build and the sort under the notices of the report indexes on row
   // 23, "Creando indice, Favor de esperar..." and then "Ordenando indice  ,
   // Favor de esperar...".
   void build_and_sort_with_notices();
-  // Closes the channel, sorts the file in place and reopens it; index_count
-  // is the sort's count. A failed sort ends the program: the message and
-  // the status at the cursor, every file closed, the end to the system.
+  // Sorts the index the build left on the channel, puts it in the place of
+  // the index file of its name and keeps the channel on it (with no build
+  // before it, the channel is closed and that file is sorted in place and
+  // opened again); index_count is the sort's count. A failed sort ends
+  // the program: the message and the status at the cursor, every file
+  // closed, the end to the system.
   void sort_index();
 
   // Reads entry n into the entry of the index's type (a block of entries
@@ -142,6 +150,8 @@ class NameIndex {
   std::vector<rec::SupplierDirectoryIndexRecord> pending_directory_;
   std::vector<rec::SupplierDirectoryIndexRecord> read_directory_;
   long block_first_ = 0;
+  // The build's work file is open on the channel, not yet sorted.
+  bool unsorted_work_file_ = false;
 };
 
 }  // namespace entry

@@ -13,6 +13,7 @@
 
 #include "platform/dosname.hpp"
 #include "platform/errors.hpp"
+#include "platform/private_files.hpp"
 
 namespace pc {
 
@@ -32,20 +33,6 @@ constexpr off_t open_mark = off_t{1} << 62;
 
 // How long a read or write waits out another copy's hold of its record.
 constexpr auto io_hold_wait = std::chrono::seconds(1);
-
-// One lock request of the open file description; 0 or the errno.
-int set_lock(int fd, short type, off_t start, off_t length) {
-  struct flock fl {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = start;
-  fl.l_len = length;
-  fl.l_pid = 0;
-  while (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
-}
 
 // The file system keeps no such locks.
 bool unsupported(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
@@ -81,7 +68,7 @@ class IoHold {
     if (!c.locking || c.sole_use) return;
     const auto give_up = std::chrono::steady_clock::now() + io_hold_wait;
     for (;;) {
-      const int e = set_lock(c.fd, type, at, length_);
+      const int e = set_open_file_lock(c.fd, type, at, length_);
       if (e == 0) {
         held_ = true;
         return;
@@ -100,7 +87,7 @@ class IoHold {
     }
   }
   ~IoHold() {
-    if (held_) (void)set_lock(c_.fd, F_UNLCK, at_, length_);
+    if (held_) (void)set_open_file_lock(c_.fd, F_UNLCK, at_, length_);
   }
   IoHold(const IoHold&) = delete;
   IoHold& operator=(const IoHold&) = delete;
@@ -115,6 +102,19 @@ class IoHold {
 };
 
 }  // namespace
+
+int set_open_file_lock(int fd, short type, off_t start, off_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = start;
+  fl.l_len = length;
+  fl.l_pid = 0;
+  while (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
 
 RecordFiles::RecordFiles(const Settings& settings) : settings_(settings) {
   // A write past the file-size limit (ulimit -f) must fail with its error,
@@ -147,11 +147,55 @@ int RecordFiles::open_existing(int channel, std::string_view dos_name, int recor
   return open_channel(channel, dos_name, record_length, false);
 }
 
-int RecordFiles::open_channel(int channel, std::string_view dos_name, int record_length, bool create) {
-  if (auto e = injected(FileOp::Open, channel)) return *e;
+int RecordFiles::check_new_channel(int channel, int record_length) const {
   if (channel < 1 || channel > 255) return err::bad_channel;
   if (channels_.count(channel)) return err::file_already_open;
   if (record_length < 1 || record_length > 32767) return err::bad_record_length;
+  return 0;
+}
+
+int RecordFiles::open_work_file(int channel, std::string_view dos_name, int record_length) {
+  if (auto e = injected(FileOp::Open, channel)) return *e;
+  if (const int e = check_new_channel(channel, record_length)) return e;
+  const HostPath hp = map_dos_name(settings_, dos_name);
+  if (hp.error) return hp.error;
+  PrivateFile work;
+  if (const int e = make_unnamed_private_file(std::filesystem::path(hp.path).parent_path().string(), work))
+    return error_from_errno(e);
+  ChannelInfo c{channel, work.fd, record_length, std::string(dos_name), hp.path};
+  // Nobody else reaches it: its reads and writes hold nothing.
+  c.sole_use = true;
+  c.work_file = true;
+  channels_[channel] = std::move(c);
+  return 0;
+}
+
+int RecordFiles::take_over_file(int channel, int fd) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end() || !it->second.work_file) {
+    ::close(fd);
+    return err::bad_channel;
+  }
+  ChannelInfo& c = it->second;
+  // The private file's own mark goes; the mark every channel open on a file
+  // holds comes, as open_channel takes it.
+  (void)set_open_file_lock(fd, F_UNLCK, 0, 0);
+  const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1);
+  if (e != 0 && !unsupported(e)) {
+    ::close(fd);
+    return lock_error(e);
+  }
+  ::close(c.fd);
+  c.fd = fd;
+  c.locking = e == 0;
+  c.sole_use = false;
+  c.work_file = false;
+  return 0;
+}
+
+int RecordFiles::open_channel(int channel, std::string_view dos_name, int record_length, bool create) {
+  if (auto e = injected(FileOp::Open, channel)) return *e;
+  if (const int e = check_new_channel(channel, record_length)) return e;
   const HostPath hp = map_dos_name(settings_, dos_name);
   if (hp.error) return hp.error;
   const int fd = ::open(hp.path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
@@ -172,7 +216,7 @@ int RecordFiles::open_channel(int channel, std::string_view dos_name, int record
   ChannelInfo c{channel, fd, record_length, std::string(dos_name), hp.path};
   // Tells every other copy that the file is open here; refused while one of
   // them has the file for its sole use.
-  if (const int e = set_lock(fd, F_RDLCK, open_mark, 1)) {
+  if (const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1)) {
     if (!unsupported(e)) {
       ::close(fd);
       return lock_error(e);
@@ -211,7 +255,7 @@ int RecordFiles::remove(std::string_view dos_name) {
   if (hp.error) return hp.error;
   // Deleting a file still open on a channel would lose what is written there.
   for (const auto& [ch, info] : channels_)
-    if (info.host_path == hp.path) return err::file_already_open;
+    if (info.host_path == hp.path && !info.work_file) return err::file_already_open;
   if (::unlink(hp.path.c_str()) != 0 && errno != ENOENT) return error_from_errno(errno);
   return 0;
 }
@@ -243,7 +287,7 @@ int RecordFiles::lock_record(int channel, long record) {
   if (bad_record(record)) return err::bad_record_number;
   const ChannelInfo& c = it->second;
   if (!c.locking) return 0;
-  const int e = set_lock(c.fd, F_WRLCK, hold_base + record_offset(c, record), c.record_length);
+  const int e = set_open_file_lock(c.fd, F_WRLCK, hold_base + record_offset(c, record), c.record_length);
   return e == 0 || unsupported(e) ? 0 : lock_error(e);
 }
 
@@ -253,7 +297,7 @@ int RecordFiles::unlock_record(int channel, long record) {
   if (bad_record(record)) return err::bad_record_number;
   const ChannelInfo& c = it->second;
   if (!c.locking) return 0;
-  const int e = set_lock(c.fd, F_UNLCK, hold_base + record_offset(c, record), c.record_length);
+  const int e = set_open_file_lock(c.fd, F_UNLCK, hold_base + record_offset(c, record), c.record_length);
   return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
 }
 
@@ -262,7 +306,7 @@ int RecordFiles::lock_file(int channel) {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return err::bad_channel;
   if (!it->second.locking) return 0;
-  const int e = set_lock(it->second.fd, F_WRLCK, open_mark, 1);
+  const int e = set_open_file_lock(it->second.fd, F_WRLCK, open_mark, 1);
   if (e == 0) it->second.sole_use = true;
   return e == 0 || unsupported(e) ? 0 : lock_error(e);
 }
@@ -273,7 +317,7 @@ int RecordFiles::unlock_file(int channel) {
   if (!it->second.locking) return 0;
   // Back to the shared mark of a channel that has the file open.
   it->second.sole_use = false;
-  const int e = set_lock(it->second.fd, F_RDLCK, open_mark, 1);
+  const int e = set_open_file_lock(it->second.fd, F_RDLCK, open_mark, 1);
   return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
 }
 

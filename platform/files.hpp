@@ -31,6 +31,8 @@
 // On a file system without these locks the files work as before, unlocked
 // (the locks succeed without holding anything).
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -42,6 +44,12 @@
 
 namespace pc {
 
+// One advisory lock request of the open file description of fd, never
+// waiting (F_RDLCK, F_WRLCK or F_UNLCK over length bytes from start); 0 or
+// the errno (EAGAIN or EACCES while another open file holds a conflicting
+// lock).
+int set_open_file_lock(int fd, short type, off_t start, off_t length);
+
 enum class FileOp { Open, Read, Write, Close, Remove, Length, Lock, Sync };
 
 struct ChannelInfo {
@@ -52,6 +60,7 @@ struct ChannelInfo {
   std::string host_path;
   bool locking = true;    // the file system keeps the locks (found out at open)
   bool sole_use = false;  // lock_file holds: no other copy has the file open
+  bool work_file = false;  // a work file of this copy's own, standing for the file of host_path
 };
 
 class RecordFiles {
@@ -66,6 +75,18 @@ class RecordFiles {
   // err::file_not_found (err::path_not_found when its folder is missing) and
   // nothing is created.
   int open_existing(int channel, std::string_view dos_name, int record_length);
+  // A work file standing for the file of that name: new, empty, in the
+  // name's folder but under no name of its own, so that no other copy can
+  // reach it and it goes when the channel is closed or the program ends,
+  // however it ends. The file of the name is not touched; the sort kit
+  // puts the sorted work file in its place (platform/sortkit.hpp).
+  int open_work_file(int channel, std::string_view dos_name, int record_length);
+  // The channel of a work file goes over to fd, the open file that has
+  // taken the place of the file the work file stood for: the work file goes,
+  // and the channel is as if it had been opened on that file, except that
+  // another copy's later replacing of the file by its name leaves it on
+  // this one. The channel takes fd over, closing it on a failure.
+  int take_over_file(int channel, int fd);
   // buffer holds record_length bytes.
   int read(int channel, long record, std::uint8_t* buffer);
   int write(int channel, long record, const std::uint8_t* buffer);
@@ -77,7 +98,8 @@ class RecordFiles {
   int close(int channel);
   void close_all();
   // Deletes a file by DOS name; a file that is not there is not an error,
-  // a file open on a channel is err::file_already_open.
+  // a file open on a channel is err::file_already_open (a work file
+  // standing for it is not that file).
   int remove(std::string_view dos_name);
   // Whole records only: a short last record is not counted.
   int length_in_records(int channel, long& records);
@@ -115,6 +137,8 @@ class RecordFiles {
  private:
   std::optional<int> injected(FileOp op, int channel);
   int open_channel(int channel, std::string_view dos_name, int record_length, bool create);
+  // 0, or why a channel of that number and record length cannot be opened.
+  int check_new_channel(int channel, int record_length) const;
   struct Injection {
     FileOp op;
     int channel;

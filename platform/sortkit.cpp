@@ -16,6 +16,7 @@
 
 #include "platform/dosname.hpp"
 #include "platform/errors.hpp"
+#include "platform/private_files.hpp"
 
 namespace pc {
 
@@ -128,6 +129,12 @@ std::optional<Spec> parse(std::string_view text) {
     spec.keys.push_back({*position, *key_length, *order == "D", *type == "A"});
   }
   if (spec.keys.empty()) return std::nullopt;
+  // Each record's keys are laid out apart from it for the sort: keys longer
+  // together than the record would let a short text ask for any amount of
+  // memory.
+  long key_bytes = 0;
+  for (const Key& k : spec.keys) key_bytes += k.length;
+  if (key_bytes > spec.record_length) return std::nullopt;
 
   auto selection = next();
   if (selection == "Y") {
@@ -171,7 +178,7 @@ bool read_whole(int fd, std::uint8_t* to, std::size_t size) {
 int write_whole(int fd, const std::uint8_t* from, std::size_t size) {
   std::size_t put = 0;
   while (put < size) {
-    const ssize_t n = ::write(fd, from + put, size - put);
+    const ssize_t n = ::pwrite(fd, from + put, size - put, static_cast<off_t>(put));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     if (n == 0) return EIO;
@@ -184,43 +191,32 @@ int status_of_write_errno(int e) {
   return (e == ENOSPC || e == EDQUOT || e == EFBIG) ? sort_status::no_room : sort_status::cannot_write;
 }
 
-int sort_records(const Settings& settings, const Spec& spec, long& kept) {
+// The file the spec names, as a host path: 0 or the status.
+int named_file(const Settings& settings, const Spec& spec, std::string& path) {
   const HostPath in = map_dos_name(settings, spec.input);
   const HostPath out = map_dos_name(settings, spec.output);
   if (in.error == err::bad_file_name || out.error == err::bad_file_name) return sort_status::bad_spec;
   if (in.error || out.error) return sort_status::cannot_read;
   if (in.path != out.path) return sort_status::different_files;
+  path = in.path;
+  return 0;
+}
 
-  // The replacement goes beside the file itself, even through a link, so
-  // the rename stays within one folder.
-  char* real = ::realpath(in.path.c_str(), nullptr);
-  if (!real) return sort_status::cannot_read;
-  const std::string path = real;
-  std::free(real);
-
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return sort_status::cannot_read;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return sort_status::cannot_read;
-  }
+// The whole file of fd, in whole records, and its status: 0 or the status.
+int read_records(int fd, const Spec& spec, std::vector<std::uint8_t>& data, struct stat& st) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return sort_status::cannot_read;
   const auto size = static_cast<std::size_t>(st.st_size);
-  const auto reclen = static_cast<std::size_t>(spec.record_length);
-  if (size % reclen != 0) {
-    ::close(fd);
-    return sort_status::bad_length;
-  }
-  const std::size_t records = size / reclen;
-  if (records > UINT32_MAX) {
-    ::close(fd);
-    return sort_status::no_room;
-  }
+  if (size % static_cast<std::size_t>(spec.record_length) != 0) return sort_status::bad_length;
+  if (size / static_cast<std::size_t>(spec.record_length) > UINT32_MAX) return sort_status::no_room;
+  data.resize(size);
+  return read_whole(fd, data.data(), size) ? 0 : sort_status::cannot_read;
+}
 
-  std::vector<std::uint8_t> data(size);
-  const bool read_ok = read_whole(fd, data.data(), size);
-  ::close(fd);
-  if (!read_ok) return sort_status::cannot_read;
+// The records of data kept by the conditions, in the order of the keys,
+// equal keys in file order: 0 or the status.
+int sort_records(const Spec& spec, const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& sorted) {
+  const auto reclen = static_cast<std::size_t>(spec.record_length);
+  const std::size_t records = data.size() / reclen;
 
   // Each record's keys, folded and (for descending keys) inverted, laid end
   // to end: one memcmp then orders two records by all keys at once.
@@ -257,31 +253,97 @@ int sort_records(const Settings& settings, const Spec& spec, long& kept) {
   // under a count that names only part of it.
   if (order.size() > 65535) return sort_status::no_room;
 
-  std::vector<std::uint8_t> sorted(order.size() * reclen);
+  sorted.resize(order.size() * reclen);
   for (std::size_t i = 0; i < order.size(); ++i)
     std::memcpy(sorted.data() + i * reclen, data.data() + std::size_t{order[i]} * reclen, reclen);
-
-  const auto slash = path.rfind('/');
-  std::string temp = path.substr(0, slash + 1) + ".sort-XXXXXX";
-  const int tfd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (tfd < 0) return status_of_write_errno(errno);
-  int e = write_whole(tfd, sorted.data(), sorted.size());
-  if (e == 0 && ::fchmod(tfd, st.st_mode & 07777) != 0) e = errno;
-  // On the disk before the rename, so a crash leaves the old file or the new.
-  if (e == 0 && ::fdatasync(tfd) != 0) e = errno;
-  if (::close(tfd) != 0 && e == 0) e = errno;
-  if (e == 0 && ::rename(temp.c_str(), path.c_str()) != 0) e = errno;
-  if (e != 0) {
-    ::unlink(temp.c_str());
-    return status_of_write_errno(e);
-  }
-  kept = static_cast<long>(order.size());
   return 0;
 }
 
-}  // namespace
+// The sorted records take the place of the file at path: written whole into
+// a private file beside it, which then takes the name, so a failure leaves
+// the file as it was and another copy opening the name finds the old file
+// or the new, never part of one. mode: the file's mode to keep (none for a
+// new file). With kept, the new file stays open there (on the disk by then:
+// a failed write would have shown); otherwise it is closed. 0 or the status.
+int replace_file(const std::string& path, const std::vector<std::uint8_t>& sorted, std::optional<mode_t> mode,
+                 int* kept = nullptr) {
+  const auto slash = path.rfind('/');
+  PrivateFile temp;
+  if (const int e = make_named_private_file(path.substr(0, slash), temp)) return status_of_write_errno(e);
+  int e = write_whole(temp.fd, sorted.data(), sorted.size());
+  if (e == 0 && mode && ::fchmod(temp.fd, *mode & 07777) != 0) e = errno;
+  // On the disk before the rename, so a crash leaves the old file or the new.
+  if (e == 0 && ::fdatasync(temp.fd) != 0) e = errno;
+  if (e == 0 && ::rename(temp.path.c_str(), path.c_str()) != 0) e = errno;
+  if (e != 0) ::unlink(temp.path.c_str());
+  if (e == 0 && kept) {
+    *kept = temp.fd;
+    return 0;
+  }
+  if (::close(temp.fd) != 0 && e == 0) e = errno;
+  return e == 0 ? 0 : status_of_write_errno(e);
+}
 
-void sort_file(const Settings& settings, std::string_view spec_text, std::int16_t& status, std::int16_t& count) {
+// The file itself, even through a link, so the rename stays within its folder.
+std::optional<std::string> real_path(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return std::nullopt;
+  std::string out = real;
+  std::free(real);
+  return out;
+}
+
+int sort_named_file(const Settings& settings, const Spec& spec, long& kept) {
+  std::string named;
+  if (const int status = named_file(settings, spec, named)) return status;
+  const auto path = real_path(named);
+  if (!path) return sort_status::cannot_read;
+  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return sort_status::cannot_read;
+  struct stat st;
+  std::vector<std::uint8_t> data;
+  const int read_status = read_records(fd, spec, data, st);
+  ::close(fd);
+  if (read_status != 0) return read_status;
+  std::vector<std::uint8_t> sorted;
+  if (const int status = sort_records(spec, data, sorted)) return status;
+  if (const int status = replace_file(*path, sorted, st.st_mode)) return status;
+  kept = static_cast<long>(sorted.size() / static_cast<std::size_t>(spec.record_length));
+  return 0;
+}
+
+int sort_work(RecordFiles& files, int channel, const Settings& settings, const Spec& spec, long& kept) {
+  std::string named;
+  if (const int status = named_file(settings, spec, named)) return status;
+  const auto work = files.info(channel);
+  if (!work || !work->work_file) return sort_status::cannot_read;
+  if (work->host_path != named) return sort_status::different_files;
+  struct stat st;
+  std::vector<std::uint8_t> data;
+  if (const int status = read_records(work->fd, spec, data, st)) return status;
+  std::vector<std::uint8_t> sorted;
+  if (const int status = sort_records(spec, data, sorted)) return status;
+  // The sorted file takes the place of the named one, and the channel goes
+  // over to it: this copy reads the index it sorted, whatever another copy
+  // puts under the name later (an index file is only ever replaced whole,
+  // never written over).
+  std::optional<mode_t> mode;
+  std::string path = named;
+  if (const auto real = real_path(named)) {
+    struct stat existing;
+    if (::stat(real->c_str(), &existing) == 0) mode = existing.st_mode;
+    path = *real;
+  }
+  int sorted_fd = -1;
+  if (const int status = replace_file(path, sorted, mode, &sorted_fd)) return status;
+  if (files.take_over_file(channel, sorted_fd) != 0) return sort_status::cannot_read;
+  kept = static_cast<long>(sorted.size() / static_cast<std::size_t>(spec.record_length));
+  return 0;
+}
+
+// The status and count of a sort, however it went.
+template <typename Sort>
+void run_sort(std::string_view spec_text, std::int16_t& status, std::int16_t& count, Sort&& sort) {
   status = 0;
   count = 0;
   const auto spec = parse(spec_text);
@@ -291,12 +353,24 @@ void sort_file(const Settings& settings, std::string_view spec_text, std::int16_
   }
   long kept = 0;
   try {
-    status = static_cast<std::int16_t>(sort_records(settings, *spec, kept));
+    status = static_cast<std::int16_t>(sort(*spec, kept));
   } catch (const std::bad_alloc&) {
     status = sort_status::no_room;
   }
   // The count is a 2-byte integer: above 32767 it reads negative.
   if (status == 0) count = static_cast<std::int16_t>(static_cast<std::uint16_t>(kept & 0xFFFF));
+}
+
+}  // namespace
+
+void sort_file(const Settings& settings, std::string_view spec, std::int16_t& status, std::int16_t& count) {
+  run_sort(spec, status, count, [&](const Spec& s, long& kept) { return sort_named_file(settings, s, kept); });
+}
+
+void sort_work_file(RecordFiles& files, int channel, std::string_view spec, std::int16_t& status,
+                    std::int16_t& count) {
+  run_sort(spec, status, count,
+           [&](const Spec& s, long& kept) { return sort_work(files, channel, files.settings(), s, kept); });
 }
 
 }  // namespace pc

@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.hpp"
+#include "platform/files.hpp"
+#include "platform/private_files.hpp"
 #include "platform/sortkit.hpp"
 #include "tests/support/harness.hpp"
+#include "tests/support/other_copy.hpp"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +64,12 @@ struct SortFixture : ::testing::Test {
     return out;
   }
   void sort(const std::string& spec) { pc::sort_file(settings, spec, status, count); }
+  std::vector<std::string> entries() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir.path())) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
 };
 
 TEST_F(SortFixture, IndexSortsByFoldedDescriptionStablyWithAccentsAfterZ) {
@@ -222,6 +232,8 @@ TEST_F(SortFixture, FailuresReportAStatusAndLeaveTheFileAsItWas) {
       {"prompt field", head + "\\0\\54\\X\\N\\0\\1\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
       {"no key", head + "\\0\\54\\N\\N\\0\\0\\N", pc::sort_status::bad_spec},
       {"key past the record", head + "\\0\\54\\N\\N\\0\\11\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
+      {"keys longer together than the record", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\1\\45\\A\\H\\0\\N",
+       pc::sort_status::bad_spec},
       {"key position 0", head + "\\0\\54\\N\\N\\0\\0\\45\\A\\A\\0\\N", pc::sort_status::bad_spec},
       {"key order", head + "\\0\\54\\N\\N\\0\\1\\45\\X\\A\\0\\N", pc::sort_status::bad_spec},
       {"key type", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\B\\0\\N", pc::sort_status::bad_spec},
@@ -275,6 +287,107 @@ TEST_F(SortFixture, NoRoomLeavesTheFileAndNoWorkFile) {
   int entries = 0;
   for (auto& e : fs::directory_iterator(dir.path())) entries += e.is_regular_file();
   EXPECT_EQ(entries, 1);
+}
+
+// A sort killed before its rename leaves its private file; the next sort
+// in the folder removes it, and only it: not the one of a sort still at
+// work in another copy, nor a file whose name only looks alike.
+TEST_F(SortFixture, TheNextSortRemovesTheWorkFilesOfCopiesThatEndedAndNothingElse) {
+  testing_support::OtherCopy live([&](testing_support::OtherCopy& self) {
+    pc::PrivateFile mine;
+    if (pc::make_named_private_file(dir.path().string(), mine) != 0) return 1;
+    self.say(fs::path(mine.path).filename().string());
+    self.hear();
+    return 0;
+  });
+  const std::string live_name = live.hear();
+  ASSERT_EQ(live_name.rfind(".sort-", 0), 0u);
+  for (const char* left : {".sort-Ab3xQ9", ".sort-000000"}) put(left, {index_record("a", "1")});
+  const std::vector<std::string> alike = {".sort-AB_DEF", ".sort-ABCDE", ".sort-ABCDEFG", "sort-ABCDEF", ".SORT-ABCDEF"};
+  for (const auto& name : alike) put(name, {index_record("a", "1")});
+  fs::create_directory(dir.path() / ".sort-FOLDER");
+  put("X.DAT", {index_record("b", "1"), index_record("a", "2")});
+
+  sort("2\\1\\0\\0\\X.DAT\\X.DAT" + index_tail);
+  ASSERT_EQ(status, 0);
+  std::vector<std::string> want = alike;
+  want.insert(want.end(), {".sort-FOLDER", "X.DAT", live_name});
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(entries(), want);
+
+  // Once its copy has ended, the live one goes too.
+  live.say("end");
+  ASSERT_EQ(live.wait(), 0);
+  sort("2\\1\\0\\0\\X.DAT\\X.DAT" + index_tail);
+  ASSERT_EQ(status, 0);
+  want.erase(std::find(want.begin(), want.end(), live_name));
+  EXPECT_EQ(entries(), want);
+}
+
+// An index built in a work file: nothing of it in the folder while it is
+// written, the named file untouched until the sort puts the sorted index in
+// its place, and the channel on that index even once another copy has put
+// a newer one under the name.
+TEST_F(SortFixture, AWorkFileIsSortedOnItsChannelAndTakesThePlaceOfTheNamedFile) {
+  put("102001.ZOT", {index_record("viejo", "9")});
+  const auto before = entries();
+  pc::RecordFiles files(settings);
+  ASSERT_EQ(files.open_work_file(22, "C:102001.ZOT", 54), 0);
+  const std::string unsorted = index_record("b", "1") + index_record("A", "2") + index_record("c", "3", 0);
+  ASSERT_EQ(files.write_records(22, 1, 3, reinterpret_cast<const std::uint8_t*>(unsorted.data())), 0);
+  EXPECT_EQ(entries(), before);
+  EXPECT_EQ(codes("102001.ZOT"), std::vector<std::string>{"9"});
+  // The named file may go meanwhile: the work file is not that file.
+  EXPECT_EQ(files.remove("C:102001.ZOT"), 0);
+
+  pc::sort_work_file(files, 22, "2\\1\\0\\0\\C:102001.ZOT\\C:102001.ZOT" + index_tail, status, count);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(codes("102001.ZOT"), (std::vector<std::string>{"2", "1"}));
+  EXPECT_EQ(entries(), before);
+  long records = 0;
+  ASSERT_EQ(files.length_in_records(22, records), 0);
+  ASSERT_EQ(records, 2);
+  std::string on_channel(2 * 54, '\0');
+  ASSERT_EQ(files.read_records(22, 1, 2, reinterpret_cast<std::uint8_t*>(on_channel.data())), 0);
+  EXPECT_EQ(on_channel, get("102001.ZOT"));
+  put("NUEVO.ZOT", {index_record("otro", "7")});
+  fs::rename(dir.path() / "NUEVO.ZOT", dir.path() / "102001.ZOT");
+  std::string still(2 * 54, '\0');
+  ASSERT_EQ(files.read_records(22, 1, 2, reinterpret_cast<std::uint8_t*>(still.data())), 0);
+  EXPECT_EQ(still, on_channel);
+  files.close_all();
+  EXPECT_EQ(entries(), before);
+}
+
+TEST_F(SortFixture, AWorkFileSortThatCannotBeDoneLeavesTheNamedFileAsItWas) {
+  put("102001.ZOT", {index_record("viejo", "9")});
+  const std::string old_index = get("102001.ZOT");
+  pc::RecordFiles files(settings);
+  ASSERT_EQ(files.open(21, "C:OTRO.ZOT", 54), 0);
+  ASSERT_EQ(files.open_work_file(22, "C:102001.ZOT", 54), 0);
+  ASSERT_EQ(files.write_records(22, 1, 1, reinterpret_cast<const std::uint8_t*>(index_record("a", "1").data())), 0);
+  struct Case {
+    const char* what;
+    int channel;
+    std::string spec;
+    int status;
+  };
+  const Case cases[] = {
+      {"another file named", 22, "2\\1\\0\\0\\C:OTRO.ZOT\\C:OTRO.ZOT" + index_tail, pc::sort_status::different_files},
+      {"not a work file", 21, "2\\1\\0\\0\\C:OTRO.ZOT\\C:OTRO.ZOT" + index_tail, pc::sort_status::cannot_read},
+      {"no file on the channel", 23, "2\\1\\0\\0\\C:102001.ZOT\\C:102001.ZOT" + index_tail, pc::sort_status::cannot_read},
+      {"length does not divide", 22, "2\\1\\0\\0\\C:102001.ZOT\\C:102001.ZOT\\0\\50\\N\\N\\0\\1\\45\\A\\A\\0\\N",
+       pc::sort_status::bad_length},
+      {"bad text", 22, "2\\1", pc::sort_status::bad_spec},
+  };
+  for (const Case& c : cases) {
+    count = 99;
+    pc::sort_work_file(files, c.channel, c.spec, status, count);
+    EXPECT_EQ(status, c.status) << c.what;
+    EXPECT_EQ(count, 0) << c.what;
+    EXPECT_EQ(get("102001.ZOT"), old_index) << c.what;
+  }
 }
 
 }  // namespace
