@@ -5,8 +5,11 @@
 //   the state block a hand-over gives it, runs five jobs; each is timed from
 //   the printer box's "1" to the last byte the printer file took (its
 //   modification time), median of the five. The reference is
-//   bench/reference_walk: the same files read one record per read(), the
+//   bench/reference_walk: the file the job walks (the catalogue, the tender
+//   lines, the orders, the supplier file) read one record per read(), the
 //   same number of bytes written in 100-byte writes, median of five runs.
+//   The tender jobs read two more files a supply (the catalogue and the
+//   inventory) that the reference does not.
 // - screen: the bytes the terminal got from the "1" until the job's screen
 //   was still, beside the minimum of the job's changes. The minimum comes
 //   from the same job run headless: every screen the job brings to the
@@ -191,7 +194,9 @@ struct Job {
   const char* program;     // the executable
   Factory factory;         // the same program, headless
   std::string dialog;      // the keys up to the printer box, as a terminal sends them
-  std::vector<std::pair<std::string, int>> reads;  // the reference's files (DOS names) and record lengths
+  // The reference's file (DOS name) and record length: the file the job
+  // walks, read one record per read().
+  std::vector<std::pair<std::string, int>> reads;
   int progress_col;        // the progress figure on row 23, from this column to its "%"
   bool prints = true;      // false: a query (memory only)
 };
@@ -199,19 +204,18 @@ struct Job {
 std::vector<Job> jobs() {
   const fixture::FileNames n = names();
   const std::pair<std::string, int> catalogue{n.catalogue_file(), 123}, lines{n.purchasing_file("COC"), 256},
-      stock{n.inventory_file(), 2941}, orders{n.purchasing_file("AOC"), 128}, list{n.supplier_list_file(), 135},
-      suppliers{n.purchasing_file("POC"), 384};
+      orders{n.purchasing_file("AOC"), 128}, suppliers{n.purchasing_file("POC"), 384};
   return {
       {"FUXELO catalogue, by number", "fuxelo", make<reports::Fuxelo>(), "0\r\r\r", {catalogue}, 70},
-      {"PELIVA tender result, by number", "peliva", make<reports::Peliva>(), "0", {lines, catalogue, stock}, 70},
-      {"KIVOLE orders, test print", "kivole", make<reports::Kivole>(), "\r00\r\r", {lines, catalogue, stock}, 68},
-      {"TIBOGU comparison, by number", "tibogu", make<reports::Tibogu>(), "0", {lines, catalogue, stock}, 70},
-      {"NEBAZU requested, by number", "nebazu", make<reports::Nebazu>(), "01", {lines, catalogue, stock}, 70},
-      {"ZUNEKA by supplier, position 1", "zuneka", make<reports::Zuneka>(), "10", {lines, catalogue}, 68},
+      {"PELIVA tender result, by number", "peliva", make<reports::Peliva>(), "0", {lines}, 70},
+      {"KIVOLE orders, test print", "kivole", make<reports::Kivole>(), "\r00\r\r", {lines}, 68},
+      {"TIBOGU comparison, by number", "tibogu", make<reports::Tibogu>(), "0", {lines}, 70},
+      {"NEBAZU requested, by number", "nebazu", make<reports::Nebazu>(), "01", {lines}, 70},
+      {"ZUNEKA by supplier, position 1", "zuneka", make<reports::Zuneka>(), "10", {lines}, 68},
       {"WIMALU order list, every order", "wimalu", make<reports::Wimalu>(), "\r", {orders}, 70},
-      {"VOPEKU supplier data, by number", "vopeku", make<reports::Vopeku>(), "NO", {list, suppliers}, 70},
-      {"HULIKE telephones, by number", "hulike", make<reports::Hulike>(), "NO", {list, suppliers}, 70},
-      {"QULAVE directory query, by number", "qulave", make<queries::Qulave>(), "NO", {list, suppliers}, 70, false},
+      {"VOPEKU supplier data, by number", "vopeku", make<reports::Vopeku>(), "NO", {suppliers}, 70},
+      {"HULIKE telephones, by number", "hulike", make<reports::Hulike>(), "NO", {suppliers}, 70},
+      {"QULAVE directory query, by number", "qulave", make<queries::Qulave>(), "NO", {suppliers}, 70, false},
   };
 }
 
