@@ -380,8 +380,19 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const TerminalStart& how
   return self;
 }
 
+namespace {
+bool same_screen(const Screen& a, const Screen& b) {
+  return a.cursor_row == b.cursor_row && a.cursor_col == b.cursor_col && a.cursor_visible == b.cursor_visible &&
+         a.cursor_shape == b.cursor_shape && std::memcmp(a.cells.data(), b.cells.data(), screen_bytes) == 0;
+}
+}  // namespace
+
 void TerminalBackend::present(const Screen& screen) {
   Impl& m = *impl_;
+  // A print loop brings the display up to date before every record, when
+  // it looks for the pause key; most of those find the screen the terminal
+  // shows already, and cost only this comparison.
+  if (m.have_last && m.shown_valid && same_screen(m.last, screen)) return;
   m.last = screen;
   m.have_last = true;
   if (m.suspended || m.restored) return;
