@@ -22,7 +22,8 @@
 //
 // Prints figures; never fails. Noisy on a busy machine: run it alone.
 //
-//   bench_print_jobs [BIN_FOLDER] [--quick]   (--quick: 1,000 and 10,000 only)
+//   bench_print_jobs [BIN_FOLDER] [--quick] [--only NAME]
+//   (--quick: 1,000 and 10,000 only; --only: the jobs whose label starts so)
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
@@ -435,9 +436,11 @@ double reference_ms(const fs::path& bin, const fs::path& folder, const Job& job,
 
 int main(int argc, char** argv) {
   bool quick = false;
+  std::string only;
   std::optional<fs::path> bin_arg;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+    else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
     else bin_arg = argv[i];
   }
   const fs::path bin = bin_arg ? *bin_arg : system_pty::bin_folder(1, argv);
@@ -463,6 +466,7 @@ int main(int argc, char** argv) {
   std::printf("%-34s %9s %9s %6s | %9s %9s %6s | %8s %8s %8s\n", "job", "ms", "ref ms", "ratio", "screen B", "min B",
               "ratio", "MB 1k", "MB 10k", "MB big");
   for (const Job& job : jobs()) {
+    if (std::string_view(job.label).substr(0, only.size()) != only) continue;
     std::array<double, 3> peak_mb{};
     Headless h;
     Run big_run;

@@ -23,6 +23,7 @@ namespace pc {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto quick_look_interval = std::chrono::microseconds(250);
 
 // What a signal handler needs to give the terminal back. Signal handlers can
 // reach nothing else, so this one piece lives outside the back end object;
@@ -105,6 +106,7 @@ struct TerminalBackend::Impl {
 
   KeyDecoder decoder;
   int esc_wait_ms = Settings::default_esc_wait_ms;
+  Clock::time_point next_look{};  // the next look without waiting that goes to the terminal
 
   Screen last{};
   bool have_last = false;
@@ -415,6 +417,14 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
     auto now = Clock::now();
     if (m.decoder.expire_if_due(now)) continue;
     if (waited && timeout_ms >= 0 && now >= deadline) return std::nullopt;
+    // A look that does not wait (a print loop's pause check, before every
+    // record) asks the terminal at most once in a quarter of a millisecond:
+    // a key is still seen a fraction of a millisecond after it came, and a
+    // job of a hundred thousand records is spared as many system calls.
+    if (timeout_ms == 0 && !waited && !m.decoder.pending()) {
+      if (now < m.next_look) return std::nullopt;
+      m.next_look = now + quick_look_interval;
+    }
 
     int wait = -1;
     if (timeout_ms >= 0)

@@ -418,6 +418,34 @@ TEST(TerminalPty, AnUpdateSendsWhatChangedAndNothingWhenNothingDid) {
   ::close(pty.slave);
 }
 
+// A loop that looks for a key without waiting, as a print job does before
+// every record, sees a key typed while it runs, and the keys typed ahead of
+// it in order, none lost.
+TEST(TerminalPty, LooksWithoutWaitingSeeTheKeysTypedMeanwhile) {
+  Pty pty;
+  start_child(pty, 25, 80, [&] {
+    auto backend = pc::TerminalBackend::start(std::nullopt);
+    if (!backend) return 90;
+    pc::Console console(*backend);
+    console.locate(3, 5);
+    console.write("LISTO ñ░"_cp);
+    console.flush();
+    std::string seen;
+    for (long looks = 0; looks < 2'000'000'000L && seen.size() < 4; ++looks)
+      if (const auto k = console.poll_key()) seen += static_cast<char>(k->code);
+    backend->restore();
+    return seen == "Pabc" ? 0 : 1;
+  });
+  ASSERT_TRUE(pty.wait_for(ready_mark));
+  pty.send("P");
+  pty.send("abc");
+  pty.finish();
+  ASSERT_TRUE(WIFEXITED(pty.status));
+  EXPECT_EQ(WEXITSTATUS(pty.status), 0);
+  ::close(pty.master);
+  ::close(pty.slave);
+}
+
 // After a hand-over the terminal still shows the screen handed over: the
 // next program draws only what differs from it, unless the screen handed
 // over was not on the terminal or the window has changed since.
