@@ -109,7 +109,7 @@ Order PurchaseOrders::collect_order(int position) {
     item.line_total = r_.to_cents(item.quantity * item.unit_price);
     item.purchase_unit = supply.get(supply.purchase_unit);
     item.description = supply.get(supply.description);
-    const auto& inventory = award.records.inventory;
+    const auto& inventory = award.records.inventory();
     order.subtotal += item.line_total;
     order.iva += iva_of_line(iva_rate_of(inventory.get(inventory.iva_type)), item.line_total);
     order.items.push_back(std::move(item));
