@@ -87,6 +87,44 @@ TEST(PurchaseOrders, TestPrintShowsTheNextFoliosAndWritesNothing) {
   }
 }
 
+// How the job reaches the printer: a registered order line by line, so a
+// job stopped part way leaves on paper exactly the orders the file holds;
+// a test print, which registers nothing, a block at a time, as a long
+// report does. The bytes are the same either way.
+TEST(PurchaseOrders, ATestPrintGoesInBlocksARegisteredJobLineByLine) {
+  struct Counting : pc::Printer {
+    pc::CapturePrinter& inner;
+    int writes = 0;
+    explicit Counting(pc::CapturePrinter& p) : inner(p) {}
+    int write(std::string_view b) override {
+      ++writes;
+      return inner.write(b);
+    }
+    void end_job() override { inner.end_job(); }
+  };
+  struct Case {
+    const char* folio;
+    const char* golden;
+    bool line_by_line;
+  };
+  for (const Case& c : {Case{"0", "orders_plain_test_print.prn", false}, Case{"1", "orders_plain_registered.prn", true}}) {
+    SCOPED_TRACE(c.folio);
+    OrderFixture f;
+    Counting counting{f.rig.printer};
+    pc::Platform platform{f.rig.settings, f.rig.console, f.rig.files, counting, f.rig.clock, f.rig.programs};
+    reports::Kivole kivole(platform);
+    OrderFixture::set_state(kivole);
+    Job job;
+    job.folio = c.folio;
+    if (!c.line_by_line) job.message_2 = "";
+    f.rig.run(kivole, keys_of(job) + "{Esc}");
+    EXPECT_GOLDEN(c.golden, f.printed());
+    const auto lines = std::count(f.printed().begin(), f.printed().end(), '\n');
+    if (c.line_by_line) EXPECT_EQ(counting.writes, lines);
+    else EXPECT_LE(counting.writes, static_cast<long>(f.printed().size() / 16384 + 1));
+  }
+}
+
 // One position: the dialog's header, a blank quotation date as the
 // computer's date and a blank confirmation as "1", is what prints and what
 // is stored.
