@@ -16,7 +16,12 @@ constexpr ReportQuestion catalogue_order_question{
     print_dialog_cell, " Directorio ordenado por nombre ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ", "NOMBRE", "NUMERO"};
 constexpr std::string_view first_code_help = " Primer insumo.  Enter es consultar desde el primero. F8 para consulta.";
 constexpr auto last_code_help = " Ultimo insumo.  Enter es imprimir hasta el último. F8 para consulta."_cp;
-constexpr long walk_block = 512;
+// Number order: one block of 512 slots at a time. Name order, where the
+// slots of a subgroup come in the order of their descriptions: sixteen
+// blocks of 64.
+constexpr long number_block = 512;
+constexpr long name_block = 64;
+constexpr std::size_t name_blocks_kept = 16;
 constexpr int range_text_col = 20;
 constexpr std::size_t range_text_width = 30;
 }  // namespace
@@ -170,15 +175,24 @@ void CatalogueRange::start_walk() {
 }
 
 const rec::SupplyRecord& CatalogueRange::slot_record(long slot) {
-  const long first = (slot - 1) / walk_block * walk_block + 1;
-  auto it = blocks_.find(first);
+  const long size = by_name() ? name_block : number_block;
+  const std::size_t kept = by_name() ? name_blocks_kept : 1;
+  const long first = (slot - 1) / size * size + 1;
+  ++asked_;
+  auto it = std::find_if(blocks_.begin(), blocks_.end(), [&](const Block& b) { return b.first == first; });
   if (it == blocks_.end()) {
+    if (blocks_.size() < kept) {
+      it = blocks_.emplace(blocks_.end());
+    } else {
+      it = std::min_element(blocks_.begin(), blocks_.end(), [](const Block& a, const Block& b) { return a.used < b.used; });
+    }
     const long total = std::max(catalogue_.total_slots(), slot);
-    std::vector<rec::SupplyRecord> block(static_cast<std::size_t>(std::min(walk_block, total - first + 1)));
-    catalogue_.read_supply_slots(first, block);
-    it = blocks_.emplace(first, std::move(block)).first;
+    it->first = first;
+    it->records.resize(static_cast<std::size_t>(std::min(size, total - first + 1)));
+    catalogue_.read_supply_slots(first, it->records);
   }
-  return it->second[static_cast<std::size_t>(slot - first)];
+  it->used = asked_;
+  return it->records[static_cast<std::size_t>(slot - first)];
 }
 
 // In name order the title is the record of the subgroup's item "0001", when
