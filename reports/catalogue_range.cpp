@@ -33,7 +33,8 @@ CatalogueRange::CatalogueRange(common::CommonRoutines& routines, entry::Supplies
       group_index_(group_index),
       cells_(routines),
       supply_index_(routines, entry::NameIndexKind::supply_name),
-      search_(routines, supply_index_, entry::SearchKind::supply) {}
+      search_(routines, supply_index_, entry::SearchKind::supply),
+      blocks_(routines, rec::channel::catalogue) {}
 
 void CatalogueRange::paint_range_labels() {
   r_.set_color_1_7();
@@ -170,30 +171,14 @@ void CatalogueRange::start_walk() {
   current_group_.clear();
   pending_title_.reset();
   subgroup_title.reset();
-  blocks_.clear();
   present_ = catalogue_.records_in_catalogue();
+  if (by_name())
+    blocks_.start(name_block, name_blocks_kept, catalogue_.total_slots());
+  else
+    blocks_.start(number_block, 1, catalogue_.total_slots());
 }
 
-const rec::SupplyRecord& CatalogueRange::slot_record(long slot) {
-  const long size = by_name() ? name_block : number_block;
-  const std::size_t kept = by_name() ? name_blocks_kept : 1;
-  const long first = (slot - 1) / size * size + 1;
-  ++asked_;
-  auto it = std::find_if(blocks_.begin(), blocks_.end(), [&](const Block& b) { return b.first == first; });
-  if (it == blocks_.end()) {
-    if (blocks_.size() < kept) {
-      it = blocks_.emplace(blocks_.end());
-    } else {
-      it = std::min_element(blocks_.begin(), blocks_.end(), [](const Block& a, const Block& b) { return a.used < b.used; });
-    }
-    const long total = std::max(catalogue_.total_slots(), slot);
-    it->first = first;
-    it->records.resize(static_cast<std::size_t>(std::min(size, total - first + 1)));
-    catalogue_.read_supply_slots(first, it->records);
-  }
-  it->used = asked_;
-  return it->records[static_cast<std::size_t>(slot - first)];
-}
+const rec::SupplyRecord& CatalogueRange::slot_record(long slot) { return blocks_.at(slot); }
 
 // In name order the title is the record of the subgroup's item "0001", when
 // it is in use.

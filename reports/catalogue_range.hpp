@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/record_blocks.hpp"
 #include "common/records/supply.hpp"
 #include "common/routines.hpp"
 #include "entry/name_index.hpp"
@@ -103,14 +104,8 @@ class CatalogueRange {
   // walk is in, in name order the few its subgroup jumps between. However
   // large the catalogue (or its control record says it is), the walk holds
   // a few dozen kilobytes.
-  struct Block {
-    long first = 0;
-    long used = 0;  // when it was last asked for
-    std::vector<rec::SupplyRecord> records;
-  };
   long present_ = 0;
-  long asked_ = 0;
-  std::vector<Block> blocks_;
+  common::RecordBlocks<rec::SupplyRecord> blocks_;
 };
 
 }  // namespace reports
