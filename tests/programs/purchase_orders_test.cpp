@@ -120,8 +120,11 @@ TEST(PurchaseOrders, ATestPrintGoesInBlocksARegisteredJobLineByLine) {
     f.rig.run(kivole, keys_of(job) + "{Esc}");
     EXPECT_GOLDEN(c.golden, f.printed());
     const auto lines = std::count(f.printed().begin(), f.printed().end(), '\n');
-    if (c.line_by_line) EXPECT_EQ(counting.writes, lines);
-    else EXPECT_LE(counting.writes, static_cast<long>(f.printed().size() / 16384 + 1));
+    if (c.line_by_line) {
+      EXPECT_EQ(counting.writes, lines);
+    } else {
+      EXPECT_LE(counting.writes, static_cast<long>(f.printed().size() / 16384 + 1));
+    }
   }
 }
 

@@ -303,7 +303,9 @@ TEST(SupplierDirectoryReports, ManySuppliersByNameAndByNumberEachFromItsOwnRecor
     }
     EXPECT_EQ(seen.size(), 1500u);
     EXPECT_EQ(names.size(), 1500u);
-    if (std::string(keys) == "{Enter}1") EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    if (std::string(keys) == "{Enter}1") {
+      EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    }
   }
 }
 
