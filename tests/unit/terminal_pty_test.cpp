@@ -365,6 +365,15 @@ TEST(TerminalPty, AnEchoSendsTheDigitAndOnlyTheColoursItNeeds) {
   ::close(pty.slave);
 }
 
+// The child's exit code once it has ended (-1: it did not end by itself);
+// the terminal closed.
+int end_of(Pty& pty) {
+  pty.finish();
+  ::close(pty.master);
+  ::close(pty.slave);
+  return WIFEXITED(pty.status) ? WEXITSTATUS(pty.status) : -1;
+}
+
 // The print loops bring the display up to date before every record; an
 // update that finds the screen as the terminal shows it sends nothing, and
 // one that finds anything changed (a cell however it was changed, the
@@ -412,10 +421,7 @@ TEST(TerminalPty, AnUpdateSendsWhatChangedAndNothingWhenNothingDid) {
   EXPECT_EQ(next_step(pty, consumed), "\x1b[20;5H");
   EXPECT_EQ(next_step(pty, consumed), "\x1b[?25l");
   EXPECT_EQ(next_step(pty, consumed), "");
-  pty.finish();
-  EXPECT_TRUE(WIFEXITED(pty.status) && WEXITSTATUS(pty.status) == 0);
-  ::close(pty.master);
-  ::close(pty.slave);
+  EXPECT_EQ(end_of(pty), 0);
 }
 
 // A loop that looks for a key without waiting, as a print job does before
@@ -439,11 +445,7 @@ TEST(TerminalPty, LooksWithoutWaitingSeeTheKeysTypedMeanwhile) {
   ASSERT_TRUE(pty.wait_for(ready_mark));
   pty.send("P");
   pty.send("abc");
-  pty.finish();
-  ASSERT_TRUE(WIFEXITED(pty.status));
-  EXPECT_EQ(WEXITSTATUS(pty.status), 0);
-  ::close(pty.master);
-  ::close(pty.slave);
+  EXPECT_EQ(end_of(pty), 0);
 }
 
 // After a hand-over the terminal still shows the screen handed over: the
