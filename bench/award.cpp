@@ -157,7 +157,7 @@ int main() {
   const double rule_alone = median_ms([&] {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       award.records.tender_line = lines[i];
-      award.records.inventory = stock[i];
+      award.records.take_inventory(stock[i]);
       award.award_quotes();
       award.add_quotes_to_supplier_totals();
     }

@@ -224,9 +224,29 @@ bool CommonRoutines::screen_shows(int row, int col, std::string_view text) const
 }
 
 void CommonRoutines::show_progress(int row, int col, std::string_view mask, long done, long total) {
-  const std::string text = format_mask(mask, static_cast<double>(done) * 100 / static_cast<double>(total));
-  if (screen_shows(row, col, text)) return;
-  print_at(row, col, text);
+  show_progress_text(row, col, mask, done, total, std::nullopt);
+}
+
+void CommonRoutines::show_progress(int row, int col, std::string_view mask, int lead, long done, long total) {
+  show_progress_text(row, col, mask, done, total, lead);
+}
+
+// A figure is taken anew only when the tenths of a percent it stands for
+// move on, or at the last step: a job of a hundred thousand records would
+// otherwise format and compare its text a hundred thousand times to show
+// a thousand.
+void CommonRoutines::show_progress_text(int row, int col, std::string_view mask, long done, long total,
+                                        std::optional<int> lead) {
+  const long step = total > 0 ? static_cast<long>(static_cast<double>(done) * 1000 / static_cast<double>(total)) : 0;
+  ShownProgress& p = progress_;
+  if (done != total && p.step == step && p.row == row && p.col == col && p.lead == lead && p.mask == mask &&
+      screen_shows(row, col, p.text))
+    return;
+  const double share = static_cast<double>(done) * 100 / static_cast<double>(total);
+  p = {row, col, std::string(mask), lead, step,
+       lead ? format_mask(mask, {static_cast<double>(*lead), share}) : format_mask(mask, share)};
+  if (screen_shows(row, col, p.text)) return;
+  print_at(row, col, p.text);
   screen().flush();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -201,10 +202,17 @@ class CommonRoutines {
 
   // The progress of a long piece of work: `mask` (say "###.#%") with the
   // value done x 100 / total (total above 0), at row, col in the colour in
-  // force. The text is written, and the display brought up to date, only
-  // when what stands there changes, so a loop over many records shows every
-  // step without redrawing for each record.
+  // force. The figure moves on when its tenths of a percent do (at most
+  // 1,001 figures, all a user can read while a job runs) and shows the
+  // exact value at the last step. The text is written, and the display
+  // brought up to date, only when what stands there changes, so a loop over
+  // many records costs the screen nothing between two figures. A figure
+  // painted over (a pause prompt, a notice) is written again at the next
+  // step.
   void show_progress(int row, int col, std::string_view mask, long done, long total);
+  // The same with a whole number before the share, as the mask's first
+  // field ("# ###.##%": a tender position and its share).
+  void show_progress(int row, int col, std::string_view mask, int lead, long done, long total);
 
   // ---- Printer box and print pause ----
   int print_state = 3;
@@ -508,6 +516,17 @@ class CommonRoutines {
   void clear_row_23();
   // True when the screen shows `text` from row, col in the colour in force.
   bool screen_shows(int row, int col, std::string_view text) const;
+  // The progress figure taken last: where, its mask, its lead, its step in
+  // tenths of a percent and its text.
+  struct ShownProgress {
+    int row = 0, col = 0;
+    std::string mask;
+    std::optional<int> lead;
+    long step = -1;
+    std::string text;
+  };
+  ShownProgress progress_;
+  void show_progress_text(int row, int col, std::string_view mask, long done, long total, std::optional<int> lead);
   // The one-key prompts: the prompt in 14,4 at 23,2, the reply at 23,reply_col.
   void ask_reply(std::string_view prompt, int reply_col);
   // The pause routines: true when "P" was pressed (else print_state = 3);

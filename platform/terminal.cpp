@@ -23,6 +23,7 @@ namespace pc {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto quick_look_interval = std::chrono::microseconds(250);
 
 // What a signal handler needs to give the terminal back. Signal handlers can
 // reach nothing else, so this one piece lives outside the back end object;
@@ -104,6 +105,7 @@ struct TerminalBackend::Impl {
   struct sigaction old_actions[NSIG]{};
 
   KeyDecoder decoder;
+  Clock::time_point next_look{};  // the next look without waiting that goes to the terminal
 
   Screen last{};
   bool have_last = false;
@@ -419,8 +421,19 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const TerminalStart& how
   return self;
 }
 
+namespace {
+bool same_screen(const Screen& a, const Screen& b) {
+  return a.cursor_row == b.cursor_row && a.cursor_col == b.cursor_col && a.cursor_visible == b.cursor_visible &&
+         a.cursor_shape == b.cursor_shape && std::memcmp(a.cells.data(), b.cells.data(), screen_bytes) == 0;
+}
+}  // namespace
+
 void TerminalBackend::present(const Screen& screen) {
   Impl& m = *impl_;
+  // A print loop brings the display up to date before every record, when
+  // it looks for the pause key; most of those find the screen the terminal
+  // shows already, and cost only this comparison.
+  if (m.have_last && m.shown_valid && same_screen(m.last, screen)) return;
   m.last = screen;
   m.have_last = true;
   if (m.suspended || m.restored) return;
@@ -445,6 +458,14 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
     // Once the time is up, what the terminal has delivered already is still
     // read, so that a key half read is finished rather than cut.
     const bool late = waited && timeout_ms >= 0 && now >= deadline;
+    // A look that does not wait (a print loop's pause check, before every
+    // record) asks the terminal at most once in a quarter of a millisecond:
+    // a key is still seen a fraction of a millisecond after it came, and a
+    // job of a hundred thousand records is spared as many system calls.
+    if (timeout_ms == 0 && !waited && !m.decoder.pending()) {
+      if (now < m.next_look) return std::nullopt;
+      m.next_look = now + quick_look_interval;
+    }
 
     int wait = -1;
     if (timeout_ms >= 0)

@@ -35,7 +35,7 @@ bool AwardRule::pick_lowest_quote_for_order() {
 }
 
 void AwardRule::award_quotes() {
-  const auto& inventory = records.inventory;
+  const auto& inventory = records.inventory();
   const auto& line = records.tender_line;
   previous_cost = price_as_read(inventory.get(inventory.last_cost));
   best_price = highest_amount;

@@ -39,7 +39,7 @@ bool Povita::list_lines() {
     if (stored_quantity == 0) continue;
     records.read_supply(slot);
     records.read_inventory(slot);
-    const double cost = to_cents(entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost)));
+    const double cost = to_cents(entry::price_as_read(records.inventory().get(rec::InventoryRecord::last_cost)));
     if (quotation.list_page_cancelled()) return false;
     ++quotation.line_number;
     quotation.line_listed = true;

@@ -7,14 +7,11 @@
 namespace queries {
 
 template <typename R>
-void SupplySlotReader::read(int channel, long slot, Block<R>& block, SubgroupBlocks<R>& subgroup, R& into) {
-  if (subgroup_walk_) {
-    read_in_subgroup(channel, slot, subgroup, into);
-    return;
-  }
+const R& SupplySlotReader::read(int channel, long slot, Block<R>& block, SubgroupBlocks<R>& subgroup, R& single) {
+  if (subgroup_walk_) return read_in_subgroup(channel, slot, subgroup, single);
   if (walk_last_ == 0 || slot < 1 || slot > walk_last_) {
-    r_.get_record(channel, slot, into);
-    return;
+    r_.get_record(channel, slot, single);
+    return single;
   }
   const long count = static_cast<long>(block.records.size());
   if (block.first == 0 || slot < block.first || slot >= block.first + count) {
@@ -22,15 +19,15 @@ void SupplySlotReader::read(int channel, long slot, Block<R>& block, SubgroupBlo
     block.records.resize(static_cast<std::size_t>(std::min(block_records, walk_last_ - slot + 1)));
     r_.get_records(channel, slot, block.records);
   }
-  into = block.records[static_cast<std::size_t>(slot - block.first)];
+  return block.records[static_cast<std::size_t>(slot - block.first)];
 }
 
 template <typename R>
-void SupplySlotReader::read_in_subgroup(int channel, long slot, SubgroupBlocks<R>& subgroup, R& into) {
+const R& SupplySlotReader::read_in_subgroup(int channel, long slot, SubgroupBlocks<R>& subgroup, R& single) {
   long first = 0, last = 0;
   if (!catalogue_.subgroup_slots(slot, first, last)) {
-    r_.get_record(channel, slot, into);
-    return;
+    r_.get_record(channel, slot, single);
+    return single;
   }
   if (first != subgroup.first) {
     subgroup.first = first;
@@ -43,17 +40,21 @@ void SupplySlotReader::read_in_subgroup(int channel, long slot, SubgroupBlocks<R
     records.resize(static_cast<std::size_t>(std::min(block_records, last - from + 1)));
     r_.get_records(channel, from, records);
   }
-  into = records[static_cast<std::size_t>(slot - from)];
+  return records[static_cast<std::size_t>(slot - from)];
 }
 
 void SupplySlotReader::read_tender_line(long slot) {
-  read(rec::channel::tender_lines, slot, lines_, subgroup_lines_, tender_line);
+  const auto& line = read(rec::channel::tender_lines, slot, lines_, subgroup_lines_, tender_line);
+  if (&line != &tender_line) tender_line = line;
 }
 
-void SupplySlotReader::read_supply(long slot) { read(rec::channel::catalogue, slot, supplies_, subgroup_supplies_, supply); }
+void SupplySlotReader::read_supply(long slot) {
+  const auto& record = read(rec::channel::catalogue, slot, supplies_, subgroup_supplies_, supply);
+  if (&record != &supply) supply = record;
+}
 
 void SupplySlotReader::read_inventory(long slot) {
-  read(rec::channel::inventory, slot, stock_, subgroup_stock_, inventory);
+  inventory_ = &read(rec::channel::inventory, slot, stock_, subgroup_stock_, single_stock_);
 }
 
 void SupplySlotReader::start_slot_walk(long last_slot) {
@@ -67,6 +68,11 @@ void SupplySlotReader::start_subgroup_walk() {
 }
 
 void SupplySlotReader::end_slot_walk() {
+  // The record last read outlives its block.
+  if (inventory_ != &single_stock_) {
+    single_stock_ = *inventory_;
+    inventory_ = &single_stock_;
+  }
   walk_last_ = 0;
   subgroup_walk_ = false;
   lines_.drop();

@@ -44,7 +44,15 @@ class SupplySlotReader {
 
   rec::TenderLineRecord tender_line;
   rec::SupplyRecord supply;
-  rec::InventoryRecord inventory;
+  // The inventory record of the last read_inventory, where it was read: a
+  // record of 2,941 bytes of which the reports want a field or two is not
+  // copied out of its block. Good until the next read_inventory or walk.
+  const rec::InventoryRecord& inventory() const { return *inventory_; }
+  // A record read elsewhere taken as the last one read.
+  void take_inventory(const rec::InventoryRecord& record) {
+    single_stock_ = record;
+    inventory_ = &single_stock_;
+  }
 
   void read_tender_line(long slot);
   void read_supply(long slot);
@@ -85,10 +93,11 @@ class SupplySlotReader {
       blocks.clear();
     }
   };
+  // The record of `slot`, in its block or else read into `single`.
   template <typename R>
-  void read(int channel, long slot, Block<R>& block, SubgroupBlocks<R>& subgroup, R& into);
+  const R& read(int channel, long slot, Block<R>& block, SubgroupBlocks<R>& subgroup, R& single);
   template <typename R>
-  void read_in_subgroup(int channel, long slot, SubgroupBlocks<R>& subgroup, R& into);
+  const R& read_in_subgroup(int channel, long slot, SubgroupBlocks<R>& subgroup, R& single);
 
   common::CommonRoutines& r_;
   entry::SuppliesCatalogue catalogue_;  // the subgroups' slots
@@ -100,6 +109,8 @@ class SupplySlotReader {
   SubgroupBlocks<rec::TenderLineRecord> subgroup_lines_;
   SubgroupBlocks<rec::SupplyRecord> subgroup_supplies_;
   SubgroupBlocks<rec::InventoryRecord> subgroup_stock_;
+  rec::InventoryRecord single_stock_;
+  const rec::InventoryRecord* inventory_ = &single_stock_;
 };
 
 }  // namespace queries

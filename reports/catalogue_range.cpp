@@ -16,7 +16,12 @@ constexpr ReportQuestion catalogue_order_question{
     print_dialog_cell, " Directorio ordenado por nombre ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ", "NOMBRE", "NUMERO"};
 constexpr std::string_view first_code_help = " Primer insumo.  Enter es consultar desde el primero. F8 para consulta.";
 constexpr auto last_code_help = " Ultimo insumo.  Enter es imprimir hasta el último. F8 para consulta."_cp;
-constexpr long walk_block = 512;
+// Number order: one block of 512 slots at a time. Name order, where the
+// slots of a subgroup come in the order of their descriptions: sixteen
+// blocks of 64.
+constexpr long number_block = 512;
+constexpr long name_block = 64;
+constexpr std::size_t name_blocks_kept = 16;
 constexpr int range_text_col = 20;
 constexpr std::size_t range_text_width = 30;
 }  // namespace
@@ -28,7 +33,8 @@ CatalogueRange::CatalogueRange(common::CommonRoutines& routines, entry::Supplies
       group_index_(group_index),
       cells_(routines),
       supply_index_(routines, entry::NameIndexKind::supply_name),
-      search_(routines, supply_index_, entry::SearchKind::supply) {}
+      search_(routines, supply_index_, entry::SearchKind::supply),
+      blocks_(routines, rec::channel::catalogue) {}
 
 void CatalogueRange::paint_range_labels() {
   r_.set_color_1_7();
@@ -165,21 +171,14 @@ void CatalogueRange::start_walk() {
   current_group_.clear();
   pending_title_.reset();
   subgroup_title.reset();
-  blocks_.clear();
   present_ = catalogue_.records_in_catalogue();
+  if (by_name())
+    blocks_.start(name_block, name_blocks_kept, catalogue_.total_slots());
+  else
+    blocks_.start(number_block, 1, catalogue_.total_slots());
 }
 
-const rec::SupplyRecord& CatalogueRange::slot_record(long slot) {
-  const long first = (slot - 1) / walk_block * walk_block + 1;
-  auto it = blocks_.find(first);
-  if (it == blocks_.end()) {
-    const long total = std::max(catalogue_.total_slots(), slot);
-    std::vector<rec::SupplyRecord> block(static_cast<std::size_t>(std::min(walk_block, total - first + 1)));
-    catalogue_.read_supply_slots(first, block);
-    it = blocks_.emplace(first, std::move(block)).first;
-  }
-  return it->second[static_cast<std::size_t>(slot - first)];
-}
+const rec::SupplyRecord& CatalogueRange::slot_record(long slot) { return blocks_.at(slot); }
 
 // In name order the title is the record of the subgroup's item "0001", when
 // it is in use.

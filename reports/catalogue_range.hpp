@@ -15,12 +15,12 @@
 //     if (range.subgroup_title) ... the title line, then the supply line of range.supply
 //   }
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/record_blocks.hpp"
 #include "common/records/supply.hpp"
 #include "common/routines.hpp"
 #include "entry/name_index.hpp"
@@ -99,9 +99,13 @@ class CatalogueRange {
   // pending title of number order.
   std::string current_group_;
   std::optional<std::string> pending_title_;
-  // The catalogue read a block of slots at a time as the walk reaches them.
+  // The catalogue read a block of slots at a time as the walk reaches
+  // them, and only the last few blocks kept: in number order the block the
+  // walk is in, in name order the few its subgroup jumps between. However
+  // large the catalogue (or its control record says it is), the walk holds
+  // a few dozen kilobytes.
   long present_ = 0;
-  std::map<long, std::vector<rec::SupplyRecord>> blocks_;
+  common::RecordBlocks<rec::SupplyRecord> blocks_;
 };
 
 }  // namespace reports

@@ -80,6 +80,7 @@ void Lokipa::price_request_dialog() {
 }
 
 void Lokipa::print_run() {
+  job.print_in_blocks();
   if (one_list) {
     print_list(1, open_supplier_tail(tender_number));
   } else {

@@ -80,6 +80,7 @@ void Nebazu::requested_quotation_dialog() {
 }
 
 void Nebazu::print_run() {
+  job.print_in_blocks();
   cost_total = 0;
   supplies_listed = 0;
   report_printed = 0;
@@ -92,7 +93,7 @@ void Nebazu::print_run() {
     const long slot = walk.slot_of(i);
     if (!walk.listed_supply(slot, records)) continue;
     records.read_inventory(slot);
-    const double stored_cost = entry::price_as_read(records.inventory.get(rec::InventoryRecord::last_cost));
+    const double stored_cost = entry::price_as_read(records.inventory().get(rec::InventoryRecord::last_cost));
     const double stored_quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
     pages.advance_report_line();
     report_printed = 1;

@@ -34,14 +34,13 @@ class PrintJob {
   // The progress of a print run on row 23, in 14,4 and then 7,0 and 15:
   // done x 100 / total with "###.##%" at column 70; for a listing per
   // tender position, the position and the percentage with "# ###.##%" at
-  // column 68. Written only when the text changes.
+  // column 68 (the common routines' progress: written only when the figure
+  // a user reads changes).
   void show_print_progress(long done, long total);
   void show_listing_progress(int position, long done, long total);
 
  private:
-  void show_progress_text(int col, const std::string& text);
   common::CommonRoutines& r_;
-  std::string shown_progress_;  // what stands on row 23 since the printer box
 };
 
 }  // namespace reports

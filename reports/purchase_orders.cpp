@@ -31,6 +31,10 @@ void PurchaseOrders::print_purchase_orders() {
     dialog_.loop_last = group_index.group_index_count;
   }
   r_.notice_printing();
+  // A registered order goes to the printer line by line, so a job stopped
+  // part way leaves on paper the orders the file holds; a test print
+  // registers nothing and goes a block at a time, as the reports do.
+  if (dialog_.register_folios != "1") job.print_in_blocks();
 
   page.load_company_block();
   entry::TenderControl tender{r_};
@@ -84,8 +88,7 @@ long PurchaseOrders::slot_of_entry(long n) {
 
 void PurchaseOrders::show_walk_progress(int position, long n) {
   r_.set_color_14_4();
-  r_.print_at(23, 68, common::format_mask("# ", position));
-  r_.show_progress(23, 70, "###.##%", n, dialog_.loop_last);
+  r_.show_progress(23, 68, "# ###.##%", position, n, dialog_.loop_last);
   r_.set_color_7_0();
   r_.set_bright_text();
 }
@@ -110,7 +113,7 @@ Order PurchaseOrders::collect_order(int position) {
     item.line_total = r_.to_cents(item.quantity * item.unit_price);
     item.purchase_unit = supply.get(supply.purchase_unit);
     item.description = supply.get(supply.description);
-    const auto& inventory = award.records.inventory;
+    const auto& inventory = award.records.inventory();
     order.subtotal += item.line_total;
     order.iva += iva_of_line(iva_rate_of(inventory.get(inventory.iva_type)), item.line_total);
     order.items.push_back(std::move(item));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/records/sibling.hpp"
 #include "entry/order_header_cells.hpp"
 
 namespace reports {
@@ -31,7 +32,8 @@ void RegisteredOrders::read_walk_limits() {
 long RegisteredOrders::folio_bound() {
   records_ = r_.records_in_file(rec::channel::orders);
   block_first_ = 0;
-  names_.assign(static_cast<std::size_t>(std::max(highest_supplier, 0)) + 1, std::nullopt);
+  names_.clear();
+  named_.assign(static_cast<std::size_t>(std::max(highest_supplier, 0)) + 1, false);
   const double last = last_folio > 0 ? static_cast<double>(last_folio) : 0;
   return static_cast<long>(std::min(last, static_cast<double>(records_)));
 }
@@ -45,17 +47,29 @@ const rec::PurchaseOrderRecord& RegisteredOrders::record_at(long folio) {
   return block_[static_cast<std::size_t>(folio - block_first_)];
 }
 
+// A free number's name is 40 blanks.
 const std::string& RegisteredOrders::supplier_name(int number) {
-  auto& name = names_.at(static_cast<std::size_t>(number));
-  if (!name) {
-    if (suppliers_.listed(number)) {
-      suppliers_.read_supplier(number);
-      name = suppliers_.supplier.get(suppliers_.supplier.name);
-    } else {
-      name = std::string(40, ' ');
+  constexpr long names_a_block = 64;
+  constexpr std::size_t width = rec::SupplierRecord::name.length;
+  if (!named_.at(static_cast<std::size_t>(number))) {
+    const long first = (number - 1) / names_a_block * names_a_block + 1;
+    const auto count = static_cast<std::size_t>(std::min<long>(names_a_block, highest_supplier - first + 1));
+    std::vector<rec::SupplierStatusRecord> list(count);
+    std::vector<rec::SupplierRecord> data(count);
+    r_.get_records(rec::channel::supplier_list, first, list);
+    r_.get_records(rec::channel::suppliers, first, data);
+    if (names_.size() < static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width)
+      names_.resize(static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width, ' ');
+    for (std::size_t k = 0; k < count; ++k) {
+      const bool free = list[k].get(list[k].status) == rec::SupplierStatusRecord::free_status;
+      std::string name = free ? std::string(width, ' ') : data[k].get(data[k].name);
+      name.resize(width, ' ');
+      names_.replace((static_cast<std::size_t>(first - 1) + k) * width, width, name);
+      named_[static_cast<std::size_t>(first) + k] = true;
     }
   }
-  return *name;
+  name_.assign(names_, static_cast<std::size_t>(number - 1) * width, width);
+  return name_;
 }
 
 bool RegisteredOrders::read_order(long folio) {

@@ -78,7 +78,13 @@ class RegisteredOrders {
   std::vector<rec::PurchaseOrderRecord> block_;
   long block_first_ = 0;
   long records_ = 0;
-  std::vector<std::optional<std::string>> names_;
+  // The names of the suppliers the walk has met, 40 bytes each at
+  // (number - 1) x 40: read a block of suppliers at a time (the orders of
+  // a large file name thousands of suppliers), and no more than the name
+  // kept of each.
+  std::string names_;
+  std::vector<bool> named_;
+  std::string name_;
   TenderSuppliers suppliers_;
 };
 

@@ -8,7 +8,11 @@
 namespace reports {
 
 namespace {
-constexpr long walk_block = 512;
+// Number order: blocks of 512 suppliers, one kept. Name order: the last
+// sixteen blocks of 32 asked for.
+constexpr long number_block = 512;
+constexpr long name_block = 32;
+constexpr std::size_t name_blocks_kept = 16;
 constexpr common::Cell order_cell{7, 22, 2, {15, 0}, common::any_character_field};
 }  // namespace
 
@@ -60,27 +64,21 @@ void SupplierDirectory::build_supplier_directory_index() {
   index.index_ready = 1;
 }
 
-// The supplier list and the purchasing data of every number are read at the
-// start of the walk, a block at a time (a statement per supplier would cost
-// each step its system calls); a number past the end of the supplier list
-// is not in use: a read there gives zero bytes, which would pass for status 0.
+// The supplier list and the purchasing data are read a block at a time as
+// the walk reaches them (a statement per supplier would cost each step its
+// system calls, and the whole of both files would cost the walk their
+// size); a number past the end of the supplier list is not in use: a read
+// there gives zero bytes, which would pass for status 0.
 void SupplierDirectory::start_walk() {
   directory_suppliers_printed = 0;
   rec::CompanyRecord company;
   r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
   max_supplier_number = company.get(company.max_supplier_number);
-  const long listed = std::min<long>(max_supplier_number, r_.records_in_file(rec::channel::supplier_list));
-  walk_list_.assign(static_cast<std::size_t>(std::max(listed, 0L)), rec::SupplierStatusRecord{});
-  walk_data_.assign(walk_list_.size(), rec::SupplierRecord{});
-  for (long first = 1; first <= listed; first += walk_block) {
-    const auto count = static_cast<std::size_t>(std::min(walk_block, listed - first + 1));
-    std::vector<rec::SupplierStatusRecord> list(count);
-    std::vector<rec::SupplierRecord> data(count);
-    r_.get_records(rec::channel::supplier_list, first, list);
-    r_.get_records(rec::channel::suppliers, first, data);
-    std::copy(list.begin(), list.end(), walk_list_.begin() + (first - 1));
-    std::copy(data.begin(), data.end(), walk_data_.begin() + (first - 1));
-  }
+  listed_ = std::max(0L, std::min<long>(max_supplier_number, r_.records_in_file(rec::channel::supplier_list)));
+  const long size = by_name() ? name_block : number_block;
+  const std::size_t kept = by_name() ? name_blocks_kept : 1;
+  walk_list_.start(size, kept, listed_);
+  walk_data_.start(size, kept, listed_);
 }
 
 bool SupplierDirectory::directory_supplier(long k) {
@@ -90,10 +88,10 @@ bool SupplierDirectory::directory_supplier(long k) {
   } else {
     supplier_number = k;
   }
-  if (supplier_number < 1 || supplier_number > static_cast<long>(walk_list_.size())) return false;
-  const auto at = static_cast<std::size_t>(supplier_number - 1);
-  if (walk_list_[at].get(walk_list_[at].status) == rec::SupplierStatusRecord::free_status) return false;
-  supplier = walk_data_[at];
+  if (supplier_number < 1 || supplier_number > listed_) return false;
+  const rec::SupplierStatusRecord& listed = walk_list_.at(supplier_number);
+  if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) return false;
+  supplier = walk_data_.at(supplier_number);
   return true;
 }
 

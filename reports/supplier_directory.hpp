@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/record_blocks.hpp"
+#include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/routines.hpp"
@@ -25,7 +27,10 @@ namespace reports {
 class SupplierDirectory {
  public:
   explicit SupplierDirectory(common::CommonRoutines& routines)
-      : index(routines, entry::NameIndexKind::supplier_directory), r_(routines) {}
+      : index(routines, entry::NameIndexKind::supplier_directory),
+        r_(routines),
+        walk_list_(routines, rec::channel::supplier_list),
+        walk_data_(routines, rec::channel::suppliers) {}
 
   // ---- Shared variables ----
   std::string directory_order;  // "SI" (by name) or "NO" (by number)
@@ -63,9 +68,12 @@ class SupplierDirectory {
   void paint_directory_screen();
   common::CommonRoutines& r_;
   // The supplier list and the purchasing data of the walk, numbers 1 to
-  // the highest (no further than the list goes).
-  std::vector<rec::SupplierStatusRecord> walk_list_;
-  std::vector<rec::SupplierRecord> walk_data_;
+  // the highest (no further than the list goes), read a block at a time as
+  // the walk reaches them: in number order the block it is in, in name
+  // order the last few blocks it jumped to.
+  long listed_ = 0;
+  common::RecordBlocks<rec::SupplierStatusRecord> walk_list_;
+  common::RecordBlocks<rec::SupplierRecord> walk_data_;
 };
 
 }  // namespace reports

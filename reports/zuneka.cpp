@@ -125,6 +125,7 @@ Zuneka::Step Zuneka::ask_order_and_print() {
 }
 
 void Zuneka::print_run() {
+  job.print_in_blocks();
   if (all_positions) {
     control.read_tender_control();
     highest_supplier = tender_suppliers.read_highest_supplier();

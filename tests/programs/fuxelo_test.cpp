@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
+using namespace std::string_literals;
+
 #include "common/records/channels.hpp"
 #include "platform/cp437.hpp"
 #include "tests/programs/catalogue_listing_fixture.hpp"
@@ -231,6 +237,42 @@ TEST(Fuxelo, EscAtTheOrderQuestionClosesItsFilesAndGoesBackToTheMenu) {
   for (int ch : {rec::channel::catalogue, rec::channel::orders, rec::channel::tender_lines, rec::channel::suppliers,
                  rec::channel::ioc, rec::channel::tender_control, rec::channel::group_index})
     EXPECT_FALSE(x.run.rig.files.is_open(ch)) << ch;
+}
+
+}  // namespace
+
+namespace {
+
+// A subgroup of 2,499 supplies whose names run in another order than their
+// numbers: by name the walk jumps all over the subgroup's slots, past any
+// few blocks it keeps. Each supply is printed once, with its own record,
+// in name order; and by number in number order.
+TEST(Fuxelo, ALargeSubgroupByNameAndByNumberPrintsEachSupplyWithItsOwnRecord) {
+  auto name_of = [](int n) { return "ART " + std::to_string(10000 + (n * 7919) % 10007) + " N" + std::to_string(n); };
+  for (const bool by_name : {true, false}) {
+    SCOPED_TRACE(by_name ? "by name" : "by number");
+    catalogue_fixture::CatalogueRun run{{1, 2500, 1, 1, 1, 1}};
+    run.slots.title(1, 1, "GRANDE");
+    for (int n = 2; n <= 2500; ++n)
+      run.slots.supply("101" + catalogue_listing::item(n), name_of(n), "PZA", n, "PZA", 1, "260101");
+    run.write_catalogue();
+    run.data.orders({}).tender_lines({}).suppliers({}).tender_control(rec::TenderControlRecord::at_creation()).ioc();
+    reports::Fuxelo program(run.rig.platform);
+    run.prepare(program);
+    const Outcome out = run.rig.run(program, by_name ? "{Enter}1" : "0{Enter}{Enter}{Enter}1");
+    ASSERT_EQ(out.kind, Outcome::Kind::KeysExhausted) << out.message;
+    const std::string& printed = run.rig.printer.bytes();
+    std::vector<std::string> order;
+    for (std::size_t at = 0; (at = printed.find("\x1b!\x00 101"s, at)) != std::string::npos; ++at) {
+      const std::string code = printed.substr(at + 4, 7);
+      const int n = std::stoi(code.substr(3));
+      EXPECT_EQ(printed.substr(at + 12, name_of(n).size()), name_of(n)) << code;
+      order.push_back(by_name ? name_of(n) : code);
+    }
+    EXPECT_EQ(order.size(), 2499u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(std::set<std::string>(order.begin(), order.end()).size(), order.size());
+  }
 }
 
 }  // namespace

@@ -20,6 +20,21 @@ using Runner = std::function<Outcome(OrderFixture&, std::string_view)>;
 const Runner kivole = [](OrderFixture& f, std::string_view keys) { return f.run<reports::Kivole>(keys); };
 const Runner mutaxe = [](OrderFixture& f, std::string_view keys) { return f.run<reports::Mutaxe>(keys); };
 
+// The rig's printer, counting the writes it takes, and refusing those
+// after the `refuse_after`th up to the `refuse_to`th with error 27.
+struct CountingPrinter : pc::Printer {
+  pc::CapturePrinter& inner;
+  int refuse_after = 0, refuse_to = 0;
+  int writes = 0;
+  explicit CountingPrinter(pc::CapturePrinter& p, int after = 0, int to = 0) : inner(p), refuse_after(after), refuse_to(to) {}
+  int write(std::string_view b) override {
+    ++writes;
+    if (writes > refuse_after && writes <= refuse_to) return 27;
+    return inner.write(b);
+  }
+  void end_job() override { inner.end_job(); }
+};
+
 struct Paper {
   const char* name;
   Runner run;
@@ -84,6 +99,37 @@ TEST(PurchaseOrders, TestPrintShowsTheNextFoliosAndWritesNothing) {
     EXPECT_EQ(f.rig.row(13, 15, 6), "000041");
     EXPECT_EQ(f.rig.read_file("AOC007.ZOT"), orders_before);
     EXPECT_EQ(f.rig.read_file("TOC007.ZOT"), control_before);
+  }
+}
+
+// How the job reaches the printer: a registered order line by line, so a
+// job stopped part way leaves on paper exactly the orders the file holds;
+// a test print, which registers nothing, a block at a time, as a long
+// report does. The bytes are the same either way.
+TEST(PurchaseOrders, ATestPrintGoesInBlocksARegisteredJobLineByLine) {
+  struct Case {
+    const char* folio;
+    const char* golden;
+    bool line_by_line;
+  };
+  for (const Case& c : {Case{"0", "orders_plain_test_print.prn", false}, Case{"1", "orders_plain_registered.prn", true}}) {
+    SCOPED_TRACE(c.folio);
+    OrderFixture f;
+    CountingPrinter counting{f.rig.printer};
+    pc::Platform platform{f.rig.settings, f.rig.console, f.rig.files, counting, f.rig.clock, f.rig.programs};
+    reports::Kivole kivole(platform);
+    OrderFixture::set_state(kivole);
+    Job job;
+    job.folio = c.folio;
+    if (!c.line_by_line) job.message_2 = "";
+    f.rig.run(kivole, keys_of(job) + "{Esc}");
+    EXPECT_GOLDEN(c.golden, f.printed());
+    const auto lines = std::count(f.printed().begin(), f.printed().end(), '\n');
+    if (c.line_by_line) {
+      EXPECT_EQ(counting.writes, lines);
+    } else {
+      EXPECT_LE(counting.writes, static_cast<long>(f.printed().size() / 16384 + 1));
+    }
   }
 }
 
@@ -176,17 +222,7 @@ TEST(PurchaseOrders, APrinterOffMidOrderGoesOnAfterAKeyWithNothingLostOrTwice) {
       asked = asked || pc::row_text(s, 23, 2, 24) == "Verifique el impresor...";
     };
     // Off after the 30th line of the first order, for three tries.
-    struct Flaky : pc::Printer {
-      pc::CapturePrinter& inner;
-      int writes = 0;
-      explicit Flaky(pc::CapturePrinter& p) : inner(p) {}
-      int write(std::string_view b) override {
-        ++writes;
-        if (writes > 30 && writes <= 33) return 27;
-        return inner.write(b);
-      }
-      void end_job() override { inner.end_job(); }
-    } flaky{f.rig.printer};
+    CountingPrinter flaky{f.rig.printer, 30, 33};
     pc::Platform platform{f.rig.settings, f.rig.console, f.rig.files, flaky, f.rig.clock, f.rig.programs};
     Job job;
     // The first pause's poll, then a key for each of the three messages.

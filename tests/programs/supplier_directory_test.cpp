@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 #include "common/records/channels.hpp"
 #include "platform/cp437.hpp"
@@ -264,6 +266,47 @@ TEST(SupplierDirectoryReports, ASecondRunByNameUsesTheIndexOfTheFirst) {
   const std::string both = run.printed();
   ASSERT_EQ(both.size() % 2, 0u);
   EXPECT_EQ(both.substr(0, both.size() / 2), both.substr(both.size() / 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Far more suppliers than the walk keeps blocks of, their names in another
+// order than their numbers: by name the walk jumps all over both files.
+// Each supplier is printed once, every field from its own records; by
+// number the same, in number order.
+TEST(SupplierDirectoryReports, ManySuppliersByNameAndByNumberEachFromItsOwnRecords) {
+  std::vector<directory_fixture::Supplier> suppliers;
+  for (int n = 1; n <= 1500; ++n) {
+    auto s = directory_fixture::numbered_supplier(n);
+    s.name = "PROVEEDOR " + std::to_string(10000 + (n * 7919) % 10007) + " N" + std::to_string(n) + " ";
+    suppliers.push_back(s);
+  }
+  for (const char* keys : {"{Enter}1", "NO1"}) {
+    SCOPED_TRACE(keys);
+    directory_fixture::DirectoryRun run{suppliers};
+    ASSERT_EQ(run.run<reports::Hulike>(keys).kind, Outcome::Kind::KeysExhausted);
+    std::vector<std::string> names;
+    std::set<int> seen;
+    for (const std::string& line : lines_of(run.printed())) {
+      const auto at = line.find("PROVEEDOR ");
+      if (at == std::string::npos) continue;
+      const auto mark = line.find(" N", at + 10);
+      if (mark == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[mark + 2]))) continue;  // a heading
+      const int n = std::stoi(line.substr(mark + 2));
+      const std::string t = std::to_string(n);
+      EXPECT_NE(line.find("CONTACTO " + t + " "), std::string::npos) << line;
+      EXPECT_NE(line.find("55-" + t + " "), std::string::npos) << line;
+      seen.insert(n);
+      names.push_back(line.substr(at, mark - at));
+    }
+    EXPECT_EQ(seen.size(), 1500u);
+    EXPECT_EQ(names.size(), 1500u);
+    if (std::string(keys) == "{Enter}1") {
+      EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    }
+  }
 }
 
 }  // namespace

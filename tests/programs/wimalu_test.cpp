@@ -174,3 +174,48 @@ TEST(Wimalu, F8OpensTheSupplierSearchAndTheQuestionAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Orders naming hundreds of suppliers in no order, some of them freed:
+// each order's line carries its own supplier's name, blanks for a freed
+// one, however the names were read.
+TEST(Wimalu, ManySuppliersEachOrderWithItsOwnSuppliersName) {
+  OrderFixture f;
+  constexpr int suppliers = 300;
+  auto company = f.data.read<rec::CompanyRecord>(purchasing_fixture::names_007().company_file()).at(0);
+  company.set(company.max_supplier_number, static_cast<std::int16_t>(suppliers));
+  std::vector<fixture::Supplier> in_use;
+  for (int n = 1; n <= suppliers; ++n) {
+    const fixture::Supplier s{n, "PROVEEDOR NUMERO " + std::to_string(n), "", "", "", "", "", "", 0};
+    if (n % 7 != 3) in_use.push_back(s);
+    // The supplier list is open already, as the start-up leaves it.
+    const auto listed = n % 7 != 3 ? s.status_record() : rec::SupplierStatusRecord::empty();
+    ASSERT_EQ(f.rig.files.write(rec::channel::supplier_list, n, listed.data()), 0);
+  }
+  std::vector<rec::PurchaseOrderRecord> orders;
+  for (int folio = 1; folio <= 400; ++folio)
+    orders.push_back(listed_order(1 + (folio * 137) % suppliers, "1", 30, 100, 15, "Q"));
+  // The sibling files are open already, as the start-up leaves them.
+  ASSERT_EQ(f.rig.files.write(rec::channel::company, 1, company.data()), 0);
+  f.data.supplier_set(in_use, suppliers).orders(orders);
+  f.set_last_folio(400);
+  ASSERT_EQ(f.run<reports::Wimalu>("{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
+  const std::string& printed = f.printed();
+  int lines = 0;
+  for (int folio = 1; folio <= 400; ++folio) {
+    const int n = 1 + (folio * 137) % suppliers;
+    std::string folio_text = std::to_string(folio);
+    folio_text = std::string(6 - folio_text.size(), '0') + folio_text;
+    const auto at = printed.find(folio_text + " ");
+    ASSERT_NE(at, std::string::npos) << folio;
+    const std::string line = printed.substr(at, printed.find('\r', at) - at);
+    std::string name = n % 7 == 3 ? std::string() : "PROVEEDOR NUMERO " + std::to_string(n);
+    name.resize(40, ' ');
+    EXPECT_NE(line.find(name), std::string::npos) << line;
+    ++lines;
+  }
+  EXPECT_EQ(lines, 400);
+}
+
+}  // namespace

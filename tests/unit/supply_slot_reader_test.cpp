@@ -112,11 +112,11 @@ TEST(SupplySlotReader, AWalkInBlocksReadsWhatOneReadPerRecordReads) {
       single.read_inventory(s);
       ASSERT_EQ(walk.tender_line.bytes, single.tender_line.bytes) << c.name << " slot " << s;
       ASSERT_EQ(walk.supply.bytes, single.supply.bytes) << c.name << " slot " << s;
-      ASSERT_EQ(walk.inventory.bytes, single.inventory.bytes) << c.name << " slot " << s;
+      ASSERT_EQ(walk.inventory().bytes, single.inventory().bytes) << c.name << " slot " << s;
     }
     // The check above compares like with like: the files hold what was built.
     single.read_inventory(291);
-    EXPECT_EQ(single.inventory.get(single.inventory.last_cost), 0) << c.name;
+    EXPECT_EQ(single.inventory().get(rec::InventoryRecord::last_cost), 0) << c.name;
     single.read_tender_line(42);
     EXPECT_EQ(single.tender_line.get(single.tender_line.requested_quantity), 42) << c.name;
   }

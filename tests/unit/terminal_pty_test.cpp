@@ -393,6 +393,89 @@ TEST(TerminalPty, AnEchoSendsTheDigitAndOnlyTheColoursItNeeds) {
   ::close(pty.slave);
 }
 
+// The child's exit code once it has ended (-1: it did not end by itself);
+// the terminal closed.
+int end_of(Pty& pty) {
+  pty.finish();
+  ::close(pty.master);
+  ::close(pty.slave);
+  return WIFEXITED(pty.status) ? WEXITSTATUS(pty.status) : -1;
+}
+
+// The print loops bring the display up to date before every record; an
+// update that finds the screen as the terminal shows it sends nothing, and
+// one that finds anything changed (a cell however it was changed, the
+// cursor's place or its shape) sends it: no cell is ever left stale.
+TEST(TerminalPty, AnUpdateSendsWhatChangedAndNothingWhenNothingDid) {
+  Pty pty;
+  start_child(pty, 25, 80, [&] {
+    auto backend = pc::TerminalBackend::start(std::nullopt);
+    if (!backend) return 90;
+    pc::Console console(*backend);
+    console.set_color(7, 0);
+    console.clear();
+    console.locate(10, 10);
+    console.write("ABC");
+    console.flush();
+    step_done();
+    for (int i = 0; i < 1000; ++i) (void)console.poll_key();  // nothing changed
+    step_done();
+    pc::Screen& cells = console.screen();  // a cell changed in place
+    cells.cells[pc::Screen::index(10, 11)] = 'X';
+    console.flush();
+    step_done();
+    console.locate(20, 5);  // the cursor alone
+    console.flush();
+    step_done();
+    console.show_cursor(false);
+    console.flush();
+    step_done();
+    console.locate(10, 11);  // changed and changed back between two updates
+    console.write("Q");
+    console.locate(10, 11);
+    console.write("X");
+    console.locate(20, 5);
+    console.flush();
+    step_done();
+    backend->restore();
+    return 0;
+  });
+  std::size_t consumed = 0;
+  ASSERT_NE(next_step(pty, consumed), "(no step)");
+  EXPECT_EQ(next_step(pty, consumed), "");
+  const std::string cell = next_step(pty, consumed);
+  EXPECT_NE(cell.find("X"), std::string::npos) << cell;
+  EXPECT_EQ(cell.find("A"), std::string::npos) << cell;
+  EXPECT_EQ(next_step(pty, consumed), "\x1b[20;5H");
+  EXPECT_EQ(next_step(pty, consumed), "\x1b[?25l");
+  EXPECT_EQ(next_step(pty, consumed), "");
+  EXPECT_EQ(end_of(pty), 0);
+}
+
+// A loop that looks for a key without waiting, as a print job does before
+// every record, sees a key typed while it runs, and the keys typed ahead of
+// it in order, none lost.
+TEST(TerminalPty, LooksWithoutWaitingSeeTheKeysTypedMeanwhile) {
+  Pty pty;
+  start_child(pty, 25, 80, [&] {
+    auto backend = pc::TerminalBackend::start(std::nullopt);
+    if (!backend) return 90;
+    pc::Console console(*backend);
+    console.locate(3, 5);
+    console.write("LISTO ñ░"_cp);
+    console.flush();
+    std::string seen;
+    for (long looks = 0; looks < 2'000'000'000L && seen.size() < 4; ++looks)
+      if (const auto k = console.poll_key()) seen += static_cast<char>(k->code);
+    backend->restore();
+    return seen == "Pabc" ? 0 : 1;
+  });
+  ASSERT_TRUE(pty.wait_for(ready_mark));
+  pty.send("P");
+  pty.send("abc");
+  EXPECT_EQ(end_of(pty), 0);
+}
+
 // After a hand-over the terminal still shows the screen handed over: the
 // next program draws only what differs from it, unless the screen handed
 // over was not on the terminal or the window has changed since.
