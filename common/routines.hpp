@@ -18,8 +18,8 @@
 
 namespace common {
 
-// A colour as the Parts write it, foreground,background: {14, 4} is yellow
-// on red; a foreground of 16 to 31 blinks.
+// A colour as the PC palette numbers it, foreground,background: {14, 4} is
+// yellow on red; a foreground of 16 to 31 blinks.
 struct Colour {
   int foreground;
   int background;
