@@ -311,21 +311,18 @@ class CommonRoutines {
   // statement.
   void guard(const std::function<int()>& operation,
              std::source_location where = std::source_location::current());
-  void handle_run_time_error(int error, int line, const std::function<int()>& retry,
-                             std::source_location where = std::source_location::current());
+  void handle_run_time_error(int error, int line, const std::function<int()>& retry);
   // The handler's last branch: the error line at 23,1, then the fatal end.
-  [[noreturn]] void fatal_error(int error, int line,
-                                std::source_location where = std::source_location::current());
+  [[noreturn]] void fatal_error(int error, int line);
   // The one fatal end of every program, for whatever the caller has shown
   // on the screen (the error line, a refused name, a failed index sort):
   // the screen shown, every file closed (the sibling files too), the
-  // terminal given back, `text` still readable after it with the source
-  // file of `where`, and the end to the operating system.
-  [[noreturn]] void fatal_end(std::string_view text, std::source_location where = std::source_location::current());
+  // terminal given back, `text` still readable after it with the name of
+  // the program that ended, and the end to the operating system.
+  [[noreturn]] void fatal_end(std::string_view text);
   // A fault that ends the program, told in words: row 23 cleared, `text`
   // blinking yellow on red from column 2, then the fatal end with it.
-  [[noreturn]] void fatal_message(std::string_view text,
-                                  std::source_location where = std::source_location::current());
+  [[noreturn]] void fatal_message(std::string_view text);
 
   // Record statements, guarded. A channel is opened with the length of its
   // record type, and a record is read and written as its type: a channel
