@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/cp437.hpp"
 #include "tests/programs/supplier_fixture.hpp"
 
@@ -55,6 +57,32 @@ TEST(Lexupa, BrowseSteps) {
     EXPECT_EQ(s.rig.row(9, 17, static_cast<int>(name.size())), name) << c.what;
     const std::string row = c.row_23;
     EXPECT_EQ(s.rig.row(23, 2, static_cast<int>(pc::utf8_to_cp437(row).size())), row) << c.what;
+  }
+}
+
+// A supplier list shorter than the company's highest number: a read past
+// its end gives zero bytes, which would pass for status 0. Those numbers
+// are no suppliers.
+TEST(Lexupa, NumbersPastTheEndOfTheSupplierListAreNotInUse) {
+  struct Case {
+    const char* what;
+    const char* script;
+    const char* name;
+    const char* row_23;
+  };
+  const Case cases[] = {
+      {"the browse ends at the list's end", "{Enter}{Enter}{Enter}", "QUIMICOS DEL BAJIO", end_message.c_str()},
+      {"a typed number past it", "8{Enter}", "COMPRADORA DEL NORTE SA", "No existe... "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SupplierRig s(one_two_five(), 9);
+    std::filesystem::resize_file(s.rig.path("PRV007.ZOT"), 6 * rec::SupplierStatusRecord::size);
+    EXPECT_EQ(s.run<queries::Lexupa>(c.script).kind, Outcome::Kind::KeysExhausted);
+    const std::string row = c.row_23;
+    EXPECT_EQ(s.rig.row(23, 2, static_cast<int>(row.size())), row);
+    const std::string name = c.name;
+    EXPECT_EQ(s.rig.row(9, 17, static_cast<int>(name.size())), name);
   }
 }
 
