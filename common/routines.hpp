@@ -360,6 +360,11 @@ class CommonRoutines {
     require_record(channel, record, where);
     read_channel_records(channel, record, 1, r.data(), R::size, where);
   }
+  // A record read whose value cannot be what the program goes by (a limit
+  // that is not a number, or beyond any record number): "Dato invalido en
+  // el registro 1 del archivo C:TOC001.ZOT. Llame a TORVAL." on row 23 and
+  // the fatal end.
+  [[noreturn]] void report_damaged_record(int channel, long record);
   template <rec::Record R>
   void put_record(int channel, long record, const R& r,
                   std::source_location where = std::source_location::current()) {
@@ -478,6 +483,9 @@ class CommonRoutines {
   void open_channel(int channel, std::string_view dos_name, std::size_t length, bool create,
                     std::source_location where);
   void require_record(int channel, long record, std::source_location where);
+  // " del archivo C:TOC001.ZOT. Llame a TORVAL.": the end of the messages
+  // about a record of the file open on `channel`.
+  std::string record_file_text(int channel) const;
   // Records first to first + count - 1 (a single record is a block of one).
   void read_channel_records(int channel, long first, long count, std::uint8_t* buffer, std::size_t length,
                             std::source_location where);

@@ -98,15 +98,21 @@ void CommonRoutines::open_channel(int channel, std::string_view dos_name, std::s
       where);
 }
 
-void CommonRoutines::require_record(int channel, long record, std::source_location where) {
-  if (records_in_file(channel, where) >= record) return;
+std::string CommonRoutines::record_file_text(int channel) const {
   const auto info = platform.files.info(channel);
-  std::string text = "No existe el registro ";
-  text += std::to_string(record);
-  text += " del archivo ";
+  std::string text = " del archivo ";
   text += trim_right(info ? info->dos_name : std::string());
   text += ". Llame a TORVAL.";
-  fatal_message(text);
+  return text;
+}
+
+void CommonRoutines::require_record(int channel, long record, std::source_location where) {
+  if (records_in_file(channel, where) >= record) return;
+  fatal_message("No existe el registro " + std::to_string(record) + record_file_text(channel));
+}
+
+void CommonRoutines::report_damaged_record(int channel, long record) {
+  fatal_message("Dato invalido en el registro " + std::to_string(record) + record_file_text(channel));
 }
 
 void CommonRoutines::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
