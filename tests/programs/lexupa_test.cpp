@@ -21,7 +21,9 @@ std::vector<fixture::Supplier> one_two_five() {
 }
 
 // Where the browse stands once the keys run out: the number cell, the
-// start of the name cell and of row 23.
+// start of the name cell and of row 23. With a company limit of 9 over a
+// supplier list of 6 records, the numbers past the list's end are no
+// suppliers: a read there gives zero bytes, which would pass for status 0.
 TEST(Lexupa, BrowseSteps) {
   struct Case {
     const char* what;
@@ -29,6 +31,7 @@ TEST(Lexupa, BrowseSteps) {
     const char* number;
     const char* name;
     const char* row_23;
+    int limit = 6;  // the company's highest supplier number; the list holds 6
   };
   const std::vector<Case> cases = {
       {"starts at the first supplier", "", "   1", "COMPRADORA DEL NORTE SA", " Número de proveedor."},
@@ -48,41 +51,19 @@ TEST(Lexupa, BrowseSteps) {
       {"after a refused -1 Enter shows supplier 1", "{Enter}-1{Enter}x{Enter}", "   1", "COMPRADORA DEL NORTE SA",
        " Número de proveedor."},
       {"0 is refused", "0{Enter}", "0  1", "COMPRADORA DEL NORTE SA", "Invalido... "},
+      {"a short list: the browse ends at its end", "{Enter}{Enter}{Enter}", "   5", "QUIMICOS DEL BAJIO",
+       end_message.c_str(), 9},
+      {"a short list: a typed number past it", "8{Enter}", "8  1", "COMPRADORA DEL NORTE SA", "No existe... ", 9},
   };
   for (const Case& c : cases) {
-    SupplierRig s(one_two_five(), 6);
+    SupplierRig s(one_two_five(), c.limit);
+    std::filesystem::resize_file(s.rig.path("PRV007.ZOT"), 6 * rec::SupplierStatusRecord::size);
     EXPECT_EQ(s.run<queries::Lexupa>(c.script).kind, Outcome::Kind::KeysExhausted) << c.what;
     EXPECT_EQ(s.rig.row(7, 17, 4), c.number) << c.what;
     const std::string name = c.name;
     EXPECT_EQ(s.rig.row(9, 17, static_cast<int>(name.size())), name) << c.what;
     const std::string row = c.row_23;
     EXPECT_EQ(s.rig.row(23, 2, static_cast<int>(pc::utf8_to_cp437(row).size())), row) << c.what;
-  }
-}
-
-// A supplier list shorter than the company's highest number: a read past
-// its end gives zero bytes, which would pass for status 0. Those numbers
-// are no suppliers.
-TEST(Lexupa, NumbersPastTheEndOfTheSupplierListAreNotInUse) {
-  struct Case {
-    const char* what;
-    const char* script;
-    const char* name;
-    const char* row_23;
-  };
-  const Case cases[] = {
-      {"the browse ends at the list's end", "{Enter}{Enter}{Enter}", "QUIMICOS DEL BAJIO", end_message.c_str()},
-      {"a typed number past it", "8{Enter}", "COMPRADORA DEL NORTE SA", "No existe... "},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SupplierRig s(one_two_five(), 9);
-    std::filesystem::resize_file(s.rig.path("PRV007.ZOT"), 6 * rec::SupplierStatusRecord::size);
-    EXPECT_EQ(s.run<queries::Lexupa>(c.script).kind, Outcome::Kind::KeysExhausted);
-    const std::string row = c.row_23;
-    EXPECT_EQ(s.rig.row(23, 2, static_cast<int>(row.size())), row);
-    const std::string name = c.name;
-    EXPECT_EQ(s.rig.row(9, 17, static_cast<int>(name.size())), name);
   }
 }
 

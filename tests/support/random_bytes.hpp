@@ -5,13 +5,13 @@
 // programs: the integer extremes, reals that are no number, infinite,
 // beyond every integer, and texts of control bytes and separators.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/codec.hpp"
 
 namespace testing_support {
 
@@ -61,11 +61,7 @@ class RandomBytes {
         0x80000000u,  // minus 0
         0x00000000u, 0x3F800000u /* 1 */, 0x461C4000u /* 10000 */, 0x497423F0u /* 999999 */,
         0xBF800000u /* -1 */, 0x3F000000u /* 0.5 */};
-    if (chance(4)) return pc::get_real4(bytes(4).data());
-    std::uint8_t b[4];
-    const std::uint32_t bits = edges[below(std::size(edges))];
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    return pc::get_real4(b);
+    return real_of<float>(edges);
   }
 
   double real8() {
@@ -83,11 +79,7 @@ class RandomBytes {
         0x0000000000000000ull, 0x3FF0000000000000ull /* 1 */, 0x412E847FFAE147AEull /* 999999.99 */,
         0x412E848000000000ull /* 1000000 */, 0xC0F869FFD70A3D71ull /* -99999.99 */,
         0x42D6BCC41E900000ull /* 1e14 */};
-    if (chance(4)) return pc::get_real8(bytes(8).data());
-    std::uint8_t b[8];
-    const std::uint64_t bits = edges[below(std::size(edges))];
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    return pc::get_real8(b);
+    return real_of<double>(edges);
   }
 
   // A text of `n` characters drawn mostly from what names and codes are made
@@ -106,6 +98,13 @@ class RandomBytes {
   std::mt19937& engine() { return gen_; }
 
  private:
+  // One of the edges, or now and then any bits at all.
+  template <typename Real, typename Bits, std::size_t N>
+  Real real_of(const Bits (&edges)[N]) {
+    const Bits bits = chance(4) ? std::uniform_int_distribution<Bits>()(gen_) : edges[below(N)];
+    return std::bit_cast<Real>(bits);
+  }
+
   std::mt19937 gen_;
 };
 
