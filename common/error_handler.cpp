@@ -12,15 +12,14 @@ constexpr int permission_pause_ms = 100;
 bool printer_error(int e) { return e == pc::err::device_timeout || e == pc::err::device_fault || e == pc::err::out_of_paper; }
 }  // namespace
 
-void CommonRoutines::handle_run_time_error(int error, int line, const std::function<int()>& retry,
-                                           std::source_location where) {
+void CommonRoutines::handle_run_time_error(int error, int line, const std::function<int()>& retry) {
   int e = error;
   int refusals = 0;
   for (;;) {
-    if (!error_handler_installed) fatal_error(e, line, where);
+    if (!error_handler_installed) fatal_error(e, line);
     if (e == pc::err::permission_denied) {
       // A file held by another user: tried again, but not for ever.
-      if (++refusals > permission_retries) fatal_error(e, line, where);
+      if (++refusals > permission_retries) fatal_error(e, line);
       cursor_row = 23;
       cursor_col = 1;
       move_cursor();
@@ -31,15 +30,15 @@ void CommonRoutines::handle_run_time_error(int error, int line, const std::funct
     } else if (printer_error(e)) {
       show_check_printer();
     } else {
-      fatal_error(e, line, where);
+      fatal_error(e, line);
     }
-    if (!retry) fatal_error(e, line, where);
+    if (!retry) fatal_error(e, line);
     e = retry();
     if (e == 0) return;
   }
 }
 
-void CommonRoutines::fatal_error(int error, int line, std::source_location where) {
+void CommonRoutines::fatal_error(int error, int line) {
   cursor_row = 23;
   cursor_col = 1;
   move_cursor();
@@ -50,7 +49,7 @@ void CommonRoutines::fatal_error(int error, int line, std::source_location where
   text += ". Llame a TORVAL.";
   print_text(text);
   print_line_end();
-  fatal_end(text, where);
+  fatal_end(text);
 }
 
 }  // namespace common

@@ -19,8 +19,8 @@
 
 namespace common {
 
-// A colour as the Parts write it, foreground,background: {14, 4} is yellow
-// on red; a foreground of 16 to 31 blinks.
+// A colour as the PC palette numbers it, foreground,background: {14, 4} is
+// yellow on red; a foreground of 16 to 31 blinks.
 struct Colour {
   int foreground;
   int background;
@@ -319,21 +319,18 @@ class CommonRoutines {
   // statement.
   void guard(const std::function<int()>& operation,
              std::source_location where = std::source_location::current());
-  void handle_run_time_error(int error, int line, const std::function<int()>& retry,
-                             std::source_location where = std::source_location::current());
+  void handle_run_time_error(int error, int line, const std::function<int()>& retry);
   // The handler's last branch: the error line at 23,1, then the fatal end.
-  [[noreturn]] void fatal_error(int error, int line,
-                                std::source_location where = std::source_location::current());
+  [[noreturn]] void fatal_error(int error, int line);
   // The one fatal end of every program, for whatever the caller has shown
   // on the screen (the error line, a refused name, a failed index sort):
   // the screen shown, every file closed (the sibling files too), the
-  // terminal given back, `text` still readable after it with the source
-  // file of `where`, and the end to the operating system.
-  [[noreturn]] void fatal_end(std::string_view text, std::source_location where = std::source_location::current());
+  // terminal given back, `text` still readable after it with the name of
+  // the program that ended, and the end to the operating system.
+  [[noreturn]] void fatal_end(std::string_view text);
   // A fault that ends the program, told in words: row 23 cleared, `text`
   // blinking yellow on red from column 2, then the fatal end with it.
-  [[noreturn]] void fatal_message(std::string_view text,
-                                  std::source_location where = std::source_location::current());
+  [[noreturn]] void fatal_message(std::string_view text);
 
   // Record statements, guarded. A channel is opened with the length of its
   // record type, and a record is read and written as its type: a channel
@@ -380,6 +377,11 @@ class CommonRoutines {
     require_record(channel, record, where);
     read_channel_records(channel, record, 1, r.data(), R::size, where);
   }
+  // A record read whose value cannot be what the program goes by (a limit
+  // that is not a number, or beyond any record number): "Dato invalido en
+  // el registro 1 del archivo C:TOC001.ZOT. Llame a TORVAL." on row 23 and
+  // the fatal end.
+  [[noreturn]] void report_damaged_record(int channel, long record);
   template <rec::Record R>
   void put_record(int channel, long record, const R& r,
                   std::source_location where = std::source_location::current()) {
@@ -504,6 +506,9 @@ class CommonRoutines {
   void open_channel(int channel, std::string_view dos_name, std::size_t length, OpenAs how,
                     std::source_location where);
   void require_record(int channel, long record, std::source_location where);
+  // " del archivo C:TOC001.ZOT. Llame a TORVAL.": the end of the messages
+  // about a record of the file open on `channel`.
+  std::string record_file_text(int channel) const;
   // Records first to first + count - 1 (a single record is a block of one).
   void read_channel_records(int channel, long first, long count, std::uint8_t* buffer, std::size_t length,
                             std::source_location where);

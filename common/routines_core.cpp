@@ -71,7 +71,7 @@ pc::Date CommonRoutines::today() const { return platform.clock.today(); }
 void CommonRoutines::guard(const std::function<int()>& operation, std::source_location where) {
   const int e = operation();
   if (e == 0) return;
-  handle_run_time_error(e, static_cast<int>(where.line()), operation, where);
+  handle_run_time_error(e, static_cast<int>(where.line()), operation);
 }
 
 int CommonRoutines::check_record_length(int channel, std::size_t length) const {
@@ -92,22 +92,28 @@ void CommonRoutines::open_channel(int channel, std::string_view dos_name, std::s
           std::string text = "No existe el archivo ";
           text += trim_right(dos_name);
           text += ". Llame a TORVAL.";
-          fatal_message(text, where);
+          fatal_message(text);
         }
         return e;
       },
       where);
 }
 
-void CommonRoutines::require_record(int channel, long record, std::source_location where) {
-  if (records_in_file(channel, where) >= record) return;
+std::string CommonRoutines::record_file_text(int channel) const {
   const auto info = platform.files.info(channel);
-  std::string text = "No existe el registro ";
-  text += std::to_string(record);
-  text += " del archivo ";
+  std::string text = " del archivo ";
   text += trim_right(info ? info->dos_name : std::string());
   text += ". Llame a TORVAL.";
-  fatal_message(text, where);
+  return text;
+}
+
+void CommonRoutines::require_record(int channel, long record, std::source_location where) {
+  if (records_in_file(channel, where) >= record) return;
+  fatal_message("No existe el registro " + std::to_string(record) + record_file_text(channel));
+}
+
+void CommonRoutines::report_damaged_record(int channel, long record) {
+  fatal_message("Dato invalido en el registro " + std::to_string(record) + record_file_text(channel));
 }
 
 void CommonRoutines::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
@@ -184,7 +190,7 @@ void CommonRoutines::send_print_block(std::source_location where) {
 
 int CommonRoutines::hand_over(std::string_view dos_path) {
   if (const int e = platform.programs.can_start(dos_path)) return e;
-  throw pc::ProgramExit{pc::ProgramExit::Kind::HandOver, std::string(dos_path), {}, {}};
+  throw pc::ProgramExit{pc::ProgramExit::Kind::HandOver, std::string(dos_path), {}};
 }
 
 int CommonRoutines::run_child(std::string_view dos_path) { return platform.programs.run_child(dos_path); }
@@ -195,7 +201,7 @@ bool CommonRoutines::outside_program_named(std::string_view outside_program) con
 
 int CommonRoutines::replace_with(std::string_view outside_program) {
   if (const int e = platform.programs.can_start(outside_program)) return e;
-  throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}, {}};
+  throw pc::ProgramExit{pc::ProgramExit::Kind::Replace, std::string(outside_program), {}};
 }
 
 std::optional<std::string> CommonRoutines::stand_in_program(std::string_view outside_program) const {
@@ -207,25 +213,22 @@ void CommonRoutines::end_to_os() { end_to_os({}); }
 void CommonRoutines::end_to_os(std::string_view last_words) {
   screen().flush();
   close_all_files();
-  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, pc::cp437_to_utf8(last_words), {}};
+  throw pc::ProgramExit{pc::ProgramExit::Kind::EndToOs, {}, pc::cp437_to_utf8(last_words)};
 }
 
-void CommonRoutines::fatal_message(std::string_view text, std::source_location where) {
+void CommonRoutines::fatal_message(std::string_view text) {
   set_color_7_0();
   print_at(23, 2, std::string(78, ' '));
   set_color_30_4();
   print_at(23, 2, text);
   set_color_7_0();
-  fatal_end(text, where);
+  fatal_end(text);
 }
 
-void CommonRoutines::fatal_end(std::string_view text, std::source_location where) {
+void CommonRoutines::fatal_end(std::string_view text) {
   screen().flush();
   close_all_files();
-  const std::string_view file = where.file_name();
-  const auto slash = file.rfind('/');
-  throw pc::ProgramExit{pc::ProgramExit::Kind::Fatal, {}, pc::cp437_to_utf8(text),
-                        std::string(slash == std::string_view::npos ? file : file.substr(slash + 1))};
+  throw pc::ProgramExit{pc::ProgramExit::Kind::Fatal, {}, pc::cp437_to_utf8(text)};
 }
 
 }  // namespace common

@@ -88,7 +88,8 @@ int replace(Machine& m, const std::string& target) {
   return 1;
 }
 
-int run_program(Machine& m, const ProgramFactory& make, const std::optional<pc::StateBlock>& block) {
+int run_program(Machine& m, const ProgramFactory& make, const std::optional<pc::StateBlock>& block,
+                std::string_view program_name) {
   std::unique_ptr<CommonRoutines> program;
   try {
     program = make(*m.platform);
@@ -112,7 +113,7 @@ int run_program(Machine& m, const ProgramFactory& make, const std::optional<pc::
         return 0;
       case pc::ProgramExit::Kind::Fatal:
         m.close_down();
-        if (!e.message.empty()) tell(e.source.empty() ? e.message : e.message + " (" + e.source + ")");
+        if (!e.message.empty()) tell(e.message + " (" + std::string(program_name) + ")");
         return 1;
     }
     m.close_down();
@@ -133,7 +134,7 @@ int run_program(Machine& m, const ProgramFactory& make, const std::optional<pc::
 
 }  // namespace
 
-int run_executable(const ProgramFactory& make, bool needs_state) {
+int run_executable(const ProgramFactory& make, bool needs_state, std::string_view program_name) {
   Machine m{pc::Settings::from_environment(), {}, {}, {}, {}, {}, {}, {}};
 
   std::optional<pc::StateBlock> block;
@@ -173,7 +174,7 @@ int run_executable(const ProgramFactory& make, bool needs_state) {
                                                        rec::channel::kept_open);
   m.platform = std::make_unique<pc::Platform>(
       pc::Platform{m.settings, *m.console, *m.files, *m.printer, m.clock, *m.programs});
-  return run_program(m, make, block);
+  return run_program(m, make, block, program_name);
 }
 
 }  // namespace common

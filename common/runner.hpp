@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "common/routines.hpp"
 
@@ -15,7 +16,8 @@ using ProgramFactory = std::function<std::unique_ptr<CommonRoutines>(pc::Platfor
 
 // needs_state: the program runs only within a run of the system (started by
 // the start-up program); started by hand without the state block it says so
-// on the screen and ends.
-int run_executable(const ProgramFactory& make, bool needs_state);
+// on the screen and ends. program_name ("KIVOLE") follows the last words of a
+// fatal end on the shell, so the clerk can tell which program stopped.
+int run_executable(const ProgramFactory& make, bool needs_state, std::string_view program_name);
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #include "entry/file_enlargement.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
@@ -11,6 +12,10 @@ namespace entry {
 using namespace pc::literals;
 
 namespace {
+
+// A maximum beyond this names no record any order file holds (2^31 - 1
+// records of 128 bytes make 256 GiB).
+constexpr double highest_record_number = 2147483647.0;
 
 constexpr auto supplier_header = "Aumentar proveedores"_cp;
 constexpr auto order_header = "Aumentar ordenes compra"_cp;
@@ -31,7 +36,8 @@ const FileEnlargement::Table& FileEnlargement::table_of(EnlargedFile which) {
   // max_supplier_number is a 2-byte integer; max_folios a 4-byte real that
   // holds every 6-digit answer exactly.
   static const Table suppliers{supplier_header, false, 5, "#####", supplier_help, "###.#%", 70, 32767};
-  static const Table orders{order_header, true, 6, "######", order_help, "ORDENES DE COMPRA: ###.#%", 2, 999999};
+  static const Table orders{order_header, true, 6, "######", order_help, "ORDENES DE COMPRA: ###.#%", 2,
+                            rec::TenderControlRecord::highest_folio};
   return which == EnlargedFile::Suppliers ? suppliers : orders;
 }
 
@@ -99,7 +105,11 @@ void FileEnlargement::read_current_maximum() {
     // registered orders from folio 1.
     rec::TenderControlRecord control;
     r_.get_required_record(rec::channel::tender_control, 1, control);
-    current_maximum = static_cast<long>(control.get(control.max_folios));
+    // A 4-byte real of the file: one that is no number, or too large for
+    // any record number, cannot be enlarged from.
+    const double stored = control.get(control.max_folios);
+    if (!(std::fabs(stored) <= highest_record_number)) r_.report_damaged_record(rec::channel::tender_control, 1);
+    current_maximum = static_cast<long>(stored);
   }
 }
 

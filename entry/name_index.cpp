@@ -153,8 +153,8 @@ void NameIndex::build_index() {
 }
 
 void NameIndex::walk_catalogue() {
-  const long total = catalogue_.total_slots();
   const long present = catalogue_.records_in_catalogue();
+  const long total = std::min(catalogue_.total_slots(), present);
   std::vector<rec::SupplyRecord> block;
   for (long first = 1; first <= total; first += walk_block) {
     block.resize(static_cast<std::size_t>(std::min(walk_block, total - first + 1)));
@@ -172,14 +172,17 @@ void NameIndex::walk_catalogue() {
   }
 }
 
+// A number past the end of the supplier list is not in use: a read there
+// gives zero bytes, which would pass for status 0.
 void NameIndex::walk_supplier_list() {
+  const long listed = std::min(supplier_limit, r_.records_in_file(rec::channel::supplier_list));
   std::vector<rec::SupplierStatusRecord> block;
-  for (long first = 1; first <= supplier_limit; first += walk_block) {
-    block.resize(static_cast<std::size_t>(std::min(walk_block, supplier_limit - first + 1)));
+  for (long first = 1; first <= listed; first += walk_block) {
+    block.resize(static_cast<std::size_t>(std::min(walk_block, listed - first + 1)));
     r_.get_records(rec::channel::supplier_list, first, block);
     for (std::size_t i = 0; i < block.size(); ++i) {
       const long number = first + static_cast<long>(i);
-      show_walk_progress(number, supplier_limit);
+      show_walk_progress(number, listed);
       if (block[i].get(block[i].status) == rec::SupplierStatusRecord::free_status) continue;
       add_entry(block[i], number);
     }

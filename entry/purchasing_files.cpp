@@ -65,12 +65,12 @@ std::string PurchasingFiles::index_file_name(std::string_view base, std::string_
   return name;
 }
 
-void PurchasingFiles::check_base_name(std::string_view base, std::string_view source, std::source_location where) {
+void PurchasingFiles::check_base_name(std::string_view base, std::string_view source) {
   if (plain_base_name(base)) return;
   std::string text = "Nombre de archivo invalido en "_cp;
   text += source;
   text += ". Llame a TORVAL."_cp;
-  routines_.fatal_message(text, where);
+  routines_.fatal_message(text);
 }
 
 const std::string& PurchasingFiles::checked_base_name() {

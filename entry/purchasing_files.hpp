@@ -27,8 +27,7 @@ class PurchasingFiles {
 
   // Refuses a base name that is not plain: a message on row 23 and the
   // fatal end. source names the file it came from.
-  void check_base_name(std::string_view base_file_name, std::string_view source,
-                       std::source_location where = std::source_location::current());
+  void check_base_name(std::string_view base_file_name, std::string_view source);
 
   // The names of the five files, in the order AOC, COC, POC, IOC, TOC.
   std::string order_file_name;

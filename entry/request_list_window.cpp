@@ -74,7 +74,7 @@ void RequestListWindow::list_supplies(int position) {
 }
 
 bool RequestListWindow::list_lines(int position) {
-  const long slots = tender_line_count(r_.shared);
+  const long slots = tender_lines_held(r_);
   for (long slot = 1; slot <= slots; ++slot) {
     rec::TenderLineRecord line;
     r_.get_record(rec::channel::tender_lines, slot, line);

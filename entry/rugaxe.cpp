@@ -100,8 +100,10 @@ bool Rugaxe::delete_order_dialog() {
   normal_colours();
   if (field_key == common::key::esc) return false;
   folio_number = common::numeric_value(field_text);
-  // Past the order file's size as well as past the last folio.
-  if (folio_number < 1 || folio_number > last_folio || folio_number > max_folios) {
+  // Past the order file's size as well as past the last folio: the records
+  // it holds bound it too, whatever a damaged limit says.
+  if (folio_number < 1 || folio_number > last_folio || folio_number > max_folios ||
+      folio_number > static_cast<double>(records_in_file(rec::channel::orders))) {
     show_invalid();
     return true;
   }

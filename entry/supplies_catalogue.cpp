@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
@@ -18,9 +17,7 @@ bool all_digits(std::string_view text) {
 
 }  // namespace
 
-long SuppliesCatalogue::dimension(int n) const {
-  return std::lround(r_.shared.group_dimensions[static_cast<std::size_t>(n - 1)]);
-}
+long SuppliesCatalogue::dimension(int n) const { return r_.shared.group_dimension(n); }
 
 void SuppliesCatalogue::open_supplies_file() {
   const std::string name = PurchasingFiles(r_).supplies_file_name();
@@ -115,21 +112,9 @@ bool SuppliesCatalogue::subgroup_slots(long slot, long& first, long& last) const
   return false;
 }
 
-std::string SuppliesCatalogue::code_of_slot(long slot) const {
-  int group = 1;
-  long first = 1, last = 0;
-  for (;; ++group) {
-    group_slots(static_cast<char>('0' + group), first, last);
-    if (slot <= last || group == 3) break;
-  }
-  const long items = std::max(dimension(2 * group), 1L);
-  const long within = slot - first;
-  char code[64];
-  std::snprintf(code, sizeof code, "%1d%02ld%04ld", group, within / items + 1, within % items + 1);
-  return code;
-}
-
 long SuppliesCatalogue::records_in_catalogue() { return r_.records_in_file(rec::channel::catalogue); }
+
+long SuppliesCatalogue::slots_held() { return std::min(total_slots(), records_in_catalogue()); }
 
 bool SuppliesCatalogue::is_free_slot(const rec::SupplyRecord& record, long slot, long present) {
   return record.is_free() || slot > present;

@@ -58,10 +58,11 @@ class SuppliesCatalogue {
   // The slots of the subgroup that holds `slot`: false for a slot outside
   // the three groups.
   bool subgroup_slots(long slot, long& first, long& last) const;
-  // The code that belongs to a slot from 1 to total_slots().
-  std::string code_of_slot(long slot) const;
   // The records the catalogue file holds now.
   long records_in_catalogue();
+  // The slots a walk over the catalogue takes: total_slots(), but never
+  // past the records the file holds.
+  long slots_held();
   // Reads record `slot` into `supply`; true when it is free. `present` is
   // records_in_catalogue(), taken once for a walk.
   bool read_supply_slot(long slot, long present);

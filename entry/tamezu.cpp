@@ -144,7 +144,7 @@ Tamezu::Step Tamezu::confirmation() {
 void Tamezu::clear_previous_request() {
   print_at(23, 2, std::string(78, ' '));
   set_color_14_4();
-  const long slots = tender_line_count(shared);
+  const long slots = tender_lines_held(*this);
   rec::TenderLineRecord line;
   for (long slot = 1; slot <= slots; ++slot) {
     show_progress(23, 2, clearing_mask, slot, slots);
@@ -235,6 +235,12 @@ Tamezu::Step Tamezu::supply_question() {
   catalogue.code_to_locate = supply_code;
   catalogue.find_supply_slot();
   supply_slot = static_cast<long>(catalogue.supply_slot);
+  // A code the dimensions allow but the tender-line file has no line for:
+  // its quantity would be written far past the file's end.
+  if (supply_slot > tender_lines_held(*this)) {
+    show_invalid();
+    return Step::Supply;
+  }
   show_supply_line();
   return Step::Quantity;
 }

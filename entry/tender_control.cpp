@@ -4,9 +4,10 @@
 
 namespace entry {
 
-long tender_line_count(const rec::SharedState& shared) {
-  const double n = static_cast<double>(shared.group_dimensions[0]) * static_cast<double>(shared.group_dimensions[1]);
-  return n > 0 ? static_cast<long>(n) : 0;
+long tender_line_count(const rec::SharedState& shared) { return shared.group_dimension(1) * shared.group_dimension(2); }
+
+long tender_lines_held(common::CommonRoutines& routines) {
+  return std::min(tender_line_count(routines.shared), routines.records_in_file(rec::channel::tender_lines));
 }
 
 bool price_in_range(double value) { return value >= -999999.99 && value <= 999999.99; }

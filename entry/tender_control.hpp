@@ -16,6 +16,11 @@ namespace entry {
 // The tender-line file holds one record per group-1 supply slot: c1 x c2
 // of the group dimensions.
 long tender_line_count(const rec::SharedState& shared);
+// The tender lines a walk takes: c1 x c2, but never past the records the
+// tender-line file (channel 24) holds, so dimensions from another system's
+// control file can neither run a walk for hours nor make one write past
+// the file's end.
+long tender_lines_held(common::CommonRoutines& routines);
 
 // A price or cost read from a file outside -999999.99..999999.99 is taken
 // as 0; a requested quantity outside -99999.99..999999.99 likewise.

@@ -69,7 +69,8 @@ void Toxapu::last_folio_dialog() {
     // F8, F9 and F10 on an empty field are Enter on it.
     if (field_key == common::key::esc || field_text.empty()) return;
     new_folio = common::numeric_value(field_text);
-    if (new_folio < 0 || new_folio > max_folios) {
+    // A limit that is not a number lets no folio through.
+    if (!(new_folio >= 0 && new_folio <= max_folios)) {
       show_invalid();
       continue;
     }

@@ -200,6 +200,14 @@ bool Xebuma::maintain_supplies() {
     }
     catalogue.code_to_locate = supply_key;
     catalogue.find_supply_slot();
+    // The catalogue system makes a record for every slot; a code the
+    // dimensions allow past the records the file holds would have this
+    // program write the file out to it.
+    if (slot() > catalogue.records_in_catalogue()) {
+      show_invalid();
+      blank_supply_key_cell();
+      continue;
+    }
     title_record_flag = common::mid(supply_key, 4, 4) == "0001" ? 1 : 0;
     return true;
   }
@@ -401,11 +409,6 @@ void Xebuma::save_supply() {
   s.set(s.analysis_price, edit_analysis_price);
   s.set(s.last_purchase_date, edit_purchase_date);
   s.set(s.conversion_factor, edit_conversion_factor);
-  // A slot beyond the end of a short catalogue: the records between keep
-  // their place as free records with their own codes, not as zero bytes
-  // that would read as supplies in use.
-  for (long n = catalogue.records_in_catalogue() + 1; n < slot(); ++n)
-    put_record(rec::channel::catalogue, n, rec::SupplyRecord::free_slot(catalogue.code_of_slot(n)));
   put_record(rec::channel::catalogue, slot(), s);
   supply_index.index_ready = 0;
   ring_bell();

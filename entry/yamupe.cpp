@@ -284,7 +284,7 @@ void Yamupe::store_header() {
 }
 
 Yamupe::Step Yamupe::walk() {
-  const long slots = tender_line_count(shared);
+  const long slots = tender_lines_held(*this);
   rec::TenderLineRecord line;
   for (; slot <= slots; ++slot) {
     get_record(rec::channel::tender_lines, slot, line);
@@ -373,7 +373,7 @@ Yamupe::Step Yamupe::supply_code_question() {
   // A code outside group 1 has no tender line.
   double quantity = 0;
   rec::TenderLineRecord line;
-  if (field_text[0] == '1' && slot <= tender_line_count(shared)) {
+  if (field_text[0] == '1' && slot <= tender_lines_held(*this)) {
     get_record(rec::channel::tender_lines, slot, line);
     quantity = quantity_as_read(line.get(line.requested_quantity));
   }

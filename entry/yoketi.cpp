@@ -1,5 +1,7 @@
 #include "entry/yoketi.hpp"
 
+#include <algorithm>
+
 #include "common/records/purchasing.hpp"
 #include "common/records/supply.hpp"
 #include "common/text.hpp"
@@ -23,8 +25,9 @@ void Yoketi::run() {
   for (int ch = rec::channel::orders; ch <= rec::channel::tender_control; ++ch) lock_file(ch);
   get_record(rec::channel::supplier_list, 1, supplier_list_record);
   supplier_records = supplier_list_record.get(supplier_list_record.record_count);
-  tender_line_records = static_cast<long>(catalogue_control.get(catalogue_control.dimensions, 1)) *
-                        catalogue_control.get(catalogue_control.dimensions, 2);
+  // A size below 0 counts as 0: two of them would make a positive count.
+  tender_line_records = std::max<long>(catalogue_control.get(catalogue_control.dimensions, 1), 0) *
+                        std::max<long>(catalogue_control.get(catalogue_control.dimensions, 2), 0);
   write_order_records();
   write_tender_line_records();
   write_supplier_records();

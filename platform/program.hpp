@@ -22,7 +22,6 @@ struct ProgramExit {
   Kind kind = Kind::EndToOs;
   std::string target;   // DOS path of the next program, or the outside program
   std::string message;  // fatal: what the user must still read after the terminal is given back
-  std::string source;   // fatal: the source file of the statement that ended the program
 };
 
 class ProgramControl {

@@ -41,7 +41,10 @@ void Lexupa::browse_suppliers() {
   }
 }
 
+// A number past the end of the supplier list is not in use: a read there
+// gives zero bytes, which would pass for status 0.
 bool Lexupa::in_use(long number) {
+  if (number > records_in_file(rec::channel::supplier_list)) return false;
   get_record(rec::channel::supplier_list, number, supplier_status);
   return supplier_status.get(supplier_status.status) != rec::SupplierStatusRecord::free_status;
 }
@@ -49,7 +52,8 @@ bool Lexupa::in_use(long number) {
 // A refused number may leave browse_number below 1; the scan never reads
 // record 0 or a negative record.
 bool Lexupa::show_next_supplier() {
-  for (long n = std::max(browse_number, 1L); n <= supplier_limit; ++n) {
+  const long last = std::min(supplier_limit, records_in_file(rec::channel::supplier_list));
+  for (long n = std::max(browse_number, 1L); n <= last; ++n) {
     if (!in_use(n)) continue;
     browse_number = n;
     form.show_supplier_number(n);

@@ -164,7 +164,7 @@ bool PositionQuery::list_position_supplies() {
   quotation_total = 0;
   award.tender_supplier_count = tender_supplier_count;
   award.clear_award_values();
-  const long lines = entry::tender_line_count(r_.shared);
+  const long lines = entry::tender_lines_held(r_);
   award.records.start_slot_walk(lines);
   for (long slot = 1; slot <= lines; ++slot) {
     double price = 0;

@@ -31,7 +31,7 @@ void Povita::list_requested_supplies() {
 }
 
 bool Povita::list_lines() {
-  const long lines = entry::tender_line_count(shared);
+  const long lines = entry::tender_lines_held(*this);
   records.start_slot_walk(lines);
   for (long slot = 1; slot <= lines; ++slot) {
     records.read_tender_line(slot);

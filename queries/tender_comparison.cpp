@@ -28,7 +28,7 @@ TenderComparison::TenderComparison(common::CommonRoutines& routines, const Compa
     : control(routines), award(routines), list(routines), r_(routines), kind_(kind),
       screen_(routines, {comparison_bars, comparison_heads}) {}
 
-long TenderComparison::tender_lines() const { return entry::tender_line_count(r_.shared); }
+long TenderComparison::tender_lines() const { return entry::tender_lines_held(r_); }
 
 void TenderComparison::paint_entry_screen() {
   r_.paint_standard_screen(kind_.header_left_text);

@@ -117,7 +117,7 @@ CatalogueRange::Step CatalogueRange::ask_last_code() {
     }
     if (r_.field_key == common::key::esc) return Step::back;
     if (r_.field_text.empty()) {
-      last_slot = catalogue_.total_slots();
+      last_slot = catalogue_.slots_held();
       last_text = "ULTIMO";
     } else {
       if (!locate_typed_code(range_to_cell, last_slot, last_text)) continue;

@@ -5,8 +5,13 @@
 namespace reports {
 
 namespace {
-// A next folio of a damaged record (negative, not a number) fits nowhere.
-bool within(double folio, double max_folios) { return folio >= 1 && folio <= max_folios; }
+// A next folio of a damaged record (negative, not a number) fits nowhere,
+// and no folio passes a damaged limit (not a number, infinite, past six
+// digits): the folio becomes a record number only within a sound one.
+bool within(double folio, double max_folios) {
+  if (!(max_folios <= static_cast<double>(rec::TenderControlRecord::highest_folio))) return false;
+  return folio >= 1 && folio <= max_folios;
+}
 }  // namespace
 
 void FolioRegistration::set_folio(float folio) {

@@ -13,7 +13,9 @@
 //   goes to the printer, so the folio printed on the order is always the
 //   one it is registered under.
 // - No folio is handed out past max_folios, the records the order file was
-//   made with: such an order is refused with nothing written.
+//   made with, nor under a limit that no enlargement writes (not a number,
+//   infinite, past six digits): such an order is refused with nothing
+//   written.
 //
 // A test print takes no hold and writes nothing: its folios advance in
 // memory from the last folio the dialog read.

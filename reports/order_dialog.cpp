@@ -237,7 +237,7 @@ OrderDialog::Step OrderDialog::ask_sort() {
   normal_colours();
   if (sort_by_name == "0") {
     loop_first = 1;
-    loop_last = entry::SuppliesCatalogue(r_).total_slots();
+    loop_last = entry::SuppliesCatalogue(r_).slots_held();
   }
   return Step::folio;
 }

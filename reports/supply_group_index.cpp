@@ -39,7 +39,7 @@ long SupplyGroupIndex::slot_of_entry(long n) {
 void SupplyWalk::walk_by_number() {
   by_name = false;
   first = 1;
-  last = catalogue_.total_slots();
+  last = catalogue_.slots_held();
 }
 
 bool SupplyWalk::walk_by_name() {

@@ -351,7 +351,7 @@ void write_registered_orders(fixture::DataFolder& data) {
   const Registered registered[] = {
       {2, "FLP-71", "261112", "261125", 4850.00, 727.50, 30, "1"},
       {3, "PC1104", "261111", "261120", 12380.40, 1238.04, 0, "2"},
-      {6, "EIP877", "261113", "261127", 7215.75, 1082.36, 60, "3"},
+      {7, "EIP877", "261113", "261127", 7215.75, 1082.36, 60, "3"},
   };
   const std::string name = data.names().purchasing_file("AOC");
   auto orders = data.read<rec::PurchaseOrderRecord>(name);

@@ -140,6 +140,9 @@ struct TenderControlRecord : RecordBytes<256> {
                       tender_number, tender_date, control_spare_text));
 
   static constexpr float folios_at_creation = 10000;
+  // A folio has six digits: no limit the enlargement gives, and no folio,
+  // goes past this.
+  static constexpr long highest_folio = 999999;
 
   // As the file creation writes it: no tender suppliers, five positions,
   // 10000 folios, none used yet, no tender.

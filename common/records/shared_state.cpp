@@ -1,5 +1,8 @@
 #include "common/records/shared_state.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/codec.hpp"
 
 namespace rec {
@@ -68,6 +71,12 @@ std::vector<std::uint8_t> SharedState::encode() const {
   for (const auto& n : sibling_file_names) put_string(out, n);
   for (float c : group_dimensions) put_float(out, c);
   return out;
+}
+
+long SharedState::group_dimension(int n) const {
+  const float c = group_dimensions.at(static_cast<std::size_t>(n - 1));
+  if (!(c > 0)) return 0;  // below 0, or not a number
+  return std::lround(std::min(c, 32767.0f));
 }
 
 bool SharedState::decode(const std::vector<std::uint8_t>& bytes) {

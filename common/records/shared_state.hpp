@@ -21,7 +21,13 @@ struct SharedState {
   std::string gte_value;       // 4 characters
   std::string base_file_name;  // 12 characters, entry 1 of TORVAL.ZOT
   std::array<std::string, 8> sibling_file_names;
-  std::array<float, 6> group_dimensions{};  // c1..c6
+  std::array<float, 6> group_dimensions{};  // c1..c6, as the catalogue control record holds them
+
+  // Group dimension c1..c6 (n = 1..6) as a count. The sibling system writes
+  // them; a size below 0 counts as 0 (two of them would otherwise multiply
+  // to a large positive count), and nothing can exceed the 2-byte integer
+  // they come from.
+  long group_dimension(int n) const;
 
   // The byte form that travels in the state block. Each text keeps its real
   // length.

@@ -120,6 +120,9 @@ TEST_F(HandOver, FatalEndLeavesItsLineOnTheShellAndFailsTheExitStatus) {
   const std::string shell = flowing_text(t);
   EXPECT_NE(shell.find("Error en los datos  64  Linea "), std::string::npos) << t.screen_text();
   EXPECT_LT(shell.find("Llame a TORVAL."), shell.find("EXIT:1")) << t.screen_text();
+  // The clerk is told which program stopped, not which source file.
+  EXPECT_NE(shell.find(". Llame a TORVAL. (PROBEA)"), std::string::npos) << t.screen_text();
+  EXPECT_EQ(shell.find(".cpp"), std::string::npos) << t.screen_text();
   // Nothing of the probe's own screen is left over the shell's.
   EXPECT_EQ(shell.find("SONDA A"), std::string::npos) << t.screen_text();
 }

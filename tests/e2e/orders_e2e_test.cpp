@@ -72,7 +72,7 @@ TEST(OrdersEndToEnd, EachOrderProgramFromTheMenuAndBack) {
   ASSERT_TRUE(s.at_menu());
   const std::string list = s.printed().substr(form.size());
   for (const char* line : {"\x1b!\x04 000001    2 FERRETERIA LA PALMA SA DE CV", "\x1b!\x04 000002    3 PAPELERIA",
-                           "\x1b!\x04 000003    6 "})
+                           "\x1b!\x04 000003    7 ELÉCTRICA INDUSTRIAL PEÑA"})
     EXPECT_NE(list.find(pc::utf8_to_cp437(line)), std::string::npos) << line;
   EXPECT_NE(list.find("      3 ORDENES DE COMPRA"), std::string::npos);
 
@@ -87,7 +87,7 @@ TEST(OrdersEndToEnd, EachOrderProgramFromTheMenuAndBack) {
   ASSERT_TRUE(s.shows("ORDENES DE COMPRA:"));
   EXPECT_EQ(s->text_at(6, 1, 13), "│000001│   2│");
   EXPECT_EQ(s->text_at(6, 69, 12), "    5577.50│");
-  EXPECT_EQ(s->text_at(8, 1, 13), "│000003│   6│");
+  EXPECT_EQ(s->text_at(8, 1, 13), "│000003│   7│");
   s->send_text("C");
   ASSERT_TRUE(s.shows("Enter=todas las ordenes."));
   s->send_key("Escape");

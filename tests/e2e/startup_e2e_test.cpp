@@ -110,6 +110,7 @@ TEST_F(StartUp, TwoWrongKeysEndTheProgramAndLeaveTheFlagAlone) {
 
 // A file named in TORVAL.ZOT that is not there: said on the screen, then on
 // the shell, with a status that is not 0; nothing is created in its place.
+// The words left on the shell name the program that stopped.
 TEST_F(StartUp, MissingCompanyFileIsReportedAndNothingIsCreated) {
   std::filesystem::remove(dir.path() / "CIA001.ZOT");
   TmuxSession t(framed(), env(), dir.path());
@@ -118,8 +119,20 @@ TEST_F(StartUp, MissingCompanyFileIsReportedAndNothingIsCreated) {
   t.send_key("Enter");
   expect_ended(t, 1);
   const std::string shell = t.screen_text();
-  EXPECT_LT(shell.find("No se pudo abrir el archivo 4 de TORVAL.ZOT: C:CIA001.ZOT"), shell.find("EXIT:1")) << shell;
+  EXPECT_LT(shell.find("No se pudo abrir el archivo 4 de TORVAL.ZOT: C:CIA001.ZOT (DUVANE)"), shell.find("EXIT:1"))
+      << shell;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "CIA001.ZOT"));
+}
+
+TEST_F(StartUp, MissingCatalogueListIsReportedUnderTheProgramsName) {
+  std::filesystem::remove(dir.path() / "TORVAL.KLN");
+  TmuxSession t(framed(), env(), dir.path());
+  pass_logo(t);
+  expect_ended(t, 1);
+  const std::string shell = t.screen_text();
+  EXPECT_LT(shell.find("No existe el archivo TORVAL.KLN. Llame a TORVAL. (DUVANE)"), shell.find("EXIT:1")) << shell;
+  EXPECT_EQ(shell.find(".cpp"), std::string::npos) << shell;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "TORVAL.KLN"));
 }
 
 TEST_F(StartUp, QuickStartAfterLeavingThroughTheMenu) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "entry/semilo.hpp"
 #include "entry/viruke.hpp"
 #include "platform/errors.hpp"
@@ -484,6 +486,29 @@ TEST(Enlargement, MissingRecordOfTheMaximumIsReportedAndNothingIsWritten) {
     EXPECT_EQ(f.rig.read_file(c.file).size(), c.bytes_left);
     EXPECT_EQ(f.rig.read_file("AOC007.ZOT"), orders);
     EXPECT_EQ(f.rig.read_file("PRV007.ZOT"), list);
+  }
+}
+
+// The folio limit is a 4-byte real of the control record: one that is no
+// number, or too large for any record number, cannot be enlarged from. It
+// is reported like a missing record, and nothing is written.
+TEST(Viruke, AFolioLimitThatIsNoCountOfRecordsIsReportedAndNothingIsWritten) {
+  const float limits[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(), 9.3e18f, 3e9f};
+  const std::string says = "Dato invalido en el registro 1 del archivo C:TOC007.ZOT. Llame a TORVAL.";
+  for (float limit : limits) {
+    SCOPED_TRACE(limit);
+    EnlargeFixture f;
+    auto control = f.control;
+    control.set(control.max_folios, limit);
+    fixture::DataFolder{f.rig.dir.path(), names_007()}.tender_control(control);
+    const auto orders = f.rig.read_file("AOC007.ZOT");
+    const Outcome out = f.run<entry::Viruke>("200{Enter}1");
+    EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
+    EXPECT_EQ(out.message, says);
+    EXPECT_EQ(f.rig.row(23, 2, static_cast<int>(says.size())), says);
+    EXPECT_EQ(f.rig.read_file("AOC007.ZOT"), orders);
+    EXPECT_EQ(f.rig.read_file("TOC007.ZOT"), std::vector<std::uint8_t>(control.bytes.begin(), control.bytes.end()));
   }
 }
 

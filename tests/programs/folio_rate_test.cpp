@@ -2,6 +2,8 @@
 // what it refuses, and that every other byte stays as it was.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "entry/toxapu.hpp"
 #include "entry/wubena.hpp"
 #include "tests/programs/tender_fixture.hpp"
@@ -73,6 +75,19 @@ TEST(Toxapu, RefusalShowsInvalidAndAsksAgainWithTheStoredValues) {
   EXPECT_EQ(out.kind, Outcome::Kind::KeysExhausted);
   EXPECT_EQ(g.rig.row(7, 8, 6), "      ");  // the cell blank again
   EXPECT_EQ(g.rig.row(7, 72, 6), "000012");
+}
+
+// A folio limit that is not a number compares false with every answer:
+// none may pass it as if it were within.
+TEST(Toxapu, AFolioLimitThatIsNotANumberRefusesEveryFolio) {
+  TenderFixture f;
+  auto control = stored_control();
+  control.set(control.max_folios, std::numeric_limits<float>::quiet_NaN());
+  f.write_control(control);
+  const Outcome out = f.run<entry::Toxapu>("15{Enter}x{Esc}");
+  EXPECT_EQ(out.kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(f.control().bytes, control.bytes);
+  EXPECT_EQ(f.rig.console.bell_count(), 1);  // the refusal's
 }
 
 struct RateFixture : TenderFixture {

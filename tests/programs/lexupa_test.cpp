@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/cp437.hpp"
 #include "tests/programs/supplier_fixture.hpp"
 
@@ -19,7 +21,9 @@ std::vector<fixture::Supplier> one_two_five() {
 }
 
 // Where the browse stands once the keys run out: the number cell, the
-// start of the name cell and of row 23.
+// start of the name cell and of row 23. With a company limit of 9 over a
+// supplier list of 6 records, the numbers past the list's end are no
+// suppliers: a read there gives zero bytes, which would pass for status 0.
 TEST(Lexupa, BrowseSteps) {
   struct Case {
     const char* what;
@@ -27,6 +31,7 @@ TEST(Lexupa, BrowseSteps) {
     const char* number;
     const char* name;
     const char* row_23;
+    int limit = 6;  // the company's highest supplier number; the list holds 6
   };
   const std::vector<Case> cases = {
       {"starts at the first supplier", "", "   1", "COMPRADORA DEL NORTE SA", " Número de proveedor."},
@@ -46,9 +51,13 @@ TEST(Lexupa, BrowseSteps) {
       {"after a refused -1 Enter shows supplier 1", "{Enter}-1{Enter}x{Enter}", "   1", "COMPRADORA DEL NORTE SA",
        " Número de proveedor."},
       {"0 is refused", "0{Enter}", "0  1", "COMPRADORA DEL NORTE SA", "Invalido... "},
+      {"a short list: the browse ends at its end", "{Enter}{Enter}{Enter}", "   5", "QUIMICOS DEL BAJIO",
+       end_message.c_str(), 9},
+      {"a short list: a typed number past it", "8{Enter}", "8  1", "COMPRADORA DEL NORTE SA", "No existe... ", 9},
   };
   for (const Case& c : cases) {
-    SupplierRig s(one_two_five(), 6);
+    SupplierRig s(one_two_five(), c.limit);
+    std::filesystem::resize_file(s.rig.path("PRV007.ZOT"), 6 * rec::SupplierStatusRecord::size);
     EXPECT_EQ(s.run<queries::Lexupa>(c.script).kind, Outcome::Kind::KeysExhausted) << c.what;
     EXPECT_EQ(s.rig.row(7, 17, 4), c.number) << c.what;
     const std::string name = c.name;

@@ -2,6 +2,7 @@
 // it takes and refuses, and where Esc leads from each question.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "platform/console.hpp"
@@ -183,6 +184,43 @@ TEST(OrderDialog, NoRegistrationAnswerWhenTheOrderFileIsFull) {
   EXPECT_EQ(printed_folios(g.printed()), (std::vector<std::string>{"000051", "000051", "000052", "000053"}));
   EXPECT_EQ(g.rig.read_file("AOC007.ZOT"), orders_before);
   EXPECT_EQ(g.control().get(rec::TenderControlRecord::last_folio), 50.0f);
+}
+
+// The folio limit and the last folio are 4-byte reals of the control
+// record. A limit that no enlargement writes (not a number, infinite, past
+// six digits) lets no folio through, and neither does a last folio past the
+// limit: the registration answer meets "No hay espacio", as for a full
+// order file, and a job prints nothing to register.
+TEST(OrderDialog, ADamagedFolioLimitTakesNoRegistration) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    float last, limit;
+  };
+  const Case cases[] = {
+      {"limit not a number", 41, nan},   {"limit infinite", 41, inf},
+      {"limit minus infinite", 41, -inf}, {"limit past six digits", 41, 2e6f},
+      {"last folio 2^63 under an infinite limit", 9.3e18f, inf},
+      {"last folio not a number", nan, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OrderFixture f;
+    f.set_last_folio(c.last, c.limit);
+    Messages m(f);
+    ASSERT_EQ(f.run<reports::Kivole>("{Enter}01x").kind, Outcome::Kind::KeysExhausted);
+    EXPECT_TRUE(m.saw("No hay espacio"));
+    EXPECT_EQ(f.rig.row(23, 2, 16), " Registra folio ");
+
+    OrderFixture g;
+    g.set_last_folio(c.last, c.limit);
+    const auto orders_before = g.rig.read_file("AOC007.ZOT");
+    const auto control_before = g.rig.read_file("TOC007.ZOT");
+    ASSERT_EQ(g.run<reports::Kivole>("{Enter}01x0UNO{Enter}{Enter}1" + idles() + "{Esc}").kind, Outcome::Kind::HandOver);
+    EXPECT_EQ(g.rig.read_file("AOC007.ZOT"), orders_before);
+    EXPECT_EQ(g.rig.read_file("TOC007.ZOT"), control_before);
+  }
 }
 
 TEST(OrderDialog, TheFormsScreenShowsTheYearAsStored) {

@@ -57,6 +57,7 @@ TEST(Rugaxe, RefusedFoliosAndAnswersWriteNothing) {
     const char* script;
     const char* message;  // row 23 while it waits, or "" for none
     float stored_last = static_cast<float>(last_folio);
+    float stored_limit = static_cast<float>(max_folios);
   };
   const std::vector<Case> cases = {
       {"0{Enter}", "Invalido... "},
@@ -64,6 +65,7 @@ TEST(Rugaxe, RefusedFoliosAndAnswersWriteNothing) {
       {"-3{Enter}", "Invalido... "},
       {"13{Enter}", "Invalido... "},  // above the last folio
       {"21{Enter}", "Invalido... ", 25},  // above the folio limit, below a damaged last folio
+      {"25{Enter}", "Invalido... ", 30, 30},  // past the order file's 20 records, within a damaged limit
       {"5{Enter}", "No existe..."},  // deleted before
       {"12{Enter}2", ""},
       {"12{Enter}{Enter}", ""},
@@ -74,6 +76,7 @@ TEST(Rugaxe, RefusedFoliosAndAnswersWriteNothing) {
     TenderFixture f;
     auto control = stored_control();
     control.set(control.last_folio, c.stored_last);
+    control.set(control.max_folios, c.stored_limit);
     f.write_control(control);
     Outcome out = f.run<entry::Rugaxe>(c.script);
     EXPECT_EQ(out.kind, Outcome::Kind::KeysExhausted) << c.script;

@@ -92,6 +92,22 @@ TEST(SupplierNameIndex, InUseUpToTheLimitInNameOrderLettersFoldedEqualNamesInNum
   EXPECT_EQ(index.supplier_name_entry.get(index.supplier_name_entry.supplier_number), 10);
 }
 
+// A supplier list shorter than the limit: a read past its end gives zero
+// bytes, which would pass for status 0. The index holds no such number.
+TEST(SupplierNameIndex, NumbersPastTheEndOfTheListAreNotInUse) {
+  SupplierRig s({supplier(1, "COMPRADORA"), supplier(4, "FERRETERIA")}, 6);
+  Search search(s);
+  auto& index = search.search.index;
+  index.supplier_limit = 9;
+  ASSERT_EQ(s.rig.run([&] {
+              index.build_index();
+              index.sort_index();
+            }).kind,
+            Outcome::Kind::Returned);
+  EXPECT_EQ(index.index_count, 2);
+  EXPECT_EQ(s.rig.read_file(index_file), index_bytes({{"COMPRADORA", 1}, {"FERRETERIA", 4}}));
+}
+
 // A caller that never set the limit builds an empty index.
 TEST(SupplierNameIndex, WithoutALimitTheIndexIsEmpty) {
   SupplierRig s;

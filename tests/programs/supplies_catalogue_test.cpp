@@ -55,7 +55,6 @@ TEST(SuppliesCatalogue, CodesCheckedAgainstTheGroupDimensions) {
     EXPECT_EQ(catalogue.supply_slot, c.slot);
     // Every record carries its own code, so the one read is the code's.
     EXPECT_EQ(catalogue.supply.get(catalogue.supply.supply_code), c.code);
-    EXPECT_EQ(catalogue.code_of_slot(c.slot), c.code);
   }
 }
 

@@ -185,7 +185,6 @@ TEST(SupplyNameIndex, AFailedSortShowsTheMessageWithItsStatusClosesEveryFileAndE
   const std::string text = "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE 4 ";
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_EQ(o.message, text);
-  EXPECT_EQ(o.source, "name_index.cpp");
   EXPECT_EQ(search.index.sort_status, 4);
   EXPECT_EQ(run.rig.row(24, 1, 80), text);
   EXPECT_TRUE(run.rig.files.open_channels().empty());

@@ -353,19 +353,20 @@ TEST(Xebuma, AfterASaveOrADeleteTheNextSearchListsTheChange) {
   EXPECT_EQ(y.row(23, 2, 25), " No encontró el insumo...");
 }
 
-TEST(Xebuma, ASlotBeyondAShortCatalogueIsAddedWithFreeRecordsBefore) {
+// The catalogue system makes a record for every slot: a code the
+// dimensions allow past the end of a short catalogue is refused, and the
+// file is not written out to it.
+TEST(Xebuma, ACodeBeyondAShortCatalogueIsRefusedWithNothingWritten) {
   XebumaRun x;
   x.run.write_catalogue(20);
   x.before = x.catalogue_bytes();
-  ASSERT_EQ(x.go("3010003CAFE{Enter}KG{Enter}189{Enter}KG{Enter}{Enter}2612011{Esc}").kind, Outcome::Kind::HandOver);
-  std::vector<std::uint8_t> want = x.before;
-  for (const char* code : {"2010005", "3010001", "3010002"}) {
-    const auto r = rec::SupplyRecord::free_slot(code);
-    want.insert(want.end(), r.bytes.begin(), r.bytes.end());
-  }
-  const auto added = supply("3010003", "CAFE", "KG", 189, "KG", 189, "261201", 1);
-  want.insert(want.end(), added.bytes.begin(), added.bytes.end());
-  EXPECT_EQ(x.catalogue_bytes(), want);
+  ASSERT_EQ(x.go("3010003").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(x.row(23, 2, 11), "Invalido...");
+  XebumaRun y;
+  y.run.write_catalogue(20);
+  y.before = y.catalogue_bytes();
+  ASSERT_EQ(y.go("3010003x{Esc}").kind, Outcome::Kind::HandOver);
+  EXPECT_EQ(y.catalogue_bytes(), y.before);
 }
 
 }  // namespace

@@ -63,10 +63,9 @@ Outcome TestRig::run(const std::function<void()>& body, std::string_view script)
     }
     o.target = e.target;
     o.message = e.message;
-    o.source = e.source;
     return o;
   } catch (const pc::KeyScriptExhausted&) {
-    return Outcome{Outcome::Kind::KeysExhausted, {}, {}, {}};
+    return Outcome{Outcome::Kind::KeysExhausted, {}, {}};
   }
   return Outcome{};
 }

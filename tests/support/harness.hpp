@@ -36,7 +36,6 @@ struct Outcome {
   Kind kind = Kind::Returned;
   std::string target;
   std::string message;
-  std::string source;  // a fatal end: the source file that ended the program
 };
 std::string to_string(Outcome::Kind k);
 

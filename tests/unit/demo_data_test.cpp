@@ -249,6 +249,27 @@ TEST_F(DemoData, OrdersOfTheTenderBeforeAreRegistered) {
   EXPECT_EQ(orders[9999].bytes, rec::PurchaseOrderRecord::empty().bytes);
 }
 
+// An order of a free number would pass to the clerk's first new supplier
+// ("0000" hands out the first free number): every registered order names a
+// supplier in use.
+TEST_F(DemoData, EveryRegisteredOrderNamesASupplierInUse) {
+  const auto orders = records_of<rec::PurchaseOrderRecord>(path("AOC001.ZOT"));
+  const auto list = records_of<rec::SupplierStatusRecord>(path("PRV001.ZOT"));
+  int registered = 0;
+  for (std::size_t f = 0; f < orders.size(); ++f) {
+    const auto& o = orders[f];
+    if (o.get(o.status) == 255) continue;
+    ++registered;
+    const int n = o.get(o.supplier_number);
+    ASSERT_GE(n, 2) << "folio " << f + 1;  // 1 is the buying company
+    ASSERT_LE(static_cast<std::size_t>(n), list.size()) << "folio " << f + 1;
+    const auto& listed = list[static_cast<std::size_t>(n - 1)];
+    EXPECT_EQ(listed.get(listed.status), 0) << "folio " << f + 1 << ", supplier " << n;
+    EXPECT_NE(listed.get(listed.short_name), std::string(30, ' ')) << "folio " << f + 1;
+  }
+  EXPECT_EQ(registered, 3);
+}
+
 // The supplier programs have something to show: every supplier in use has
 // its general data, the list's short name is the start of its name, free
 // numbers lie between used ones, and names carry accented letters.

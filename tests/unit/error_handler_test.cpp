@@ -117,19 +117,13 @@ TEST_F(ErrorHandler, FatalLineNamesTheFailingStatement) {
   EXPECT_EQ(rig.read_file("DATOS.DAT").size(), 8u);  // nothing written
 }
 
-// The line left for after the terminal is given back names the source file
-// of the statement, whoever shows the text.
-TEST_F(ErrorHandler, FatalEndNamesTheSourceFile) {
-  rig.files.inject_failure(pc::FileOp::Read, 5, pc::err::device_io);
-  Outcome o = rig.run([&] { c.get_record(5, 1, record); });
-  EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
-  EXPECT_EQ(o.source, "error_handler_test.cpp");
-
+// The fatal end of whatever the caller showed leaves its text for after the
+// terminal is given back, with every file closed, the sibling files too.
+TEST_F(ErrorHandler, FatalEndKeepsTheTextAndClosesEveryFile) {
   ASSERT_EQ(rig.files.open(4, "SIBLING.DAT", 10), 0);
-  o = rig.run([&] { c.fatal_end("*** ERROR AL ORDENAR ARCHIVO INDICE"); });
+  const Outcome o = rig.run([&] { c.fatal_end("*** ERROR AL ORDENAR ARCHIVO INDICE"); });
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_EQ(o.message, "*** ERROR AL ORDENAR ARCHIVO INDICE");
-  EXPECT_EQ(o.source, "error_handler_test.cpp");
   EXPECT_TRUE(rig.files.open_channels().empty());
 }
 

@@ -195,7 +195,7 @@ TEST(PageControl, HeadingColumns) {
     reports::HeadingTail tail;
     int page;
     const char* golden;
-    // Byte offsets within their lines, by the Part's arithmetic.
+    // Byte offsets within their lines, from the print column and the code bytes before it.
     std::size_t page_at;     // "HOJA:" on line 3 (no code there: column - 1)
     std::size_t title_at;    // line 4, after ESC "!" 40: 3 bytes of code, counter at 3
     std::size_t company_at;  // line 5, after ESC "!" 0: counter at 2
