@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/records/channels.hpp"
-#include "queries/award_rule.hpp"
+#include "kits/tender/award_rule.hpp"
 #include "tools/fixture_builder.hpp"
 #include "tools/headless_platform.hpp"
 
@@ -76,7 +76,7 @@ int main() {
     }
   });
 
-  queries::SupplySlotReader reader{r};
+  kits::SupplySlotReader reader{r};
   const double three = median_ms([&] {
     for (long s = 1; s <= supplies; ++s) {
       reader.read_tender_line(s);
@@ -85,7 +85,7 @@ int main() {
     }
   });
 
-  queries::AwardRule award{r};
+  kits::AwardRule award{r};
   award.tender_supplier_count = 5;
   int winners = 0;
   const double awarded = median_ms([&] {
@@ -183,7 +183,7 @@ int main() {
   std::printf("  award, reads included (+ all-quotation totals):      %7.2f ms  (%d winners, lowest total at %d)\n",
               awarded, winners, lowest.position);
   std::printf("  in slot order with block reads (%ld records a block, as the queries walk):\n",
-              queries::SupplySlotReader::block_records);
+              kits::SupplySlotReader::block_records);
   std::printf("    plain read of the tender lines:                    %7.2f ms\n", plain_blocks);
   std::printf("    award, reads included (+ all-quotation totals):    %7.2f ms  (%d winners, lowest total at %d)\n",
               awarded_blocks, walk_winners, walk_lowest.position);

@@ -19,7 +19,7 @@
 #include "platform/cp437.hpp"
 #include "platform/terminal.hpp"
 #include "queries/jekota.hpp"
-#include "queries/list_window.hpp"
+#include "kits/lists/list_window.hpp"
 #include "queries/quotation_list.hpp"
 #include "tools/headless_platform.hpp"
 
@@ -102,7 +102,7 @@ int child_main() {
   fixture::RecordingProgramControl programs;
   pc::Platform platform{settings, con, files, printer, clock, programs};
   queries::Jekota r(platform);
-  queries::ListWindow list(r);
+  kits::ListWindow list(r);
   queries::QuotationList quotation(r);
 
   paint_list_screen(r);

@@ -15,8 +15,8 @@
 #include "bench/headless_runs.hpp"
 #include "common/print_line.hpp"
 #include "platform/cp437.hpp"
-#include "reports/print_job.hpp"
-#include "reports/page_control.hpp"
+#include "kits/printing/print_job.hpp"
+#include "kits/printing/page_control.hpp"
 #include "tools/headless_platform.hpp"
 
 namespace {
@@ -35,9 +35,9 @@ double print_run(pc::Platform& platform) {
   r.shared.header_day = "05";
   r.shared.header_month = "Ene";
   r.shared.header_year = "2027";
-  reports::PageControl pages{r};
-  reports::PrintJob job{r};
-  pages.heading = {reports::heading::tender_result, reports::tender_number_tail("T00042"),
+  kits::PageControl pages{r};
+  kits::PrintJob job{r};
+  pages.heading = {kits::heading::tender_result, kits::tender_number_tail("T00042"),
                    {std::string(132, '\xCD'), std::string(132, ' '), std::string(132, '\xC4')}};
   common::PrintLine line{r};
   const auto t0 = Clock::now();

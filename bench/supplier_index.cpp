@@ -13,8 +13,8 @@
 #include "bench/headless_runs.hpp"
 #include "common/records/channels.hpp"
 #include "common/routines.hpp"
-#include "entry/name_index.hpp"
-#include "entry/supplier_search.hpp"
+#include "kits/catalogue/name_index.hpp"
+#include "kits/suppliers/supplier_search.hpp"
 #include "tools/fixture_builder.hpp"
 #include "tools/headless_platform.hpp"
 
@@ -68,7 +68,7 @@ int main() {
     }
     common::CommonRoutines routines(machine.platform);
     routines.shared.base_file_name = names.base_file_name();
-    entry::SupplierSearch search(routines);
+    kits::SupplierSearch search(routines);
     search.index.supplier_limit = supplier_numbers;
     const auto t0 = Clock::now();
     try {
@@ -82,7 +82,7 @@ int main() {
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     entries = search.index.index_count;
 
-    entry::NameIndex directory(routines, entry::NameIndexKind::supplier_directory);
+    kits::NameIndex directory(routines, kits::NameIndexKind::supplier_directory);
     directory.supplier_limit = supplier_numbers;
     routines.open_file<rec::SupplierRecord>(rec::channel::suppliers, names.purchasing_file("POC"));
     const auto t1 = Clock::now();

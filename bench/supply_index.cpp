@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "common/records/channels.hpp"
-#include "entry/name_index.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/catalogue/name_index.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "entry/xebuma.hpp"
 #include "platform/cp437.hpp"
 #include "platform/headless.hpp"
@@ -114,7 +114,7 @@ int main() {
     fixture::HeadlessPlatform machine{folder};
     common::CommonRoutines r{machine.platform};
     prepare(r);
-    entry::SuppliesCatalogue catalogue{r};
+    kits::SuppliesCatalogue catalogue{r};
     catalogue.open_supplies_file();
     auto t0 = Clock::now();
     const long present = catalogue.records_in_catalogue();
@@ -126,7 +126,7 @@ int main() {
     for (long first = 1; first <= catalogue.total_slots(); first += 512) catalogue.read_supply_slots(first, block);
     block_read.push_back(ms_since(t0));
 
-    entry::NameIndex index{r, entry::NameIndexKind::supply_name};
+    kits::NameIndex index{r, kits::NameIndexKind::supply_name};
     t0 = Clock::now();
     index.build_index();
     build.push_back(ms_since(t0));
@@ -137,7 +137,7 @@ int main() {
     entries = index.index_count;
     if (in_use != 30005 || index.sort_status != 0) std::printf("  unexpected: %ld in use, sort status %d\n", in_use, index.sort_status);
 
-    entry::NameIndex group_index{r, entry::NameIndexKind::supply_group};
+    kits::NameIndex group_index{r, kits::NameIndexKind::supply_group};
     t0 = Clock::now();
     group_index.build_index();
     group_index.sort_index();

@@ -100,7 +100,7 @@ Dabuke::Step Dabuke::position_question() {
   if (field_key == common::key::esc) return Step::Load;
   // An empty answer or a function key is position 0.
   const double typed = common::numeric_value(field_text);
-  if (!TenderControl::position_in(typed, working_count)) {
+  if (!kits::TenderControl::position_in(typed, working_count)) {
     show_invalid();
     return Step::Position;
   }

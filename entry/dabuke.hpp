@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplier_search.hpp"
-#include "entry/tender_control.hpp"
-#include "entry/tender_supplier_box.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/suppliers/supplier_search.hpp"
+#include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_supplier_box.hpp"
 
 namespace entry {
 
@@ -19,10 +19,10 @@ class Dabuke : public common::CommonRoutines {
 
   void run() override;
 
-  PurchasingFiles files;
-  TenderControl control;
-  TenderSupplierBox box;
-  SupplierSearch supplier_search;
+  kits::PurchasingFiles files;
+  kits::TenderControl control;
+  kits::TenderSupplierBox box;
+  kits::SupplierSearch supplier_search;
 
   // Working values, loaded from the files at each load step.
   int highest_supplier = 0;

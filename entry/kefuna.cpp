@@ -17,7 +17,7 @@ constexpr auto delete_help = " Si indica 1, el proveedor será borrado. Enter=mo
 constexpr common::Cell delete_cell{7, 23, 1, {15, 0}, common::whole_number_field};
 
 struct FieldPrompt {
-  SupplierCell cell;
+  kits::SupplierCell cell;
   std::string_view help;
 };
 
@@ -30,16 +30,16 @@ constexpr auto fax_help = " Fax del proveedor. "_cp;
 constexpr auto rfc_help = " Registro federal de contribuyentes del proveedor. "_cp;
 constexpr auto payment_help = " Condiciones de pago del proveedor.  0=contado, >0 credito nnn dias. "_cp;
 
-constexpr std::array<FieldPrompt, supplier_cell_count> field_prompts{{
-    {SupplierCell::name, name_help},
-    {SupplierCell::attention, attention_help},
-    {SupplierCell::address_line1, address_help},
-    {SupplierCell::address_line2, address_help},
-    {SupplierCell::city, city_help},
-    {SupplierCell::telephone, telephone_help},
-    {SupplierCell::fax, fax_help},
-    {SupplierCell::rfc, rfc_help},
-    {SupplierCell::payment_terms, payment_help},
+constexpr std::array<FieldPrompt, kits::supplier_cell_count> field_prompts{{
+    {kits::SupplierCell::name, name_help},
+    {kits::SupplierCell::attention, attention_help},
+    {kits::SupplierCell::address_line1, address_help},
+    {kits::SupplierCell::address_line2, address_help},
+    {kits::SupplierCell::city, city_help},
+    {kits::SupplierCell::telephone, telephone_help},
+    {kits::SupplierCell::fax, fax_help},
+    {kits::SupplierCell::rfc, rfc_help},
+    {kits::SupplierCell::payment_terms, payment_help},
 }};
 
 constexpr int highest_payment_days = 999;
@@ -180,7 +180,7 @@ bool Kefuna::ask_supplier_fields() {
   int step = 0;
   for (;;) {
     if (step < 0) return false;
-    if (step < supplier_cell_count) {
+    if (step < kits::supplier_cell_count) {
       step += ask_field(field_prompts[static_cast<std::size_t>(step)].cell) ? 1 : -1;
       continue;
     }
@@ -190,16 +190,16 @@ bool Kefuna::ask_supplier_fields() {
       ask_transmit();
     }
     if (reply_key == common::key::esc) {
-      step = supplier_cell_count - 1;
+      step = kits::supplier_cell_count - 1;
       continue;
     }
     return reply_key == "1";
   }
 }
 
-bool Kefuna::ask_field(SupplierCell cell) {
+bool Kefuna::ask_field(kits::SupplierCell cell) {
   const FieldPrompt& prompt = field_prompts[static_cast<std::size_t>(cell)];
-  const common::Cell at = SupplierForm::cell_of(cell);
+  const common::Cell at = kits::SupplierForm::cell_of(cell);
   for (;;) {
     help_text = std::string(prompt.help);
     show_help_line();
@@ -215,7 +215,7 @@ bool Kefuna::ask_field(SupplierCell cell) {
       form.print_cell(cell);
       return true;
     }
-    if (cell == SupplierCell::payment_terms) {
+    if (cell == kits::SupplierCell::payment_terms) {
       const double days = common::numeric_value(field_text);
       if (days < 0 || days > highest_payment_days) {
         show_invalid();

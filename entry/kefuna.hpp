@@ -6,9 +6,9 @@
 #pragma once
 #include "common/records/sibling.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplier_form.hpp"
-#include "entry/supplier_search.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/suppliers/supplier_form.hpp"
+#include "kits/suppliers/supplier_search.hpp"
 
 namespace entry {
 
@@ -18,9 +18,9 @@ class Kefuna : public common::CommonRoutines {
 
   void run() override;
 
-  PurchasingFiles files;
-  SupplierForm form;
-  SupplierSearch search;
+  kits::PurchasingFiles files;
+  kits::SupplierForm form;
+  kits::SupplierSearch search;
 
   long supplier_limit = 0;   // the company's max_supplier_number, read at every number prompt
   long supplier_number = 0;  // the supplier being worked on
@@ -45,7 +45,7 @@ class Kefuna : public common::CommonRoutines {
   // for the supplier to be written.
   bool ask_supplier_fields();
   // One field prompt; false on Esc.
-  bool ask_field(SupplierCell cell);
+  bool ask_field(kits::SupplierCell cell);
   void write_supplier();
   // The supplier file, the supplier-list record of the number and, when the
   // number was free, the count; false, writing nothing, when an add finds

@@ -4,7 +4,7 @@
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"
 #include "common/text.hpp"
-#include "entry/tender_control.hpp"
+#include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
 
 namespace entry {
@@ -74,7 +74,7 @@ void RequestListWindow::list_supplies(int position) {
 }
 
 bool RequestListWindow::list_lines(int position) {
-  const long slots = tender_lines_held(r_);
+  const long slots = kits::tender_lines_held(r_);
   for (long slot = 1; slot <= slots; ++slot) {
     rec::TenderLineRecord line;
     r_.get_record(rec::channel::tender_lines, slot, line);
@@ -90,9 +90,9 @@ bool RequestListWindow::list_lines(int position) {
     double amount = 0;
     if (shows_ == Shows::Quantities) {
       amount = quantity;
-      total += r_.to_cents(r_.to_cents(price_as_read(inventory.get(inventory.last_cost))) * quantity);
+      total += r_.to_cents(r_.to_cents(kits::price_as_read(inventory.get(inventory.last_cost))) * quantity);
     } else {
-      amount = r_.to_cents(price_as_read(line.get(line.quoted_price, position)));
+      amount = r_.to_cents(kits::price_as_read(line.get(line.quoted_price, position)));
       total += r_.to_cents(amount * quantity);
     }
     r_.set_color_14_1();

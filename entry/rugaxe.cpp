@@ -112,7 +112,7 @@ bool Rugaxe::delete_order_dialog() {
     show_not_found();
     return true;
   }
-  folio_text = format_folio(folio_number);
+  folio_text = kits::format_folio(folio_number);
   set_color_14_4();
   print_at(7, 13, folio_text);
   normal_colours();

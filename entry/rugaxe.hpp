@@ -5,9 +5,9 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "entry/order_header_cells.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/tender_control.hpp"
+#include "kits/orders/order_header_cells.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/tender/tender_control.hpp"
 
 namespace entry {
 
@@ -18,9 +18,9 @@ class Rugaxe : public common::CommonRoutines {
 
   void run() override { delete_order_main(); }
 
-  PurchasingFiles files;
-  TenderControl control;
-  OrderHeaderCells cells;
+  kits::PurchasingFiles files;
+  kits::TenderControl control;
+  kits::OrderHeaderCells cells;
 
   double folio_number = 0;
   std::string folio_text;

@@ -2,7 +2,7 @@
 #pragma once
 #include "common/routines.hpp"
 #include "entry/file_enlargement.hpp"
-#include "entry/purchasing_files.hpp"
+#include "kits/files/purchasing_files.hpp"
 
 namespace entry {
 
@@ -12,7 +12,7 @@ class Semilo : public common::CommonRoutines {
 
   void run() override;
 
-  PurchasingFiles files;
+  kits::PurchasingFiles files;
   FileEnlargement enlargement;
 };
 

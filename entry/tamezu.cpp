@@ -144,7 +144,7 @@ Tamezu::Step Tamezu::confirmation() {
 void Tamezu::clear_previous_request() {
   print_at(23, 2, std::string(78, ' '));
   set_color_14_4();
-  const long slots = tender_lines_held(*this);
+  const long slots = kits::tender_lines_held(*this);
   rec::TenderLineRecord line;
   for (long slot = 1; slot <= slots; ++slot) {
     show_progress(23, 2, clearing_mask, slot, slots);
@@ -237,7 +237,7 @@ Tamezu::Step Tamezu::supply_question() {
   supply_slot = static_cast<long>(catalogue.supply_slot);
   // A code the dimensions allow but the tender-line file has no line for:
   // its quantity would be written far past the file's end.
-  if (supply_slot > tender_lines_held(*this)) {
+  if (supply_slot > kits::tender_lines_held(*this)) {
     show_invalid();
     return Step::Supply;
   }
@@ -248,10 +248,10 @@ Tamezu::Step Tamezu::supply_question() {
 void Tamezu::show_supply_line() {
   rec::TenderLineRecord line;
   get_record(rec::channel::tender_lines, supply_slot, line);
-  quantity = quantity_as_read(line.get(line.requested_quantity));
+  quantity = kits::quantity_as_read(line.get(line.requested_quantity));
   rec::InventoryRecord inventory;
   get_record(rec::channel::inventory, supply_slot, inventory);
-  const double cost = price_as_read(inventory.get(inventory.last_cost));
+  const double cost = kits::price_as_read(inventory.get(inventory.last_cost));
   const rec::SupplyRecord& supply = catalogue.supply;
   paint_cell(quantity_cell, common::format_mask("######.##", quantity));
   paint_cell(cells.line_unit_cell, supply.get(supply.purchase_unit));
@@ -266,7 +266,7 @@ Tamezu::Step Tamezu::quantity_question() {
   ask(quantity_cell, " Cantidad solicitada. Máximo 999999.99. "_cp);
   if (field_key == common::key::esc) return Step::Supply;
   quantity = common::numeric_value(field_text);
-  if (!quantity_in_range(quantity)) {
+  if (!kits::quantity_in_range(quantity)) {
     show_invalid();
     return Step::Quantity;
   }

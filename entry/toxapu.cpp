@@ -1,6 +1,6 @@
 #include "entry/toxapu.hpp"
 
-#include "entry/order_header_cells.hpp"
+#include "kits/orders/order_header_cells.hpp"
 #include "platform/cp437.hpp"
 
 namespace entry {
@@ -33,8 +33,8 @@ void Toxapu::show_stored_folios() {
   control.read_tender_control();
   last_folio = control.record.get(control.record.last_folio);
   max_folios = control.record.get(control.record.max_folios);
-  last_folio_text = format_folio(last_folio);
-  max_folios_text = format_folio(max_folios);
+  last_folio_text = kits::format_folio(last_folio);
+  max_folios_text = kits::format_folio(max_folios);
   set_color_14_1();
   print_at(7, 55, "ULTIMO FOLIO    ");
   set_color_1_7();
@@ -74,7 +74,7 @@ void Toxapu::last_folio_dialog() {
       show_invalid();
       continue;
     }
-    paint_cell(folio_cell, format_folio(new_folio));
+    paint_cell(folio_cell, kits::format_folio(new_folio));
     set_color_7_0();
     set_bright_text();
     ask_transmit();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/tender_control.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/tender/tender_control.hpp"
 
 namespace entry {
 
@@ -15,8 +15,8 @@ class Toxapu : public common::CommonRoutines {
 
   void run() override;
 
-  PurchasingFiles files;
-  TenderControl control;
+  kits::PurchasingFiles files;
+  kits::TenderControl control;
   double last_folio = 0;
   double max_folios = 0;
   double new_folio = 0;

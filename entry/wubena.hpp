@@ -3,7 +3,7 @@
 #pragma once
 #include "common/records/sibling.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
+#include "kits/files/purchasing_files.hpp"
 
 namespace entry {
 
@@ -13,7 +13,7 @@ class Wubena : public common::CommonRoutines {
 
   void run() override;
 
-  PurchasingFiles files;
+  kits::PurchasingFiles files;
   double exchange_rate = 0;
 
   void paint_exchange_rate_screen();

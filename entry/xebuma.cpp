@@ -417,7 +417,7 @@ void Xebuma::save_supply() {
 bool Xebuma::slot_still_free() {
   rec::SupplyRecord now;
   get_record(rec::channel::catalogue, slot(), now);
-  return SuppliesCatalogue::is_free_slot(now, slot(), catalogue.records_in_catalogue());
+  return kits::SuppliesCatalogue::is_free_slot(now, slot(), catalogue.records_in_catalogue());
 }
 
 }  // namespace entry

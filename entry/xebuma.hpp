@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/routines.hpp"
-#include "entry/name_index.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/search_popup.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/catalogue/name_index.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/search_popup.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 
 namespace entry {
 
@@ -19,10 +19,10 @@ class Xebuma : public common::CommonRoutines {
 
   void run() override;
 
-  SuppliesCatalogue catalogue{*this};
-  NameIndex supply_index{*this, NameIndexKind::supply_name};
-  SearchPopup supply_search{*this, supply_index, SearchKind::supply};
-  PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
+  kits::NameIndex supply_index{*this, kits::NameIndexKind::supply_name};
+  kits::SearchPopup supply_search{*this, supply_index, kits::SearchKind::supply};
+  kits::PurchasingFiles files{*this};
 
   // ---- The record being edited ----
   std::string supply_key;

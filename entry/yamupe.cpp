@@ -10,7 +10,7 @@
 namespace entry {
 
 using namespace pc::literals;
-using Cells = OrderHeaderCells;
+using Cells = kits::OrderHeaderCells;
 
 namespace {
 constexpr common::Cell code_cell{15, 4, 7, {14, 1}, common::whole_number_field};
@@ -195,7 +195,7 @@ struct Yamupe::DateQuestion {
   int words_col;
   std::string Yamupe::*date;
   std::string_view help;
-  void (OrderHeaderCells::*blank)();
+  void (kits::OrderHeaderCells::*blank)();
   Step back, next;
 };
 
@@ -204,14 +204,14 @@ const Yamupe::DateQuestion& Yamupe::date_question_of(Step step) {
                                       Cells::quotation_date_words_col,
                                       &Yamupe::quotation_date,
                                       quotation_date_help,
-                                      &OrderHeaderCells::blank_order_quotation_date_cell_35,
+                                      &kits::OrderHeaderCells::blank_order_quotation_date_cell_35,
                                       Step::QuotationNumber,
                                       Step::DeliveryDate};
   static const DateQuestion delivery{Cells::delivery_date_cell,
                                      Cells::delivery_date_words_col,
                                      &Yamupe::delivery_date,
                                      delivery_date_help,
-                                     &OrderHeaderCells::blank_order_delivery_date_cell,
+                                     &kits::OrderHeaderCells::blank_order_delivery_date_cell,
                                      Step::QuotationDate,
                                      Step::PaymentDays};
   return step == Step::QuotationDate ? quotation : delivery;
@@ -284,7 +284,7 @@ void Yamupe::store_header() {
 }
 
 Yamupe::Step Yamupe::walk() {
-  const long slots = tender_lines_held(*this);
+  const long slots = kits::tender_lines_held(*this);
   rec::TenderLineRecord line;
   for (; slot <= slots; ++slot) {
     get_record(rec::channel::tender_lines, slot, line);
@@ -300,8 +300,8 @@ void Yamupe::show_line(const rec::TenderLineRecord& line) {
   get_record(rec::channel::catalogue, slot, supply);
   rec::InventoryRecord inventory;
   get_record(rec::channel::inventory, slot, inventory);
-  const double cost = price_as_read(inventory.get(inventory.last_cost));
-  price = price_as_read(line.get(line.quoted_price, position));
+  const double cost = kits::price_as_read(inventory.get(inventory.last_cost));
+  price = kits::price_as_read(line.get(line.quoted_price, position));
   paint_cell(code_cell, supply.get(supply.supply_code));
   paint_cell(price_cell, common::format_mask("###,###.##", price));
   paint_cell(Cells::line_unit_cell, supply.get(supply.purchase_unit));
@@ -324,7 +324,7 @@ Yamupe::Step Yamupe::price_question() {
     return Step::Walk;
   }
   price = common::numeric_value(field_text);
-  if (!price_in_range(price)) {
+  if (!kits::price_in_range(price)) {
     show_invalid();
     return Step::Price;
   }
@@ -373,9 +373,9 @@ Yamupe::Step Yamupe::supply_code_question() {
   // A code outside group 1 has no tender line.
   double quantity = 0;
   rec::TenderLineRecord line;
-  if (field_text[0] == '1' && slot <= tender_lines_held(*this)) {
+  if (field_text[0] == '1' && slot <= kits::tender_lines_held(*this)) {
     get_record(rec::channel::tender_lines, slot, line);
-    quantity = quantity_as_read(line.get(line.requested_quantity));
+    quantity = kits::quantity_as_read(line.get(line.requested_quantity));
   }
   if (quantity == 0) {
     clear_row_23();

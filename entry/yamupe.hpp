@@ -8,14 +8,14 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "entry/name_index.hpp"
-#include "entry/order_header_cells.hpp"
-#include "entry/purchasing_files.hpp"
+#include "kits/catalogue/name_index.hpp"
+#include "kits/orders/order_header_cells.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "entry/request_list_window.hpp"
-#include "entry/search_popup.hpp"
-#include "entry/supplies_catalogue.hpp"
-#include "entry/tender_control.hpp"
-#include "entry/tender_supplier_box.hpp"
+#include "kits/catalogue/search_popup.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_supplier_box.hpp"
 
 namespace entry {
 
@@ -28,19 +28,19 @@ class Yamupe : public common::CommonRoutines {
         cells(*this),
         box(*this),
         catalogue(*this),
-        supply_index(*this, NameIndexKind::supply_name),
-        supply_search(*this, supply_index, SearchKind::supply),
+        supply_index(*this, kits::NameIndexKind::supply_name),
+        supply_search(*this, supply_index, kits::SearchKind::supply),
         quoted_list(*this, RequestListWindow::Shows::Prices) {}
 
   void run() override;
 
-  PurchasingFiles files;
-  TenderControl control;
-  OrderHeaderCells cells;
-  TenderSupplierBox box;
-  SuppliesCatalogue catalogue;
-  NameIndex supply_index;
-  SearchPopup supply_search;
+  kits::PurchasingFiles files;
+  kits::TenderControl control;
+  kits::OrderHeaderCells cells;
+  kits::TenderSupplierBox box;
+  kits::SuppliesCatalogue catalogue;
+  kits::NameIndex supply_index;
+  kits::SearchPopup supply_search;
   RequestListWindow quoted_list;
 
   // The load step.

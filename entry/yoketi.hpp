@@ -5,7 +5,7 @@
 #include "common/records/sibling.hpp"
 #include "common/records/startup_files.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
+#include "kits/files/purchasing_files.hpp"
 
 namespace entry {
 
@@ -15,7 +15,7 @@ class Yoketi : public common::CommonRoutines {
 
   void run() override;
 
-  PurchasingFiles files;
+  kits::PurchasingFiles files;
   rec::SupplyFileListRecord supply_file_list;
   rec::CatalogueControlRecord catalogue_control;
   rec::InventoryFileListRecord inventory_file_list;

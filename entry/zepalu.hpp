@@ -3,18 +3,18 @@
 // second layout with every position empty, waits for a key and ends.
 #pragma once
 #include "common/routines.hpp"
-#include "entry/tender_supplier_box.hpp"
+#include "kits/tender/tender_supplier_box.hpp"
 
 namespace entry {
 
 class Zepalu : public common::CommonRoutines {
  public:
   explicit Zepalu(pc::Platform& platform)
-      : CommonRoutines(platform), box(*this, TenderSupplierBox::Layout::Standalone) {}
+      : CommonRoutines(platform), box(*this, kits::TenderSupplierBox::Layout::Standalone) {}
 
   void run() override;
 
-  TenderSupplierBox box;
+  kits::TenderSupplierBox box;
 };
 
 }  // namespace entry

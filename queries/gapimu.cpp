@@ -10,13 +10,13 @@ using namespace pc::literals;
 namespace {
 constexpr auto bar = "│"_cp;
 constexpr int list_columns[] = {8, 13, 34, 41, 48, 55, 62, 66, 68};
-constexpr ListHead heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE DEL PROVEEDOR"}, {35, "CONCUR"}, {42, " FECHA"},
+constexpr kits::ListHead heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE DEL PROVEEDOR"}, {35, "CONCUR"}, {42, " FECHA"},
                               {49, "COTIZA"}, {56, "ENTREG"}, {63, "PAG"},  {67, "C"},  {69, "TOTAL C/IVA"}};
 }  // namespace
 
 Gapimu::Gapimu(pc::Platform& platform)
-    : CommonRoutines(platform), files(*this), search(*this), orders(*this, reports::OrderReader::order_query),
-      question(*this, search, reports::OrderReader::order_query), list(*this), screen(*this, {list_columns, heads}) {}
+    : CommonRoutines(platform), files(*this), search(*this), orders(*this, kits::OrderReader::order_query),
+      question(*this, search, kits::OrderReader::order_query), list(*this), screen(*this, {list_columns, heads}) {}
 
 void Gapimu::run() {
   install_error_handler();
@@ -46,8 +46,8 @@ bool Gapimu::order_query_dialog() {
   orders.read_walk_limits();
   for (;;) {
     const auto answer = question.ask_list_supplier(orders.highest_supplier);
-    if (answer == reports::OrderSupplierQuestion::Answer::leave) return false;
-    if (answer == reports::OrderSupplierQuestion::Answer::searched) continue;
+    if (answer == kits::OrderSupplierQuestion::Answer::leave) return false;
+    if (answer == kits::OrderSupplierQuestion::Answer::searched) continue;
     ask_continue_cancel_or_back();
     if (reply_key == common::key::esc || reply_key == "C") {
       question.blank_supplier_cell();
@@ -98,7 +98,7 @@ bool Gapimu::show_order_query_list() {
 }
 
 void Gapimu::show_order_line() {
-  const reports::OrderValues& o = orders.order;
+  const kits::OrderValues& o = orders.order;
   set_color(14, 0);
   line_col_ = 1;
   put_at(1, bar);

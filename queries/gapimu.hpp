@@ -5,12 +5,12 @@
 // but the supplier-name index the search builds.
 #pragma once
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplier_search.hpp"
-#include "queries/list_screen.hpp"
-#include "queries/list_window.hpp"
-#include "reports/order_supplier_question.hpp"
-#include "reports/registered_orders.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/suppliers/supplier_search.hpp"
+#include "kits/lists/list_screen.hpp"
+#include "kits/lists/list_window.hpp"
+#include "kits/orders/order_supplier_question.hpp"
+#include "kits/orders/registered_orders.hpp"
 
 namespace queries {
 
@@ -20,11 +20,11 @@ class Gapimu : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files;
-  entry::SupplierSearch search;
-  reports::RegisteredOrders orders;
-  reports::OrderSupplierQuestion question;
-  ListWindow list;
+  kits::PurchasingFiles files;
+  kits::SupplierSearch search;
+  kits::RegisteredOrders orders;
+  kits::OrderSupplierQuestion question;
+  kits::ListWindow list;
 
   // 1 once the user left with Esc at the supplier question, or a list was
   // closed with "C" at its end: the screen routine's loop then ends.
@@ -42,7 +42,7 @@ class Gapimu : public common::CommonRoutines {
   bool show_order_query_list();
 
  private:
-  ListScreen screen;
+  kits::ListScreen screen;
   void paint_list_screen();
   void show_order_line();
   void show_closing_lines();

@@ -11,7 +11,7 @@ namespace {
 constexpr auto bar = "│"_cp;
 // The bars between the columns of a line, and the column heads.
 constexpr int column_bars[] = {9, 32, 43, 48, 58, 68, 73};
-constexpr ListHead heads[] = {{2, " INSUMO"},    {10, "     DESCRIPCION      "}, {33, "P.ANALISIS"}, {44, "UNID"},
+constexpr kits::ListHead heads[] = {{2, " INSUMO"},    {10, "     DESCRIPCION      "}, {33, "P.ANALISIS"}, {44, "UNID"},
                           {49, "  FACTOR "}, {59, " P.COMPRA"},               {69, "UNID"},       {74, "FECHA "}};
 
 std::string_view factor_mask(double factor) {
@@ -44,7 +44,7 @@ void Havetu::run() {
 void Havetu::catalogue_query() {
   reset_text_window();
   range.paint_catalogue_dialog("Consulta insumos");
-  if (range.ask_catalogue_range() == reports::CatalogueRange::Answer::leave) {
+  if (range.ask_catalogue_range() == kits::CatalogueRange::Answer::leave) {
     leave_flag = 1;
     return;
   }

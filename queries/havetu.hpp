@@ -6,12 +6,12 @@
 #include <string>
 
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
-#include "queries/list_screen.hpp"
-#include "queries/list_window.hpp"
-#include "reports/catalogue_range.hpp"
-#include "reports/supply_group_index.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/lists/list_screen.hpp"
+#include "kits/lists/list_window.hpp"
+#include "kits/catalogue/catalogue_range.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
 
 namespace queries {
 
@@ -21,11 +21,11 @@ class Havetu : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
-  reports::SupplyGroupIndex group_index{*this};
-  reports::CatalogueRange range{*this, catalogue, group_index};
-  ListWindow list{*this, catalogue_end_of_list};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
+  kits::SupplyGroupIndex group_index{*this};
+  kits::CatalogueRange range{*this, catalogue, group_index};
+  kits::ListWindow list{*this, kits::catalogue_end_of_list};
 
   int leave_flag = 0;
   long supplies_listed = 0;
@@ -37,7 +37,7 @@ class Havetu : public common::CommonRoutines {
   void list_catalogue();
 
  private:
-  ListScreen screen;
+  kits::ListScreen screen;
   // False when "C" at the pause ended the list.
   bool pause_for_line();
   void show_subgroup_title(const std::string& title);

@@ -4,8 +4,8 @@
 // previous costs and the total of the best option. Reads files only.
 #pragma once
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "queries/tender_comparison.hpp"
 
 namespace queries {
@@ -16,17 +16,17 @@ class Jekota : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
   TenderComparison comparison{*this, comparative_prices};
 
   int leave_flag = 0;
   // Per position, the sum over the listed supplies of its price times the
   // rounded quantity, each product rounded to cents.
-  PositionValues position_totals{};
+  kits::PositionValues position_totals{};
   double previous_cost_total = 0;
   double best_option_total = 0;
-  LowestTotal lowest_total;
+  kits::LowestTotal lowest_total;
 
   void comparative_quotation_query();
   // One list line from the award state of the comparison.

@@ -67,7 +67,7 @@ bool Lexupa::show_next_supplier() {
 bool Lexupa::ask_browse_number() {
   help_text = browse_help;
   show_help_line();
-  ask_cell(entry::SupplierForm::supplier_number_cell);
+  ask_cell(kits::SupplierForm::supplier_number_cell);
   set_color_7_0();
   set_bright_text();
   if (field_key == common::key::f8) {

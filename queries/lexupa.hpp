@@ -3,9 +3,9 @@
 #pragma once
 #include "common/records/sibling.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplier_form.hpp"
-#include "entry/supplier_search.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/suppliers/supplier_form.hpp"
+#include "kits/suppliers/supplier_search.hpp"
 
 namespace queries {
 
@@ -15,9 +15,9 @@ class Lexupa : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files;
-  entry::SupplierForm form;
-  entry::SupplierSearch search;
+  kits::PurchasingFiles files;
+  kits::SupplierForm form;
+  kits::SupplierSearch search;
 
   long supplier_limit = 0;  // the company's max_supplier_number, read when the browse starts
   long browse_number = 0;   // the supplier number the browse stands at

@@ -5,8 +5,8 @@
 // totals over every requested supply at their own prices. Reads files only.
 #pragma once
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "queries/tender_comparison.hpp"
 
 namespace queries {
@@ -17,17 +17,17 @@ class Mipose : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
   TenderComparison comparison{*this, tender_suppliers};
 
   int leave_flag = 0;
   // Per position, the sum over the supplies it won of the winning price
   // times the rounded quantity. The all-quotation totals are the award's.
-  PositionValues won_totals{};
+  kits::PositionValues won_totals{};
   double previous_cost_total = 0;
   double best_option_total = 0;
-  LowestTotal lowest_total;
+  kits::LowestTotal lowest_total;
 
   void tender_query();
 

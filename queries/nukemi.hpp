@@ -4,8 +4,8 @@
 // the total to order (without IVA). Reads files only.
 #pragma once
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "queries/position_query.hpp"
 
 namespace queries {
@@ -16,8 +16,8 @@ class Nukemi : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
   PositionQuery query{*this, current_tender_awards};
 };
 

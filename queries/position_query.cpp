@@ -75,19 +75,19 @@ bool PositionQuery::ask_tender_position() {
     r_.help_text = std::string(position_help);
     r_.show_help_line();
     supplier_box.show_tender_supplier_box();
-    r_.ask_cell(entry::OrderHeaderCells::position_cell);
+    r_.ask_cell(kits::OrderHeaderCells::position_cell);
     normal_colours();
     supplier_box.hide_tender_supplier_box();
     if (r_.field_key == common::key::esc) return false;
     // The help names 1 to 5; the bound is the tender's count.
     const double typed = common::numeric_value(r_.field_text);
-    if (!entry::TenderControl::position_in(typed, tender_supplier_count)) {
+    if (!kits::TenderControl::position_in(typed, tender_supplier_count)) {
       r_.show_invalid();
       continue;
     }
     position = static_cast<int>(typed);
     supplier_number = control.supplier_at(position);
-    if (!reports::TenderSuppliers::number_in_range(supplier_number, highest_supplier)) {
+    if (!kits::TenderSuppliers::number_in_range(supplier_number, highest_supplier)) {
       r_.show_invalid();
       continue;
     }
@@ -155,7 +155,7 @@ bool PositionQuery::take_slot(long slot, double& price) {
   if (!award.read_requested_quantity()) return false;
   award.records.read_supply(slot);
   const auto& line = award.records.tender_line;
-  price = entry::price_as_read(line.get(line.quoted_price, position));
+  price = kits::price_as_read(line.get(line.quoted_price, position));
   return true;
 }
 
@@ -164,7 +164,7 @@ bool PositionQuery::list_position_supplies() {
   quotation_total = 0;
   award.tender_supplier_count = tender_supplier_count;
   award.clear_award_values();
-  const long lines = entry::tender_lines_held(r_);
+  const long lines = kits::tender_lines_held(r_);
   award.records.start_slot_walk(lines);
   for (long slot = 1; slot <= lines; ++slot) {
     double price = 0;

@@ -12,12 +12,12 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "entry/order_header_cells.hpp"
-#include "entry/tender_control.hpp"
-#include "entry/tender_supplier_box.hpp"
-#include "queries/award_rule.hpp"
+#include "kits/orders/order_header_cells.hpp"
+#include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_supplier_box.hpp"
+#include "kits/tender/award_rule.hpp"
 #include "queries/quotation_list.hpp"
-#include "reports/tender_suppliers.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace queries {
 
@@ -37,10 +37,10 @@ class PositionQuery {
  public:
   PositionQuery(common::CommonRoutines& routines, const PositionQueryKind& kind);
 
-  entry::TenderControl control;
-  entry::TenderSupplierBox supplier_box;
-  entry::OrderHeaderCells header_cells;
-  AwardRule award;  // its reader reads the slots of the list
+  kits::TenderControl control;
+  kits::TenderSupplierBox supplier_box;
+  kits::OrderHeaderCells header_cells;
+  kits::AwardRule award;  // its reader reads the slots of the list
   QuotationList quotation;
 
   int leave_flag = 0;
@@ -51,7 +51,7 @@ class PositionQuery {
   // The position chosen and its supplier (its record in suppliers.supplier).
   int position = 0;
   int supplier_number = 0;
-  reports::TenderSuppliers suppliers;
+  kits::TenderSuppliers suppliers;
   double quotation_total = 0;
 
   // The screen routine in its loop: the entry screen and the dialog, again

@@ -2,7 +2,7 @@
 
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
-#include "entry/tender_control.hpp"
+#include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
 
 namespace queries {
@@ -31,7 +31,7 @@ void Povita::list_requested_supplies() {
 }
 
 bool Povita::list_lines() {
-  const long lines = entry::tender_lines_held(*this);
+  const long lines = kits::tender_lines_held(*this);
   records.start_slot_walk(lines);
   for (long slot = 1; slot <= lines; ++slot) {
     records.read_tender_line(slot);
@@ -39,7 +39,7 @@ bool Povita::list_lines() {
     if (stored_quantity == 0) continue;
     records.read_supply(slot);
     records.read_inventory(slot);
-    const double cost = to_cents(entry::price_as_read(records.inventory().get(rec::InventoryRecord::last_cost)));
+    const double cost = to_cents(kits::price_as_read(records.inventory().get(rec::InventoryRecord::last_cost)));
     if (quotation.list_page_cancelled()) return false;
     ++quotation.line_number;
     quotation.line_listed = true;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "queries/quotation_list.hpp"
-#include "queries/supply_slot_reader.hpp"
+#include "kits/catalogue/supply_slot_reader.hpp"
 
 namespace queries {
 
@@ -20,9 +20,9 @@ class Povita : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
-  SupplySlotReader records{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
+  kits::SupplySlotReader records{*this};
   QuotationList quotation{*this};
 
   // ---- Shared variables ----

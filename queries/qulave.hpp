@@ -3,10 +3,10 @@
 // the directory reports build it), a page at a time; from the menu.
 #pragma once
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "queries/list_screen.hpp"
-#include "queries/list_window.hpp"
-#include "reports/supplier_directory.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/lists/list_screen.hpp"
+#include "kits/lists/list_window.hpp"
+#include "kits/suppliers/supplier_directory.hpp"
 
 namespace queries {
 
@@ -16,9 +16,9 @@ class Qulave : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  reports::SupplierDirectory directory{*this};
-  ListWindow list{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SupplierDirectory directory{*this};
+  kits::ListWindow list{*this};
   int directory_exit_flag = 0;
 
   // The question and a list, again after every list, until Esc.
@@ -27,7 +27,7 @@ class Qulave : public common::CommonRoutines {
   void list_supplier_directory();
 
  private:
-  ListScreen screen;
+  kits::ListScreen screen;
   void print_supplier_line();
   void print_closing_lines();
 };

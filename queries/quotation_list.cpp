@@ -15,7 +15,7 @@ namespace {
 constexpr auto bar = "│"_cp;
 
 constexpr int quotation_bars[] = {5, 13, 23, 28, 39};
-constexpr ListHead quotation_heads[] = {{2, "No."},
+constexpr kits::ListHead quotation_heads[] = {{2, "No."},
                                         {6, " INSUMO"},
                                         {14, " CANTIDAD"},
                                         {24, "UNID"},

@@ -23,8 +23,8 @@
 
 #include "common/records/supply.hpp"
 #include "common/routines.hpp"
-#include "queries/list_screen.hpp"
-#include "queries/list_window.hpp"
+#include "kits/lists/list_screen.hpp"
+#include "kits/lists/list_window.hpp"
 
 namespace queries {
 
@@ -32,7 +32,7 @@ class QuotationList {
  public:
   explicit QuotationList(common::CommonRoutines& routines);
 
-  ListWindow list;
+  kits::ListWindow list;
   // Supplies listed so far, and whether any was.
   int line_number = 0;
   bool line_listed = false;
@@ -56,7 +56,7 @@ class QuotationList {
   // Blanks in the colour in force up to column `col` of the line.
   void move_to_column(int col);
   common::CommonRoutines& r_;
-  ListScreen screen_;
+  kits::ListScreen screen_;
   int column_ = 1;  // where the total line stands
 };
 

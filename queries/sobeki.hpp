@@ -4,8 +4,8 @@
 // total quoted; another position after each list. Reads files only.
 #pragma once
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "queries/position_query.hpp"
 
 namespace queries {
@@ -16,8 +16,8 @@ class Sobeki : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
   PositionQuery query{*this, quotation_by_supplier};
 };
 

@@ -22,10 +22,10 @@
 #include <string_view>
 
 #include "common/routines.hpp"
-#include "entry/tender_control.hpp"
-#include "queries/award_rule.hpp"
-#include "queries/list_screen.hpp"
-#include "queries/list_window.hpp"
+#include "kits/tender/tender_control.hpp"
+#include "kits/tender/award_rule.hpp"
+#include "kits/lists/list_screen.hpp"
+#include "kits/lists/list_window.hpp"
 
 namespace queries {
 
@@ -44,9 +44,9 @@ class TenderComparison {
  public:
   TenderComparison(common::CommonRoutines& routines, const ComparisonKind& kind);
 
-  entry::TenderControl control;
-  AwardRule award;
-  ListWindow list;
+  kits::TenderControl control;
+  kits::AwardRule award;
+  kits::ListWindow list;
 
   // The tender values, read when the entry screen is painted.
   int tender_supplier_count = 0;
@@ -107,7 +107,7 @@ class TenderComparison {
   void paint_entry_screen();
   common::CommonRoutines& r_;
   ComparisonKind kind_;
-  ListScreen screen_;
+  kits::ListScreen screen_;
 };
 
 }  // namespace queries

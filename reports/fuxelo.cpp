@@ -23,7 +23,7 @@ std::string_view price_mask(double price) {
 }  // namespace
 
 Fuxelo::Fuxelo(pc::Platform& platform) : CommonRoutines(platform) {
-  pages.heading = {heading::supplies_catalogue, {}, {box_top.str(), box_caption.str(), box_bottom.str()}};
+  pages.heading = {kits::heading::supplies_catalogue, {}, {box_top.str(), box_caption.str(), box_bottom.str()}};
 }
 
 void Fuxelo::run() {
@@ -38,7 +38,7 @@ void Fuxelo::run() {
 void Fuxelo::catalogue_dialog() {
   for (;;) {
     range.paint_catalogue_dialog("Reporte de insumos");
-    if (range.ask_catalogue_range() == CatalogueRange::Answer::leave) return;
+    if (range.ask_catalogue_range() == kits::CatalogueRange::Answer::leave) return;
     if (!job.printer_ready()) continue;
     if (range.by_name() && !group_index.build_supply_group_index()) continue;
     notice_printing();

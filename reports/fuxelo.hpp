@@ -7,12 +7,12 @@
 
 #include "common/print_line.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
-#include "reports/catalogue_range.hpp"
-#include "reports/page_control.hpp"
-#include "reports/print_job.hpp"
-#include "reports/supply_group_index.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/catalogue/catalogue_range.hpp"
+#include "kits/printing/page_control.hpp"
+#include "kits/printing/print_job.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
 
 namespace reports {
 
@@ -22,12 +22,12 @@ class Fuxelo : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
-  SupplyGroupIndex group_index{*this};
-  CatalogueRange range{*this, catalogue, group_index};
-  PageControl pages{*this};
-  PrintJob job{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
+  kits::SupplyGroupIndex group_index{*this};
+  kits::CatalogueRange range{*this, catalogue, group_index};
+  kits::PageControl pages{*this};
+  kits::PrintJob job{*this};
 
   // ---- The print run ----
   long supplies_printed = 0;

@@ -3,7 +3,7 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "reports/quotation_columns.hpp"
+#include "kits/tender/quotation_columns.hpp"
 
 namespace reports {
 
@@ -11,7 +11,7 @@ namespace mode = common::print_mode;
 using namespace pc::literals;
 
 namespace {
-constexpr ReportQuestion lists_question{second_question_cell,
+constexpr kits::ReportQuestion lists_question{kits::second_question_cell,
                                         " 0=Lista por cada proveedor en concurso  1=Una sola lista.  Enter=1. ",
                                         "UNA SOLA", "TODAS"};
 
@@ -49,31 +49,31 @@ void Lokipa::paint_request_screen() {
 void Lokipa::price_request_dialog() {
   for (;;) {
     paint_request_screen();
-    ReportChoice order = ReportChoice::back;
-    ReportChoice lists = ReportChoice::back;
-    while (lists == ReportChoice::back) {
+    kits::ReportChoice order = kits::ReportChoice::back;
+    kits::ReportChoice lists = kits::ReportChoice::back;
+    while (lists == kits::ReportChoice::back) {
       set_color_15();
       cells.blank_print_dialog_cell();
       cells.blank_tender_number_cell();
       cells.blank_second_question_cell();
-      order = cells.ask_report_choice(order_by_name_question);
-      if (order == ReportChoice::back) return;
-      if (order == ReportChoice::zero) walk.walk_by_number();
+      order = cells.ask_report_choice(kits::order_by_name_question);
+      if (order == kits::ReportChoice::back) return;
+      if (order == kits::ReportChoice::zero) walk.walk_by_number();
       control.read_tender_control();
       tender_number = control.record.get(control.record.tender_number);
       set_color_30_4();
-      print_at(tender_number_cell.row, tender_number_cell.col, tender_number);
+      print_at(kits::tender_number_cell.row, kits::tender_number_cell.col, tender_number);
       set_color_7_0();
       set_color_15();
       lists = cells.ask_report_choice(lists_question);
     }
-    one_list = lists == ReportChoice::one ? 1 : 0;
+    one_list = lists == kits::ReportChoice::one ? 1 : 0;
     set_color_7_0();
     set_color_15();
     print_at(23, 2, std::string(78, ' '));
     if (!job.printer_ready()) continue;
     highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
-    if (order == ReportChoice::one && !walk.walk_by_name()) continue;
+    if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();
   }
@@ -82,7 +82,7 @@ void Lokipa::price_request_dialog() {
 void Lokipa::print_run() {
   job.print_in_blocks();
   if (one_list) {
-    print_list(1, open_supplier_tail(tender_number));
+    print_list(1, kits::open_supplier_tail(tender_number));
   } else {
     control.read_tender_control();
     highest_supplier = tender_suppliers.read_highest_supplier();
@@ -91,14 +91,14 @@ void Lokipa::print_run() {
       if (!tender_suppliers.in_use(s, highest_supplier)) continue;
       tender_suppliers.read_supplier(s);
       const std::string name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
-      if (!print_list(p, supplier_tail(tender_number, s, name))) break;
+      if (!print_list(p, kits::supplier_tail(tender_number, s, name))) break;
     }
   }
   job.end_print_job();
 }
 
-bool Lokipa::print_list(int position, const HeadingTail& tail) {
-  pages.heading = {heading::price_request, tail, price_request_box_head()};
+bool Lokipa::print_list(int position, const kits::HeadingTail& tail) {
+  pages.heading = {kits::heading::price_request, tail, price_request_box_head()};
   pages.start_report_run();
   supplies_printed = 0;
   list_printed = 0;
@@ -126,7 +126,7 @@ bool Lokipa::print_list(int position, const HeadingTail& tail) {
 void Lokipa::print_detail_line(double quantity) {
   const auto& supply = records.supply;
   line.mode(mode::normal).text_at(3, supply.get(supply.supply_code)).text_at(11, std::string(10, '_'));
-  line.number_at(22, quantity_mask(quantity), quantity).text_at(32, supply.get(supply.purchase_unit));
+  line.number_at(22, kits::quantity_mask(quantity), quantity).text_at(32, supply.get(supply.purchase_unit));
   line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
 }
 

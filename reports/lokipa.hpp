@@ -8,15 +8,15 @@
 
 #include "common/print_line.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
-#include "entry/tender_control.hpp"
-#include "queries/supply_slot_reader.hpp"
-#include "reports/page_control.hpp"
-#include "reports/print_job.hpp"
-#include "reports/report_dialog_cells.hpp"
-#include "reports/supply_group_index.hpp"
-#include "reports/tender_suppliers.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/tender/tender_control.hpp"
+#include "kits/catalogue/supply_slot_reader.hpp"
+#include "kits/printing/page_control.hpp"
+#include "kits/printing/print_job.hpp"
+#include "kits/printing/report_dialog_cells.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -26,16 +26,16 @@ class Lokipa : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
-  entry::TenderControl control{*this};
-  SupplyGroupIndex group_index{*this};
-  SupplyWalk walk{*this, group_index};
-  queries::SupplySlotReader records{*this};
-  PageControl pages{*this};
-  PrintJob job{*this};
-  ReportDialogCells cells{*this};
-  TenderSuppliers tender_suppliers{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
+  kits::TenderControl control{*this};
+  kits::SupplyGroupIndex group_index{*this};
+  kits::SupplyWalk walk{*this, group_index};
+  kits::SupplySlotReader records{*this};
+  kits::PageControl pages{*this};
+  kits::PrintJob job{*this};
+  kits::ReportDialogCells cells{*this};
+  kits::TenderSuppliers tender_suppliers{*this};
   common::PrintLine line{*this};
 
   // ---- Shared variables ----
@@ -51,7 +51,7 @@ class Lokipa : public common::CommonRoutines {
   void price_request_dialog();
   void print_run();
   // One list; false when it printed nothing (the run ends).
-  bool print_list(int position, const HeadingTail& tail);
+  bool print_list(int position, const kits::HeadingTail& tail);
 
  private:
   void paint_request_screen();

@@ -3,9 +3,9 @@
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/text.hpp"
-#include "entry/tender_control.hpp"
+#include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
-#include "reports/quotation_columns.hpp"
+#include "kits/tender/quotation_columns.hpp"
 
 namespace reports {
 
@@ -13,7 +13,7 @@ namespace mode = common::print_mode;
 using namespace pc::literals;
 
 namespace {
-constexpr ReportQuestion cost_question{second_question_cell,
+constexpr kits::ReportQuestion cost_question{kits::second_question_cell,
                                        " Imprime costo actual ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ", "", ""};
 }  // namespace
 
@@ -50,7 +50,7 @@ void Nebazu::show_tender_number() {
   get_record(rec::channel::tender_control, 1, control);
   tender_number = control.get(control.tender_number);
   set_color_30_4();
-  print_at(tender_number_cell.row, tender_number_cell.col, tender_number);
+  print_at(kits::tender_number_cell.row, kits::tender_number_cell.col, tender_number);
   set_color_7_0();
   set_color_15();
 }
@@ -58,22 +58,22 @@ void Nebazu::show_tender_number() {
 void Nebazu::requested_quotation_dialog() {
   for (;;) {
     paint_requested_screen();
-    ReportChoice order = ReportChoice::back;
-    ReportChoice cost = ReportChoice::back;
-    while (cost == ReportChoice::back) {
+    kits::ReportChoice order = kits::ReportChoice::back;
+    kits::ReportChoice cost = kits::ReportChoice::back;
+    while (cost == kits::ReportChoice::back) {
       blank_cells();
-      order = cells.ask_report_choice(order_by_name_question);
-      if (order == ReportChoice::back) return;
-      if (order == ReportChoice::zero) walk.walk_by_number();
+      order = cells.ask_report_choice(kits::order_by_name_question);
+      if (order == kits::ReportChoice::back) return;
+      if (order == kits::ReportChoice::zero) walk.walk_by_number();
       show_tender_number();
       cost = cells.ask_report_choice(cost_question);
     }
-    print_cost = cost == ReportChoice::one ? 1 : 0;
+    print_cost = cost == kits::ReportChoice::one ? 1 : 0;
     show_tender_number();
     if (!job.printer_ready()) continue;
     rec::CompanyRecord company;
     get_record(rec::channel::company, shared.company_record_number, company);
-    if (order == ReportChoice::one && !walk.walk_by_name()) continue;
+    if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();
   }
@@ -84,7 +84,7 @@ void Nebazu::print_run() {
   cost_total = 0;
   supplies_listed = 0;
   report_printed = 0;
-  pages.heading = {heading::requested_quotation, tender_number_tail(tender_number), quotation_box_head()};
+  pages.heading = {kits::heading::requested_quotation, kits::tender_number_tail(tender_number), kits::quotation_box_head()};
   pages.start_report_run();
   walk.start_reads(records);
   for (long i = walk.first; i <= walk.last; ++i) {
@@ -93,7 +93,7 @@ void Nebazu::print_run() {
     const long slot = walk.slot_of(i);
     if (!walk.listed_supply(slot, records)) continue;
     records.read_inventory(slot);
-    const double stored_cost = entry::price_as_read(records.inventory().get(rec::InventoryRecord::last_cost));
+    const double stored_cost = kits::price_as_read(records.inventory().get(rec::InventoryRecord::last_cost));
     const double stored_quantity = records.tender_line.get(rec::TenderLineRecord::requested_quantity);
     pages.advance_report_line();
     report_printed = 1;
@@ -120,7 +120,7 @@ void Nebazu::print_run() {
 void Nebazu::print_detail_line(double quantity, double cost) {
   const auto& supply = records.supply;
   line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
-  line.number_at(11, quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
+  line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
   if (print_cost == 1)
     line.number_at(26, "###,###.##", cost);
   else

@@ -6,13 +6,13 @@
 
 #include "common/print_line.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
-#include "queries/supply_slot_reader.hpp"
-#include "reports/page_control.hpp"
-#include "reports/print_job.hpp"
-#include "reports/report_dialog_cells.hpp"
-#include "reports/supply_group_index.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/catalogue/supply_slot_reader.hpp"
+#include "kits/printing/page_control.hpp"
+#include "kits/printing/print_job.hpp"
+#include "kits/printing/report_dialog_cells.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
 
 namespace reports {
 
@@ -22,14 +22,14 @@ class Nebazu : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
-  SupplyGroupIndex group_index{*this};
-  SupplyWalk walk{*this, group_index};
-  queries::SupplySlotReader records{*this};
-  PageControl pages{*this};
-  PrintJob job{*this};
-  ReportDialogCells cells{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
+  kits::SupplyGroupIndex group_index{*this};
+  kits::SupplyWalk walk{*this, group_index};
+  kits::SupplySlotReader records{*this};
+  kits::PageControl pages{*this};
+  kits::PrintJob job{*this};
+  kits::ReportDialogCells cells{*this};
   common::PrintLine line{*this};
 
   // ---- Shared variables ----

@@ -2,9 +2,9 @@
 
 #include "common/records/sibling.hpp"
 #include "common/text.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "platform/cp437.hpp"
-#include "reports/report_dialog_cells.hpp"
+#include "kits/printing/report_dialog_cells.hpp"
 
 namespace reports {
 
@@ -167,7 +167,7 @@ OrderDialog::Step OrderDialog::ask_position() {
   r_.help_text = position_help;
   r_.show_help_line();
   box_.show_tender_supplier_box();
-  r_.ask_cell(entry::OrderHeaderCells::position_cell);
+  r_.ask_cell(kits::OrderHeaderCells::position_cell);
   normal_colours();
   box_.hide_tender_supplier_box();
   blank_message_line1_cell();
@@ -217,7 +217,7 @@ void OrderDialog::show_quotation_header() {
 }
 
 OrderDialog::Step OrderDialog::ask_sort() {
-  r_.help_text = order_by_name_help;
+  r_.help_text = kits::order_by_name_help;
   r_.show_help_line();
   r_.ask_cell(sort_cell);
   normal_colours();
@@ -237,7 +237,7 @@ OrderDialog::Step OrderDialog::ask_sort() {
   normal_colours();
   if (sort_by_name == "0") {
     loop_first = 1;
-    loop_last = entry::SuppliesCatalogue(r_).slots_held();
+    loop_last = kits::SuppliesCatalogue(r_).slots_held();
   }
   return Step::folio;
 }

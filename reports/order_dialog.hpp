@@ -16,11 +16,11 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "entry/order_header_cells.hpp"
-#include "entry/tender_control.hpp"
-#include "entry/tender_supplier_box.hpp"
-#include "reports/folio_registration.hpp"
-#include "reports/tender_suppliers.hpp"
+#include "kits/orders/order_header_cells.hpp"
+#include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_supplier_box.hpp"
+#include "kits/orders/folio_registration.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -37,7 +37,7 @@ class OrderDialog {
   double order_exchange_rate = 0;
 
   // ---- Read when the dialog starts ----
-  entry::TenderControl tender;  // tender_supplier_count, tender_number, tender_date, tender_supplier
+  kits::TenderControl tender;  // tender_supplier_count, tender_number, tender_date, tender_supplier
   std::string tender_number;
   std::string tender_date;
   int highest_supplier = 0;
@@ -62,7 +62,7 @@ class OrderDialog {
   std::string message_line_1;
   std::string message_line_2;
   // The last folio read at the folio question (current_folio) and its limit.
-  FolioRegistration folios;
+  kits::FolioRegistration folios;
 
   // IVA rates and exchange rate of the company record.
   void read_company_values();
@@ -100,9 +100,9 @@ class OrderDialog {
 
   common::CommonRoutines& r_;
   OrderForm form_;
-  entry::OrderHeaderCells cells_;
-  entry::TenderSupplierBox box_;
-  TenderSuppliers suppliers_;
+  kits::OrderHeaderCells cells_;
+  kits::TenderSupplierBox box_;
+  kits::TenderSuppliers suppliers_;
 };
 
 // The confirmation text of a confirmation code, as the dialog and the

@@ -4,7 +4,7 @@
 
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "reports/quotation_columns.hpp"
+#include "kits/tender/quotation_columns.hpp"
 
 namespace reports {
 
@@ -124,7 +124,7 @@ void OrderPage::print_supply_line(const OrderItem& item) {
     price = std::min(price, form_price_cut);
     total = std::min(total, form_total_cut);
   } else {
-    mask = quantity_mask(quantity);
+    mask = kits::quantity_mask(quantity);
   }
   line_.mode(mode::condensed).whole_number_at(t.quantity_col, mask, quantity);
   line_.text_at(t.unit_col, item.purchase_unit).text_at(t.description_col, item.description);

@@ -5,8 +5,8 @@
 // jobs until Esc at the position question; the files closed and the menu.
 #pragma once
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "reports/order_dialog.hpp"
 #include "reports/purchase_orders.hpp"
 
@@ -19,8 +19,8 @@ class OrderProgram : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files;
-  entry::SuppliesCatalogue catalogue;
+  kits::PurchasingFiles files;
+  kits::SuppliesCatalogue catalogue;
   OrderDialog dialog;
   PurchaseOrders orders;
 };

@@ -1,7 +1,7 @@
 #include "reports/purchase_orders.hpp"
 
 #include "common/records/sibling.hpp"
-#include "reports/iva.hpp"
+#include "kits/printing/iva.hpp"
 
 namespace reports {
 
@@ -37,7 +37,7 @@ void PurchaseOrders::print_purchase_orders() {
   if (dialog_.register_folios != "1") job.print_in_blocks();
 
   page.load_company_block();
-  entry::TenderControl tender{r_};
+  kits::TenderControl tender{r_};
   tender.read_tender_control();
   position_count = tender.supplier_count;
   r_.get_required_record(rec::channel::company, company_record, company);
@@ -52,13 +52,13 @@ void PurchaseOrders::print_purchase_orders() {
   job.end_print_job();
 }
 
-bool PurchaseOrders::print_position(int position, const entry::TenderControl& tender) {
+bool PurchaseOrders::print_position(int position, const kits::TenderControl& tender) {
   if (job.cancelled_at_pause()) return false;
   if (dialog_.all_positions == 1 && !supplier_of_position(position, tender)) return true;
   const Order order = collect_order(position);
   // A supplier that wins nothing gets no order and no folio.
   if (order.items.empty()) return true;
-  FolioRegistration& folios = dialog_.folios;
+  kits::FolioRegistration& folios = dialog_.folios;
   if (dialog_.register_folios == "1") {
     if (!folios.register_order(order_record(order))) {
       r_.show_no_space();
@@ -73,7 +73,7 @@ bool PurchaseOrders::print_position(int position, const entry::TenderControl& te
 
 // Printing every position: the position's own supplier and its quotation
 // header as stored; an invalid or deleted one is passed over.
-bool PurchaseOrders::supplier_of_position(int position, const entry::TenderControl& tender) {
+bool PurchaseOrders::supplier_of_position(int position, const kits::TenderControl& tender) {
   const int number = tender.supplier_at(position);
   if (!suppliers_.in_use(number, highest_supplier)) return false;
   suppliers_.read_supplier(number);
@@ -115,7 +115,7 @@ Order PurchaseOrders::collect_order(int position) {
     item.description = supply.get(supply.description);
     const auto& inventory = award.records.inventory();
     order.subtotal += item.line_total;
-    order.iva += iva_of_line(iva_rate_of(inventory.get(inventory.iva_type)), item.line_total);
+    order.iva += kits::iva_of_line(iva_rate_of(inventory.get(inventory.iva_type)), item.line_total);
     order.items.push_back(std::move(item));
   }
   award.records.end_slot_walk();

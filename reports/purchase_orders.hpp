@@ -11,12 +11,12 @@
 #pragma once
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "queries/award_rule.hpp"
+#include "kits/tender/award_rule.hpp"
 #include "reports/order_dialog.hpp"
 #include "reports/order_page.hpp"
-#include "reports/print_job.hpp"
-#include "reports/supply_group_index.hpp"
-#include "reports/tender_suppliers.hpp"
+#include "kits/printing/print_job.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -24,12 +24,12 @@ class PurchaseOrders {
  public:
   PurchaseOrders(common::CommonRoutines& routines, OrderDialog& dialog, OrderForm form);
 
-  queries::AwardRule award;
+  kits::AwardRule award;
   OrderPage page;
-  PrintJob job;
+  kits::PrintJob job;
   // Index 085: built at the first job by name of the run, kept open for
   // the later ones.
-  SupplyGroupIndex group_index;
+  kits::SupplyGroupIndex group_index;
   // Positions of the tender in this job (its supplier count) and the
   // highest supplier number, read at the job's start.
   int position_count = 0;
@@ -50,15 +50,15 @@ class PurchaseOrders {
 
  private:
   // false when the job ends here.
-  bool print_position(int position, const entry::TenderControl& tender);
-  bool supplier_of_position(int position, const entry::TenderControl& tender);
+  bool print_position(int position, const kits::TenderControl& tender);
+  bool supplier_of_position(int position, const kits::TenderControl& tender);
   long slot_of_entry(long n);
   void show_walk_progress(int position, long n);
   float iva_rate_of(std::string_view iva_type) const;
 
   common::CommonRoutines& r_;
   OrderDialog& dialog_;
-  TenderSuppliers suppliers_;
+  kits::TenderSuppliers suppliers_;
 };
 
 }  // namespace reports

@@ -45,7 +45,7 @@ const SupplierDirectoryReport::Table& SupplierDirectoryReport::table_of(Director
 
 SupplierDirectoryReport::SupplierDirectoryReport(common::CommonRoutines& routines, DirectoryReport which)
     : directory(routines), pages(routines), job(routines), r_(routines), table_(table_of(which)) {
-  pages.heading = {heading::supplier_directory,
+  pages.heading = {kits::heading::supplier_directory,
                    {},
                    {box_rule("╒"_cp, "═"_cp, "╤"_cp, "╕"_cp), std::string(table_.caption),
                     box_rule("└"_cp, "─"_cp, "┴"_cp, "┘"_cp)}};

@@ -14,10 +14,10 @@
 
 #include "common/print_line.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "reports/page_control.hpp"
-#include "reports/print_job.hpp"
-#include "reports/supplier_directory.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/printing/page_control.hpp"
+#include "kits/printing/print_job.hpp"
+#include "kits/suppliers/supplier_directory.hpp"
 
 namespace reports {
 
@@ -30,9 +30,9 @@ class SupplierDirectoryReport {
  public:
   SupplierDirectoryReport(common::CommonRoutines& routines, DirectoryReport which);
 
-  SupplierDirectory directory;
-  PageControl pages;
-  PrintJob job;
+  kits::SupplierDirectory directory;
+  kits::PageControl pages;
+  kits::PrintJob job;
 
   // ---- The print texts of the supplier being printed ----
   std::string print_name, print_contact, print_address_1, print_address_2, print_city, print_telephone,
@@ -70,7 +70,7 @@ class DirectoryReportProgram : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files{*this};
+  kits::PurchasingFiles files{*this};
   SupplierDirectoryReport report;
 };
 

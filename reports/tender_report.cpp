@@ -20,7 +20,7 @@ const std::vector<std::string>& tender_box_head() {
 }
 
 constexpr common::Cell order_cell{11, 13, 1, {15, 0}, common::whole_number_field};
-constexpr ReportQuestion order_question{order_cell, order_by_name_help, "NOMBRE", "NUMERO"};
+constexpr kits::ReportQuestion order_question{order_cell, kits::order_by_name_help, "NOMBRE", "NUMERO"};
 constexpr auto amount_mask = "#,###,###.##";
 constexpr auto quantity_mask = "######.##";
 // Column of tender position p's figure: base + 13 x (p - 1).
@@ -31,8 +31,8 @@ int position_column(int base, int p) { return base + 13 * (p - 1); }
 // One row per report, in the order of TenderReportKind.
 const TenderReport::Table& TenderReport::table_of(TenderReportKind kind) {
   static const Table tables[] = {
-      {"Resultado concurso", "CONCURSO DE PROVEEDORES", heading::tender_result, false, 7},
-      {"Comparativo precios", "COMPARATIVO DE PRECIOS", heading::comparative_quotation, true, 4},
+      {"Resultado concurso", "CONCURSO DE PROVEEDORES", kits::heading::tender_result, false, 7},
+      {"Comparativo precios", "COMPARATIVO DE PRECIOS", kits::heading::comparative_quotation, true, 4},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -89,15 +89,15 @@ void TenderReport::paint_tender_screen() {
 void TenderReport::tender_result_dialog() {
   for (;;) {
     paint_tender_screen();
-    const ReportChoice order = cells.ask_report_choice(order_question);
-    if (order == ReportChoice::back) return;
-    if (order == ReportChoice::zero) walk.walk_by_number();
+    const kits::ReportChoice order = cells.ask_report_choice(order_question);
+    if (order == kits::ReportChoice::back) return;
+    if (order == kits::ReportChoice::zero) walk.walk_by_number();
     set_color_7_0();
     set_color_15();
     print_at(23, 2, std::string(78, ' '));
     if (!job.printer_ready()) continue;
     highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
-    if (order == ReportChoice::one && !walk.walk_by_name()) continue;
+    if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();
   }
@@ -114,7 +114,7 @@ void TenderReport::clear_print_values() {
   previous_cost_total = 0;
   supplies_listed = 0;
   report_printed = 0;
-  pages.heading = {table_.heading, tender_number_tail(tender_number), tender_box_head()};
+  pages.heading = {table_.heading, kits::tender_number_tail(tender_number), tender_box_head()};
   pages.start_report_run();
 }
 
@@ -183,7 +183,7 @@ void TenderReport::print_comparison_line(double quantity) {
 
 void TenderReport::closing_part() {
   if (report_printed == 0) return;
-  const queries::LowestTotal lowest = award.pick_lowest_total(
+  const kits::LowestTotal lowest = award.pick_lowest_total(
       kind_ == TenderReportKind::result ? award.all_quotation_totals : position_totals);
   // A block that would run off the sheet starts a page of its own; its
   // first line is the line the advance counted.
@@ -201,7 +201,7 @@ void TenderReport::closing_part() {
   pages.fill_report_end();
 }
 
-void TenderReport::print_result_totals(const queries::LowestTotal& lowest) {
+void TenderReport::print_result_totals(const kits::LowestTotal& lowest) {
   line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed).mode(mode::normal);
   line.mode(mode::condensed_double_strike).text_at(28, "TOTALES POR PROVEEDOR  :");
   for (int k = 1; k <= rec::tender_positions; ++k)
@@ -217,7 +217,7 @@ void TenderReport::print_result_totals(const queries::LowestTotal& lowest) {
   line.text_at(25, "PROVEEDOR MAS BAJO     :").number_at(53, amount_mask, lowest.total).mode(mode::normal).end();
 }
 
-void TenderReport::print_comparison_totals(const queries::LowestTotal& lowest) {
+void TenderReport::print_comparison_totals(const kits::LowestTotal& lowest) {
   line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed);
   line.mode(mode::condensed_double_strike).text_at(27, "TOTALES POR PROVEEDOR  :");
   for (int k = 1; k <= tender_supplier_count; ++k)

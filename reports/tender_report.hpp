@@ -10,15 +10,15 @@
 
 #include "common/print_line.hpp"
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
-#include "entry/tender_control.hpp"
-#include "queries/award_rule.hpp"
-#include "reports/page_control.hpp"
-#include "reports/print_job.hpp"
-#include "reports/report_dialog_cells.hpp"
-#include "reports/supply_group_index.hpp"
-#include "reports/tender_suppliers.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/tender/tender_control.hpp"
+#include "kits/tender/award_rule.hpp"
+#include "kits/printing/page_control.hpp"
+#include "kits/printing/print_job.hpp"
+#include "kits/printing/report_dialog_cells.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -31,16 +31,16 @@ class TenderReport : public common::CommonRoutines {
   void run() override;
 
   // ---- The pieces it carries ----
-  entry::PurchasingFiles files{*this};
-  entry::SuppliesCatalogue catalogue{*this};
-  entry::TenderControl control{*this};
-  SupplyGroupIndex group_index{*this};
-  SupplyWalk walk{*this, group_index};
-  queries::AwardRule award{*this};
-  PageControl pages{*this};
-  PrintJob job{*this};
-  ReportDialogCells cells{*this};
-  TenderSuppliers tender_suppliers{*this};
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
+  kits::TenderControl control{*this};
+  kits::SupplyGroupIndex group_index{*this};
+  kits::SupplyWalk walk{*this, group_index};
+  kits::AwardRule award{*this};
+  kits::PageControl pages{*this};
+  kits::PrintJob job{*this};
+  kits::ReportDialogCells cells{*this};
+  kits::TenderSuppliers tender_suppliers{*this};
   common::PrintLine line{*this};
 
   // ---- Shared variables ----
@@ -48,8 +48,8 @@ class TenderReport : public common::CommonRoutines {
   std::string tender_number;
   std::string tender_date;
   int highest_supplier = 0;
-  queries::PositionValues won_totals{};       // the result: what each position won
-  queries::PositionValues position_totals{};  // the comparison: each position's total
+  kits::PositionValues won_totals{};       // the result: what each position won
+  kits::PositionValues position_totals{};  // the comparison: each position's total
   double best_option_total = 0;
   double previous_cost_total = 0;
   int supplies_listed = 0;
@@ -64,7 +64,7 @@ class TenderReport : public common::CommonRoutines {
   struct Table {
     std::string_view header_left_text;
     std::string_view screen_caption;  // at 7,10
-    HeadingStyle heading;
+    kits::HeadingStyle heading;
     bool prints_every_requested_supply;  // else only those with a winner
     int totals_lines;
   };
@@ -79,8 +79,8 @@ class TenderReport : public common::CommonRoutines {
   void print_result_line(double quantity);
   void print_comparison_line(double quantity);
   void closing_part();
-  void print_result_totals(const queries::LowestTotal& lowest);
-  void print_comparison_totals(const queries::LowestTotal& lowest);
+  void print_result_totals(const kits::LowestTotal& lowest);
+  void print_comparison_totals(const kits::LowestTotal& lowest);
   void print_supplier_list();
 
   TenderReportKind kind_;

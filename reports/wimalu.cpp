@@ -18,10 +18,10 @@ constexpr auto box_bottom =
 }  // namespace
 
 Wimalu::Wimalu(pc::Platform& platform)
-    : CommonRoutines(platform), files(*this), search(*this), orders(*this, OrderReader::order_list),
-      question(*this, search, OrderReader::order_list), pages(*this),
+    : CommonRoutines(platform), files(*this), search(*this), orders(*this, kits::OrderReader::order_list),
+      question(*this, search, kits::OrderReader::order_list), pages(*this),
       job(*this) {
-  pages.heading = {heading::order_list, {}, {std::string(box_top), std::string(box_caption), std::string(box_bottom)}};
+  pages.heading = {kits::heading::order_list, {}, {std::string(box_top), std::string(box_caption), std::string(box_bottom)}};
 }
 
 void Wimalu::run() {
@@ -40,8 +40,8 @@ bool Wimalu::order_list_dialog() {
   orders.read_walk_limits();
   for (;;) {
     const auto answer = question.ask_list_supplier(orders.highest_supplier);
-    if (answer == OrderSupplierQuestion::Answer::leave) return false;
-    if (answer == OrderSupplierQuestion::Answer::chosen) break;
+    if (answer == kits::OrderSupplierQuestion::Answer::leave) return false;
+    if (answer == kits::OrderSupplierQuestion::Answer::chosen) break;
   }
   if (!job.printer_ready()) return true;
   orders.highest_supplier = suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
@@ -65,7 +65,7 @@ void Wimalu::print_order_list() {
     if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
     // The lines of a page go out before the page control prints the next
     // heading.
-    if (pages.report_page_started == 0 || pages.report_line >= PageControl::lines_per_page) send_page_lines();
+    if (pages.report_page_started == 0 || pages.report_line >= kits::PageControl::lines_per_page) send_page_lines();
     pages.advance_report_line();
     list_printed = 1;
     print_order_line();
@@ -93,7 +93,7 @@ void Wimalu::send_page_lines() {
 }
 
 void Wimalu::print_order_line() {
-  const OrderValues& o = orders.order;
+  const kits::OrderValues& o = orders.order;
   common::PrintLine line{*this};
   line.mode(mode::condensed).text_at(3, o.folio_text).number_at(10, "####", o.supplier_number);
   line.text_at(15, o.supplier_name).text_at(56, o.tender_number).text_at(63, o.tender_date);

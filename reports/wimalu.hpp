@@ -6,13 +6,13 @@
 #include <string>
 
 #include "common/routines.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/supplier_search.hpp"
-#include "reports/order_supplier_question.hpp"
-#include "reports/page_control.hpp"
-#include "reports/print_job.hpp"
-#include "reports/registered_orders.hpp"
-#include "reports/tender_suppliers.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/suppliers/supplier_search.hpp"
+#include "kits/orders/order_supplier_question.hpp"
+#include "kits/printing/page_control.hpp"
+#include "kits/printing/print_job.hpp"
+#include "kits/orders/registered_orders.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -22,13 +22,13 @@ class Wimalu : public common::CommonRoutines {
 
   void run() override;
 
-  entry::PurchasingFiles files;
-  entry::SupplierSearch search;
-  RegisteredOrders orders;
-  OrderSupplierQuestion question;
-  PageControl pages;
-  PrintJob job;
-  TenderSuppliers suppliers{*this};
+  kits::PurchasingFiles files;
+  kits::SupplierSearch search;
+  kits::RegisteredOrders orders;
+  kits::OrderSupplierQuestion question;
+  kits::PageControl pages;
+  kits::PrintJob job;
+  kits::TenderSuppliers suppliers{*this};
 
   long list_order_count = 0;
   double list_subtotal_sum = 0, list_iva_sum = 0, list_total_sum = 0;

@@ -3,7 +3,7 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "reports/quotation_columns.hpp"
+#include "kits/tender/quotation_columns.hpp"
 
 namespace reports {
 
@@ -12,7 +12,7 @@ using namespace pc::literals;
 
 namespace {
 constexpr common::Cell order_cell{12, 13, 1, {15, 0}, common::whole_number_field};
-constexpr ReportQuestion order_question{order_cell, order_by_name_help, "NOMBRE", "NUMERO"};
+constexpr kits::ReportQuestion order_question{order_cell, kits::order_by_name_help, "NOMBRE", "NUMERO"};
 constexpr auto position_help = " Posición del proveedor en concurso.  De 1 a 5.  Enter=todos.  ESC=terminar."_cp;
 }  // namespace
 
@@ -63,7 +63,7 @@ bool Zuneka::ask_position() {
     help_text = std::string(position_help);
     show_help_line();
     supplier_box.show_tender_supplier_box();
-    ask_cell(entry::OrderHeaderCells::position_cell);
+    ask_cell(kits::OrderHeaderCells::position_cell);
     set_color_7_0();
     set_color_15();
     supplier_box.hide_tender_supplier_box();
@@ -113,12 +113,12 @@ void Zuneka::show_quotation_header() {
 }
 
 Zuneka::Step Zuneka::ask_order_and_print() {
-  const ReportChoice order = cells.ask_report_choice(order_question);
-  if (order == ReportChoice::back) return Step::back_to_cells;
-  if (order == ReportChoice::zero) walk.walk_by_number();
+  const kits::ReportChoice order = cells.ask_report_choice(order_question);
+  if (order == kits::ReportChoice::back) return Step::back_to_cells;
+  if (order == kits::ReportChoice::zero) walk.walk_by_number();
   if (!job.printer_ready()) return Step::printed;
   highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
-  if (order == ReportChoice::one && !walk.walk_by_name()) return Step::printed;
+  if (order == kits::ReportChoice::one && !walk.walk_by_name()) return Step::printed;
   notice_printing();
   print_run();
   return Step::printed;
@@ -147,8 +147,8 @@ bool Zuneka::print_listing(int position) {
   quoted_total = 0;
   supplies_listed = 0;
   listing_printed = 0;
-  pages.heading = {heading::supplier_quotation, supplier_tail(tender_number, listed_supplier, listed_name),
-                   quotation_box_head()};
+  pages.heading = {kits::heading::supplier_quotation, kits::supplier_tail(tender_number, listed_supplier, listed_name),
+                   kits::quotation_box_head()};
   pages.start_report_run();
   walk.start_reads(records);
   for (long i = walk.first; i <= walk.last; ++i) {
@@ -157,7 +157,7 @@ bool Zuneka::print_listing(int position) {
     if (!walk.listed_supply(walk.slot_of(i), records)) continue;
     const auto& tender_line = records.tender_line;
     const double stored_quantity = tender_line.get(tender_line.requested_quantity);
-    const double stored_price = entry::price_as_read(tender_line.get(tender_line.quoted_price, position));
+    const double stored_price = kits::price_as_read(tender_line.get(tender_line.quoted_price, position));
     pages.advance_report_line();
     listing_printed = 1;
     const double quantity = to_cents(stored_quantity);
@@ -179,7 +179,7 @@ bool Zuneka::print_listing(int position) {
 void Zuneka::print_detail_line(double quantity, double price) {
   const auto& supply = records.supply;
   line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
-  line.number_at(11, quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
+  line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
   line.number_at(26, "###,###.##", price).text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
 }
 

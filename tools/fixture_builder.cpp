@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "common/text.hpp"
-#include "entry/purchasing_files.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "entry/yoketi.hpp"
 #include "platform/errors.hpp"
 #include "tools/headless_platform.hpp"
@@ -30,7 +30,7 @@ void check(int error, const char* what, std::string_view name) {
 }  // namespace
 
 std::string FileNames::purchasing_file(std::string_view kind) const {
-  return entry::PurchasingFiles::zot_file_name(base_file_name(), kind);
+  return kits::PurchasingFiles::zot_file_name(base_file_name(), kind);
 }
 
 FileNames company_file_names(std::string_view drive, std::string_view code) {

@@ -38,7 +38,7 @@ void next_job_goes_on(OrderFixture& f, float last) {
   while (f.rig.keys.keys_left() > 0) (void)f.rig.keys.read_key(0);  // what the ended job left unread
   ASSERT_EQ(f.run<reports::Kivole>(session({Job{}})).kind, Outcome::Kind::HandOver);
   std::vector<std::string> folios;
-  for (int k = 1; k <= 3; ++k) folios.push_back(entry::format_folio(last + static_cast<float>(k)));
+  for (int k = 1; k <= 3; ++k) folios.push_back(kits::format_folio(last + static_cast<float>(k)));
   folios.insert(folios.begin(), folios[0]);  // the first order's two pages
   EXPECT_EQ(printed_folios(f.printed()), folios);
   const auto want = all_position_orders();

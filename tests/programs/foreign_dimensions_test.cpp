@@ -7,10 +7,10 @@
 #include <array>
 #include <limits>
 
-#include "entry/purchasing_files.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "entry/tamezu.hpp"
-#include "entry/tender_control.hpp"
+#include "kits/tender/tender_control.hpp"
 #include "entry/yoketi.hpp"
 #include "tests/programs/tender_fixture.hpp"
 
@@ -42,11 +42,11 @@ TEST(ForeignDimensions, SizesBelowZeroCountAsZeroAndWalksEndAtTheRecordsHeld) {
     common::CommonRoutines r{f.rig.platform};
     f.set_state(r);
     r.shared.group_dimensions = c.dims;
-    entry::PurchasingFiles(r).open_purchasing_files();
-    entry::SuppliesCatalogue catalogue{r};
+    kits::PurchasingFiles(r).open_purchasing_files();
+    kits::SuppliesCatalogue catalogue{r};
     catalogue.open_supplies_file();
-    EXPECT_EQ(entry::tender_line_count(r.shared), c.tender_lines);
-    EXPECT_EQ(entry::tender_lines_held(r), c.tender_lines_held);
+    EXPECT_EQ(kits::tender_line_count(r.shared), c.tender_lines);
+    EXPECT_EQ(kits::tender_lines_held(r), c.tender_lines_held);
     EXPECT_EQ(catalogue.slots_held(), c.slots_held);
   }
 }

@@ -20,8 +20,8 @@
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "entry/name_index.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/catalogue/name_index.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "tests/support/harness.hpp"
 #include "tests/support/other_copy.hpp"
 #include "tools/fixture_builder.hpp"
@@ -30,7 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using entry::NameIndexKind;
+using kits::NameIndexKind;
 using testing_support::OtherCopy;
 
 constexpr std::array<int, 6> dims{3, 1000, 0, 0, 0, 0};  // 2,997 supplies
@@ -67,11 +67,11 @@ void write_data(const fs::path& folder) {
 
 // One clerk's program run, with the files its index is built from open.
 struct Clerk {
-  Clerk(const fs::path& folder, NameIndexKind kind) : machine(folder), kind(kind), index(r, kind) {
+  Clerk(const fs::path& folder, kits::NameIndexKind kind) : machine(folder), kind(kind), index(r, kind) {
     const auto names = fixture::company_file_names("C:", "007");
     r.shared.base_file_name = names.base_file_name();
     for (std::size_t i = 0; i < 6; ++i) r.shared.group_dimensions[i] = static_cast<float>(dims[i]);
-    if (kind == NameIndexKind::supply_name || kind == NameIndexKind::supply_group) {
+    if (kind == kits::NameIndexKind::supply_name || kind == kits::NameIndexKind::supply_group) {
       catalogue.open_supplies_file();
     } else {
       r.open_file<rec::SupplierStatusRecord>(rec::channel::supplier_list, names.supplier_list_file());
@@ -82,7 +82,7 @@ struct Clerk {
   // The entries as the callers walk them: the pop-ups over the sort's
   // count, the reports over the entries the builder wrote.
   std::vector<std::string> entries() {
-    const bool by_builder = kind == NameIndexKind::supply_group || kind == NameIndexKind::supplier_directory;
+    const bool by_builder = kind == kits::NameIndexKind::supply_group || kind == kits::NameIndexKind::supplier_directory;
     const long count = by_builder ? index.entries_written : index.index_count;
     std::vector<std::string> out;
     for (long n = 1; n <= count; ++n) {
@@ -104,10 +104,10 @@ struct Clerk {
   }
 
   fixture::HeadlessPlatform machine;
-  NameIndexKind kind;
+  kits::NameIndexKind kind;
   common::CommonRoutines r{machine.platform};
-  entry::SuppliesCatalogue catalogue{r};
-  entry::NameIndex index;
+  kits::SuppliesCatalogue catalogue{r};
+  kits::NameIndex index;
 };
 
 // What a round gave a clerk: "ok", or what went wrong.
@@ -132,20 +132,20 @@ enum class Other { builds_too, reopens_its_index };
 
 struct Case {
   const char* what;
-  NameIndexKind kind;
+  kits::NameIndexKind kind;
   Other other;
 };
 
 TEST(IndexTwoClerks, EachGetsTheWholeSortedIndexRoundAfterRound) {
   constexpr int rounds = 25;
   const Case cases[] = {
-      {"102 built by both", NameIndexKind::supply_name, Other::builds_too},
-      {"090 built by both", NameIndexKind::supplier_name, Other::builds_too},
-      {"085 built by both", NameIndexKind::supply_group, Other::builds_too},
-      {"084 built by both", NameIndexKind::supplier_directory, Other::builds_too},
+      {"102 built by both", kits::NameIndexKind::supply_name, Other::builds_too},
+      {"090 built by both", kits::NameIndexKind::supplier_name, Other::builds_too},
+      {"085 built by both", kits::NameIndexKind::supply_group, Other::builds_too},
+      {"084 built by both", kits::NameIndexKind::supplier_directory, Other::builds_too},
       // The pop-ups open the index of their run again at every later search.
-      {"102 searched again while rebuilt", NameIndexKind::supply_name, Other::reopens_its_index},
-      {"090 searched again while rebuilt", NameIndexKind::supplier_name, Other::reopens_its_index},
+      {"102 searched again while rebuilt", kits::NameIndexKind::supply_name, Other::reopens_its_index},
+      {"090 searched again while rebuilt", kits::NameIndexKind::supplier_name, Other::reopens_its_index},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,7 +157,7 @@ TEST(IndexTwoClerks, EachGetsTheWholeSortedIndexRoundAfterRound) {
       Clerk alone(dir.path(), c.kind);
       whole = alone.build_and_read();
     }
-    ASSERT_EQ(whole.size(), c.kind == NameIndexKind::supply_name || c.kind == NameIndexKind::supply_group ? 2997u : 2700u);
+    ASSERT_EQ(whole.size(), c.kind == kits::NameIndexKind::supply_name || c.kind == kits::NameIndexKind::supply_group ? 2997u : 2700u);
 
     OtherCopy other([&](OtherCopy& self) {
       Clerk clerk(dir.path(), c.kind);
@@ -195,7 +195,7 @@ std::vector<std::string> sort_work_files(const fs::path& folder) {
 // it whole, and the next sort leaves no work file of the killed one.
 TEST(IndexTwoClerks, AClerkKilledAtAnyMomentLeavesNoHalfIndexAndNoWorkFileForGood) {
   constexpr int kills = 30;
-  const NameIndexKind kinds[] = {NameIndexKind::supply_name, NameIndexKind::supplier_directory};
+  const kits::NameIndexKind kinds[] = {kits::NameIndexKind::supply_name, kits::NameIndexKind::supplier_directory};
   const char* index_files[] = {"102007.ZOT", "084007.ZOT"};
   std::mt19937 rng(20261226);
   for (int k = 0; k < 2; ++k) {

@@ -1,4 +1,4 @@
-#include "entry/purchasing_files.hpp"
+#include "kits/files/purchasing_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct DriveD {
   TestRig rig;
   std::filesystem::path d = rig.dir.path() / "d";
   common::CommonRoutines program{rig.platform};
-  entry::PurchasingFiles files{program};
+  kits::PurchasingFiles files{program};
   DriveD() {
     std::filesystem::create_directory(d);
     rig.settings.drive_folders['D'] = d.string();

@@ -13,7 +13,7 @@
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/startup_files.hpp"
-#include "entry/purchasing_files.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "tests/support/harness.hpp"
 #include "tools/fixture_builder.hpp"
 
@@ -83,7 +83,7 @@ inline void write_start_files(testing_support::TestRig& rig, const std::string& 
       .supplier_list(supplier_list(suppliers, static_cast<std::int16_t>(suppliers)))
       .inventory({})
       .further_files();
-  if (entry::PurchasingFiles::plain_base_name(kln_entry_1)) data.catalogue({});
+  if (kits::PurchasingFiles::plain_base_name(kln_entry_1)) data.catalogue({});
 }
 
 inline std::set<std::string> folder_listing(const testing_support::TestRig& rig) {

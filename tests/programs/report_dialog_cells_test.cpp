@@ -1,7 +1,7 @@
 // The cells of the report dialogs and their one-digit question: blanks in
 // the colour in force, Enter taking "1", the answer and its word printed
 // back, any other answer refused with "Invalido...", Esc going back.
-#include "reports/report_dialog_cells.hpp"
+#include "kits/printing/report_dialog_cells.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using testing_support::TestRig;
 struct Dialog {
   TestRig rig;
   common::CommonRoutines r{rig.platform};
-  reports::ReportDialogCells cells{r};
+  kits::ReportDialogCells cells{r};
   // Rows 6 and 8 filled with "X" in 1,7, as a shaded screen would stand.
   Dialog() {
     r.set_color(1, 7);
@@ -28,7 +28,7 @@ struct Dialog {
 TEST(ReportDialogCells, EachBlanksItsCellInTheColourInForce) {
   struct Case {
     const char* name;
-    std::function<void(reports::ReportDialogCells&)> blank;
+    std::function<void(kits::ReportDialogCells&)> blank;
     int row, col, width;
   };
   const std::vector<Case> cases = {
@@ -50,11 +50,11 @@ TEST(ReportDialogCells, EachBlanksItsCellInTheColourInForce) {
 TEST(ReportDialogCells, TheQuestionTakesOneOrZeroAndEnterAsOne) {
   struct Case {
     const char* keys;
-    reports::ReportChoice choice;
+    kits::ReportChoice choice;
     const char* shown;  // 6,16 to 6,23 (6,17 as the screen stood)
     int invalid;        // "Invalido..." shown (one bell each)
   };
-  using C = reports::ReportChoice;
+  using C = kits::ReportChoice;
   const std::vector<Case> cases = {
       {"{Enter}", C::one, "1XNOMBRE", 0},
       {"1", C::one, "1XNOMBRE", 0},
@@ -69,8 +69,8 @@ TEST(ReportDialogCells, TheQuestionTakesOneOrZeroAndEnterAsOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     Dialog d;
-    reports::ReportChoice got{};
-    ASSERT_EQ(d.rig.run([&] { got = d.cells.ask_report_choice(reports::order_by_name_question); }, c.keys).kind,
+    kits::ReportChoice got{};
+    ASSERT_EQ(d.rig.run([&] { got = d.cells.ask_report_choice(kits::order_by_name_question); }, c.keys).kind,
               Outcome::Kind::Returned);
     EXPECT_EQ(got, c.choice);
     EXPECT_EQ(d.rig.row(6, 16, 8), c.shown);
@@ -86,7 +86,7 @@ TEST(ReportDialogCells, TheQuestionTakesOneOrZeroAndEnterAsOne) {
 
 TEST(ReportDialogCells, AnInvalidAnswerIsToldOnRow23UntilItsKey) {
   Dialog d;
-  ASSERT_EQ(d.rig.run([&] { d.cells.ask_report_choice(reports::order_by_name_question); }, "9").kind,
+  ASSERT_EQ(d.rig.run([&] { d.cells.ask_report_choice(kits::order_by_name_question); }, "9").kind,
             Outcome::Kind::KeysExhausted);
   EXPECT_EQ(d.rig.row(23, 2, 12), "Invalido... ");
   EXPECT_EQ(d.rig.attr(23, 2), pc::attribute_of(30, 4));
@@ -95,10 +95,10 @@ TEST(ReportDialogCells, AnInvalidAnswerIsToldOnRow23UntilItsKey) {
 // A question without words prints only its answer.
 TEST(ReportDialogCells, AQuestionWithoutWordsPrintsTheAnswerOnly) {
   Dialog d;
-  const reports::ReportQuestion cost{reports::second_question_cell, " Imprime costo actual ? ", "", ""};
-  reports::ReportChoice got{};
+  const kits::ReportQuestion cost{kits::second_question_cell, " Imprime costo actual ? ", "", ""};
+  kits::ReportChoice got{};
   ASSERT_EQ(d.rig.run([&] { got = d.cells.ask_report_choice(cost); }, "0").kind, Outcome::Kind::Returned);
-  EXPECT_EQ(got, reports::ReportChoice::zero);
+  EXPECT_EQ(got, kits::ReportChoice::zero);
   EXPECT_EQ(d.rig.row(8, 15, 5), "X0XXX");
   EXPECT_EQ(d.rig.row(23, 2, 24), " Imprime costo actual ? ");
 }

@@ -3,7 +3,7 @@
 // last line.
 #include <gtest/gtest.h>
 
-#include "entry/purchasing_files.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "entry/request_list_window.hpp"
 #include "tests/programs/tender_fixture.hpp"
 
@@ -15,7 +15,7 @@ using namespace tender_fixture;
 struct LongRequest {
   TenderFixture f;
   common::CommonRoutines r{f.rig.platform};
-  entry::PurchasingFiles files{r};
+  kits::PurchasingFiles files{r};
   LongRequest() {
     std::vector<rec::TenderLineRecord> lines;
     std::vector<rec::SupplyRecord> catalogue;

@@ -1,4 +1,4 @@
-#include "entry/supplier_form.hpp"
+#include "kits/suppliers/supplier_form.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 namespace {
 
-using entry::SupplierCell;
-using entry::SupplierForm;
+using kits::SupplierCell;
+using kits::SupplierForm;
 using supplier_fixture::Outcome;
 
 constexpr std::uint8_t normal = 0x0F;  // 15 on 0
@@ -18,7 +18,7 @@ const std::uint8_t highlight = pc::attribute_of(1, 7);
 struct FormRig {
   supplier_fixture::SupplierRig s;
   common::CommonRoutines routines{s.rig.platform};
-  SupplierForm form{routines, "Datos generales"};
+  kits::SupplierForm form{routines, "Datos generales"};
   testing_support::TestRig& rig = s.rig;
 
   FormRig() { supplier_fixture::SupplierRig::set_shared(routines.shared); }
@@ -94,7 +94,7 @@ TEST(SupplierForm, ShowsARecordAndBlanksItAgain) {
   EXPECT_EQ(rig.row(7, 17, 4), "    ");
   EXPECT_EQ(f.attrs(7, 17, 4), all(number_colour, 4));
   for (int row = 9; row <= 17; ++row) {
-    const int width = SupplierForm::cell_of(static_cast<SupplierCell>(row - 9)).width;
+    const int width = kits::SupplierForm::cell_of(static_cast<kits::SupplierCell>(row - 9)).width;
     EXPECT_EQ(rig.row(row, 17, width), std::string(static_cast<std::size_t>(width), ' ')) << row;
     EXPECT_EQ(f.attrs(row, 17, width), all(normal, width)) << row;
   }
@@ -106,8 +106,8 @@ TEST(SupplierForm, HighlightShowsTheCellsValueInBlueOnWhite) {
   f.run([&] {
     f.form.paint_supplier_screen();
     f.form.show_supplier_record();
-    f.form.highlight_cell(SupplierCell::address_line2);
-    f.form.highlight_cell(SupplierCell::payment_terms);
+    f.form.highlight_cell(kits::SupplierCell::address_line2);
+    f.form.highlight_cell(kits::SupplierCell::payment_terms);
   });
   EXPECT_EQ(f.rig.row(12, 17, 40), "COLONIA 2                               ");
   EXPECT_EQ(f.attrs(12, 17, 40), all(highlight, 40));
@@ -122,12 +122,12 @@ TEST(SupplierForm, HighlightShowsTheCellsValueInBlueOnWhite) {
 TEST(SupplierForm, TypedAddressLineReplacesItsHalf) {
   FormRig f;
   f.form.form_address = std::string(40, 'A') + std::string(40, 'B');
-  f.form.take_typed_text(SupplierCell::address_line1, "CORTA");
+  f.form.take_typed_text(kits::SupplierCell::address_line1, "CORTA");
   EXPECT_EQ(f.form.form_address, "CORTA" + std::string(35, ' ') + std::string(40, 'B'));
   EXPECT_EQ(f.form.form_address_line1, "CORTA");
-  f.form.take_typed_text(SupplierCell::address_line2, "OTRA");
+  f.form.take_typed_text(kits::SupplierCell::address_line2, "OTRA");
   EXPECT_EQ(f.form.form_address, "CORTA" + std::string(35, ' ') + "OTRA" + std::string(36, ' '));
-  EXPECT_EQ(f.form.cell_text(SupplierCell::address_line2), "OTRA" + std::string(36, ' '));
+  EXPECT_EQ(f.form.cell_text(kits::SupplierCell::address_line2), "OTRA" + std::string(36, ' '));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // short name with letters folded, equal names in number order) and the
 // supplier pop-up over it, alone and at the number prompts of KEFUNA and
 // LEXUPA.
-#include "entry/supplier_search.hpp"
+#include "kits/suppliers/supplier_search.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,11 @@ struct Search {
   explicit Search(SupplierRig& s) : s(s) { SupplierRig::set_shared(r.shared); }
   SupplierRig& s;
   common::CommonRoutines r{s.rig.platform};
-  entry::SupplierSearch search{r};
+  kits::SupplierSearch search{r};
 
   // The pop-up over the supplier form, as the programs show it.
   Outcome pop_up(long limit, std::string_view keys) {
-    entry::SupplierForm form{r, "Datos generales"};
+    kits::SupplierForm form{r, "Datos generales"};
     s.rig.run([&] { form.paint_supplier_screen(); });
     before = s.rig.console.screen().cells;
     return s.rig.run([&] { search.start_supplier_search(limit, 9, 17); }, keys);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/records/channels.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "tests/programs/catalogue_fixture.hpp"
 
 namespace {
@@ -42,7 +42,7 @@ TEST(SuppliesCatalogue, CodesCheckedAgainstTheGroupDimensions) {
     run.write_catalogue();
     common::CommonRoutines r{run.rig.platform};
     run.prepare(r);
-    entry::SuppliesCatalogue catalogue{r};
+    kits::SuppliesCatalogue catalogue{r};
     catalogue.open_supplies_file();
     r.entry_error = 7;
     catalogue.code_to_check = c.code;
@@ -82,7 +82,7 @@ TEST(SuppliesCatalogue, ARecordIsFreeWhenItsStatusIs255OrWhenItLiesBeyondTheFile
     run.write_catalogue(c.file_records);
     common::CommonRoutines r{run.rig.platform};
     run.prepare(r);
-    entry::SuppliesCatalogue catalogue{r};
+    kits::SuppliesCatalogue catalogue{r};
     catalogue.open_supplies_file();
     catalogue.code_to_locate = c.code;
     catalogue.find_supply_slot();
@@ -99,7 +99,7 @@ TEST(SuppliesCatalogue, OpensTheCompanysCatalogueOnChannel7AndReportsAnAbsentOne
     run.write_catalogue(0);
     common::CommonRoutines r{run.rig.platform};
     run.prepare(r);
-    entry::SuppliesCatalogue catalogue{r};
+    kits::SuppliesCatalogue catalogue{r};
     catalogue.open_supplies_file();
     const auto info = run.rig.files.info(rec::channel::catalogue);
     ASSERT_TRUE(info.has_value());
@@ -110,7 +110,7 @@ TEST(SuppliesCatalogue, OpensTheCompanysCatalogueOnChannel7AndReportsAnAbsentOne
   CatalogueRun run(dims);
   common::CommonRoutines r{run.rig.platform};
   run.prepare(r);
-  entry::SuppliesCatalogue catalogue{r};
+  kits::SuppliesCatalogue catalogue{r};
   const auto out = run.rig.run([&] { catalogue.open_supplies_file(); });
   EXPECT_EQ(out.kind, testing_support::Outcome::Kind::Fatal);
   EXPECT_EQ(out.message, "No existe el archivo C:INS007.KLN. Llame a TORVAL.");

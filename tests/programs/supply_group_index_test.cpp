@@ -2,13 +2,13 @@
 // slot, sorted by group and subgroup and then by description as raw bytes
 // (equal ones in slot order), built once per run with its notices, and the
 // catalogue too large for its 2-byte slot refused before anything is built.
-#include "reports/supply_group_index.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
 
 #include <gtest/gtest.h>
 
 #include "common/records/channels.hpp"
 #include "common/records/name_index.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "platform/cp437.hpp"
 #include "tests/programs/catalogue_fixture.hpp"
 
@@ -31,8 +31,8 @@ struct GroupIndexRun {
   }
   CatalogueRun& run;
   common::CommonRoutines r{run.rig.platform};
-  entry::SuppliesCatalogue catalogue{r};
-  reports::SupplyGroupIndex group_index{r};
+  kits::SuppliesCatalogue catalogue{r};
+  kits::SupplyGroupIndex group_index{r};
   bool built = false;
 };
 

@@ -7,9 +7,9 @@
 
 #include "common/records/channels.hpp"
 #include "common/records/name_index.hpp"
-#include "entry/name_index.hpp"
-#include "entry/search_popup.hpp"
-#include "entry/supplies_catalogue.hpp"
+#include "kits/catalogue/name_index.hpp"
+#include "kits/catalogue/search_popup.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
 #include "platform/cp437.hpp"
 #include "tests/programs/catalogue_fixture.hpp"
 
@@ -31,9 +31,9 @@ struct Search {
   }
   CatalogueRun& run;
   common::CommonRoutines r{run.rig.platform};
-  entry::SuppliesCatalogue catalogue{r};
-  entry::NameIndex index{r, entry::NameIndexKind::supply_name};
-  entry::SearchPopup popup{r, index, entry::SearchKind::supply};
+  kits::SuppliesCatalogue catalogue{r};
+  kits::NameIndex index{r, kits::NameIndexKind::supply_name};
+  kits::SearchPopup popup{r, index, kits::SearchKind::supply};
 
   Outcome build_and_sort() {
     open_catalogue();

@@ -3,10 +3,10 @@
 // format_folio.
 #include <gtest/gtest.h>
 
-#include "entry/order_header_cells.hpp"
-#include "entry/purchasing_files.hpp"
-#include "entry/tender_control.hpp"
-#include "entry/tender_supplier_box.hpp"
+#include "kits/orders/order_header_cells.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_supplier_box.hpp"
 #include "entry/zepalu.hpp"
 #include "platform/console.hpp"
 #include "platform/errors.hpp"
@@ -25,7 +25,7 @@ struct Routines {
     files.open_purchasing_files();
   }
   common::CommonRoutines r;
-  entry::PurchasingFiles files;
+  kits::PurchasingFiles files;
 };
 
 TEST(TenderControl, StoredCountIsClampedAndPositionsAboveFiveAreNeverInTheTender) {
@@ -48,7 +48,7 @@ TEST(TenderControl, StoredCountIsClampedAndPositionsAboveFiveAreNeverInTheTender
     stored.set(stored.tender_supplier_count, c.stored);
     f.write_control(stored);
     Routines routines(f);
-    entry::TenderControl control(routines.r);
+    kits::TenderControl control(routines.r);
     control.read_tender_control();
     EXPECT_EQ(control.supplier_count, c.count) << c.stored;
     for (double p : c.in) EXPECT_TRUE(control.in_tender(p)) << c.stored << " position " << p;
@@ -56,15 +56,15 @@ TEST(TenderControl, StoredCountIsClampedAndPositionsAboveFiveAreNeverInTheTender
     // The reader clamps; the record keeps what the file holds.
     EXPECT_EQ(control.record.get(control.record.tender_supplier_count), c.stored);
   }
-  EXPECT_FALSE(entry::TenderControl::position_in(6, 9));
-  EXPECT_TRUE(entry::TenderControl::position_in(2, 2));
-  EXPECT_FALSE(entry::TenderControl::position_in(3, 2));
+  EXPECT_FALSE(kits::TenderControl::position_in(6, 9));
+  EXPECT_TRUE(kits::TenderControl::position_in(2, 2));
+  EXPECT_FALSE(kits::TenderControl::position_in(3, 2));
 }
 
 TEST(TenderControl, UpdateReadsTheRecordAfreshSoAnotherWriterIsNotUndone) {
   TenderFixture f;
   Routines routines(f);
-  entry::TenderControl control(routines.r);
+  kits::TenderControl control(routines.r);
   control.read_tender_control();
   // Another clerk registers folios meanwhile.
   auto by_other = stored_control();
@@ -102,7 +102,7 @@ TEST(TenderSupplierBox, ListsAllFivePositionsAsTheFilesHoldThem) {
   c.set(c.tender_supplier_count, 2);  // the box lists every position anyway
   f.write_control(c);
   Routines routines(f);
-  entry::TenderSupplierBox box(routines.r);
+  kits::TenderSupplierBox box(routines.r);
   routines.r.set_color(2, 3);
   routines.r.print_at(15, 45, "UNDER THE BOX");
   const auto before = f.rig.console.screen().cells;
@@ -133,7 +133,7 @@ TEST(TenderSupplierBox, ListsAllFivePositionsAsTheFilesHoldThem) {
 TEST(TenderSupplierBox, StandaloneLayoutWithNoFileShowsEveryPositionEmpty) {
   TestRig rig;
   common::CommonRoutines r(rig.platform);
-  entry::TenderSupplierBox box(r, entry::TenderSupplierBox::Layout::Standalone);
+  kits::TenderSupplierBox box(r, kits::TenderSupplierBox::Layout::Standalone);
   box.draw_standalone_box();
   EXPECT_EQ(rig.row(6, 40, 39), "┌─────────────────────────────────────┐");
   for (int p = 1; p <= 5; ++p)
@@ -146,7 +146,7 @@ TEST(TenderSupplierBox, StandaloneLayoutWithNoFileShowsEveryPositionEmpty) {
 }
 
 TEST(OrderHeaderCells, EachRoutinePaintsItsCellAndEndsInBrightOnBlack) {
-  using Cells = entry::OrderHeaderCells;
+  using Cells = kits::OrderHeaderCells;
   struct Case {
     const char* name;
     void (Cells::*routine)();
@@ -199,7 +199,7 @@ TEST(OrderHeaderCells, QuotationHeaderCellsBlankThePositionAndTheFiveHeaderCells
   TestRig rig;
   common::CommonRoutines r(rig.platform);
   for (int row = 1; row <= 25; ++row) r.print_at(row, 1, std::string(80, 'x'));
-  entry::OrderHeaderCells cells(r);
+  kits::OrderHeaderCells cells(r);
   cells.blank_quotation_header_cells();
   std::string shades62;
   for (int i = 0; i < 62; ++i) shades62 += "░";
@@ -219,7 +219,7 @@ TEST(FormatFolio, SixDigitsWithLeadingZerosAndTheFirstSixOfLongerOnes) {
       {10000, "010000"},  {123456, "123456"},  {1234567, "123456"}, {12345678, "123456"},
       {999999, "999999"},
   };
-  for (const auto& [folio, text] : cases) EXPECT_EQ(entry::format_folio(folio), text) << folio;
+  for (const auto& [folio, text] : cases) EXPECT_EQ(kits::format_folio(folio), text) << folio;
 }
 
 }  // namespace

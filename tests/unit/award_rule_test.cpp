@@ -1,7 +1,7 @@
 // The award rule over a small tender: each case is one supply slot with its
 // quantity, its five stored prices and its last cost; the award state and
 // what the supply adds to the all-quotation totals are checked whole.
-#include "queries/award_rule.hpp"
+#include "kits/tender/award_rule.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-using queries::AwardRule;
+using kits::AwardRule;
 using Prices = std::array<double, 5>;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -72,7 +72,7 @@ struct TenderFiles {
   }
 };
 
-void mark(AwardRule& award) {
+void mark(kits::AwardRule& award) {
   award.position_price = {0, kept, kept, kept, kept, kept};
   award.best_price = kept;
   award.best_position = 9;
@@ -80,7 +80,7 @@ void mark(AwardRule& award) {
   award.all_quotation_totals = {};
 }
 
-Prices cells_of(const queries::PositionValues& v) { return {v[1], v[2], v[3], v[4], v[5]}; }
+Prices cells_of(const kits::PositionValues& v) { return {v[1], v[2], v[3], v[4], v[5]}; }
 
 TEST(AwardRule, PickLowestQuoteTable) {
   struct Case {
@@ -131,7 +131,7 @@ TEST(AwardRule, PickLowestQuoteTable) {
   std::vector<TenderFiles::Slot> slots;
   for (const auto& c : cases) slots.push_back(c.slot);
   TenderFiles files{slots};
-  AwardRule award{files.r};
+  kits::AwardRule award{files.r};
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto& c = cases[i];
     SCOPED_TRACE(c.name);
@@ -172,11 +172,11 @@ TEST(AwardRule, PickLowestTotalTable) {
   };
   testing_support::TestRig rig;
   common::CommonRoutines r{rig.platform};
-  AwardRule award{r};
+  kits::AwardRule award{r};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     award.tender_supplier_count = c.count;
-    const queries::PositionValues totals{0, c.totals[0], c.totals[1], c.totals[2], c.totals[3], c.totals[4]};
+    const kits::PositionValues totals{0, c.totals[0], c.totals[1], c.totals[2], c.totals[3], c.totals[4]};
     const auto lowest = award.pick_lowest_total(totals);
     EXPECT_EQ(lowest.position, c.position);
     EXPECT_EQ(lowest.total, c.total);
@@ -192,7 +192,7 @@ TEST(AwardRule, OrderWalkPassesOverFreeSupplies) {
       {0, {3, 2, 0, 0, 0}, 1, false},  // in use, not requested
       {4, {3, 2, 0, 0, 0}, 1, false},  // in use, requested
   }};
-  AwardRule award{files.r};
+  kits::AwardRule award{files.r};
   award.tender_supplier_count = 2;
 
   award.supply_slot = 1;
@@ -226,7 +226,7 @@ TEST(AwardRule, WalkAddsEveryRequestedSupplyToTheTotals) {
       {1, {0, 0, 0, 9, 9}, 0},        // no winner: still goes in
       {3, {0.5, 2, 999999.99, 9, 9}, 0},
   }};
-  AwardRule award{files.r};
+  kits::AwardRule award{files.r};
   award.tender_supplier_count = 3;
   award.all_quotation_totals = {0, 50, 50, 50, 50, 50};
   award.clear_award_values();
@@ -247,7 +247,7 @@ TEST(AwardRule, WalkAddsEveryRequestedSupplyToTheTotals) {
 // past the arrays is read.
 TEST(AwardRule, CountAboveFivePositionsIsRefused) {
   TenderFiles files{{{1, {1, 2, 3, 4, 5}, 0}}};
-  AwardRule award{files.r};
+  kits::AwardRule award{files.r};
   award.tender_supplier_count = 7;
   award.supply_slot = 1;
   EXPECT_THROW(award.pick_lowest_quote(), std::out_of_range);

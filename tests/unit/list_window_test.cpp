@@ -1,7 +1,7 @@
 // The query list window on the headless console: a small list program
 // composed of the window, with lines that fill column 80 (and some that do
 // not), paged, scrolled, cancelled and ended.
-#include "queries/list_window.hpp"
+#include "kits/lists/list_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ std::string label(int k) {
 // Line k: "│", its label, blanks and "│" at column 80; a short line (no
 // bars, 20 columns) where asked.
 struct FakeList {
-  explicit FakeList(TestRig& rig, const queries::EndOfList& end = queries::query_end_of_list)
+  explicit FakeList(TestRig& rig, const kits::EndOfList& end = kits::query_end_of_list)
       : r(rig.platform), list(r, end) {}
   common::CommonRoutines r;
-  queries::ListWindow list;
+  kits::ListWindow list;
   std::vector<int> waited_before;
   int written = 0;
   bool short_even_lines = false;
@@ -188,7 +188,7 @@ TEST(ListWindow, CatalogueEndOfList) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestRig rig;
-    FakeList fake{rig, queries::catalogue_end_of_list};
+    FakeList fake{rig, kits::catalogue_end_of_list};
     EXPECT_EQ(rig.run([&] { fake.run(2); }, c.keys).kind, c.ends);
     EXPECT_EQ(rig.row(23, 2, static_cast<int>(c.row_23.size())), c.row_23);
     EXPECT_EQ(rig.keys.bells(), c.bells);

@@ -2,7 +2,7 @@
 // heading, pages of 51 counted lines, the forced page, the fill, and the
 // print job around them. Printed bytes are compared whole with the golden
 // files; the page arithmetic is also checked on its own.
-#include "reports/page_control.hpp"
+#include "kits/printing/page_control.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 #include "common/routines.hpp"
-#include "reports/iva.hpp"
-#include "reports/print_job.hpp"
+#include "kits/printing/iva.hpp"
+#include "kits/printing/print_job.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/harness.hpp"
 
@@ -28,17 +28,17 @@ namespace mode = common::print_mode;
 const std::vector<std::string> small_box = {"╒═══════╤═══════╕"_cp, "│ LINEA │ HOJA  │"_cp, "└───────┴───────┘"_cp};
 
 struct FakeReport {
-  explicit FakeReport(TestRig& rig, const reports::HeadingStyle& style = reports::heading::tender_result)
+  explicit FakeReport(TestRig& rig, const kits::HeadingStyle& style = kits::heading::tender_result)
       : r(rig.platform), pages(r), job(r) {
     r.shared.company_name = "COMERCIALIZADORA DEMO SA";
     r.shared.header_day = "05";
     r.shared.header_month = "Ene";
     r.shared.header_year = "1996";
-    pages.heading = {style, reports::tender_number_tail("T00042"), small_box};
+    pages.heading = {style, kits::tender_number_tail("T00042"), small_box};
   }
   common::CommonRoutines r;
-  reports::PageControl pages;
-  reports::PrintJob job;
+  kits::PageControl pages;
+  kits::PrintJob job;
   common::PrintLine line{r};
   std::function<void(int)> before_line;  // what happens before detail line k
 
@@ -149,7 +149,7 @@ TEST(PageControl, BlockThatDoesNotFitStartsANewPage) {
 // less.
 TEST(PageControl, DirectoryBlockFitsOneLineLess) {
   TestRig rig;
-  FakeReport report{rig, reports::heading::supplier_directory};
+  FakeReport report{rig, kits::heading::supplier_directory};
   report.pages.start_report_run();
   report.pages.advance_report_line();
   report.pages.report_line = 49;
@@ -190,9 +190,9 @@ TEST(PageControl, RunWithoutCountedLineSendsNothing) {
 TEST(PageControl, HeadingColumns) {
   struct Case {
     const char* name;
-    reports::HeadingStyle style;
+    kits::HeadingStyle style;
     std::string company;
-    reports::HeadingTail tail;
+    kits::HeadingTail tail;
     int page;
     const char* golden;
     // Byte offsets within their lines, from the print column and the code bytes before it.
@@ -202,15 +202,15 @@ TEST(PageControl, HeadingColumns) {
   };
   const std::vector<Case> cases = {
       // A 30-character name centred in 77: column 24.
-      {"tender result, 30 characters of company name", reports::heading::tender_result,
+      {"tender result, 30 characters of company name", kits::heading::tender_result,
        "DISTRIBUIDORA DE ABARROTES SUR",
-       reports::tender_number_tail("T00042"), 7, "heading_tender_result.prn", 68, 3 + 8, 3 + 22},
+       kits::tender_number_tail("T00042"), 7, "heading_tender_result.prn", 68, 3 + 8, 3 + 22},
       // 29 characters: column 25.
-      {"quotation by supplier, 29 characters", reports::heading::supplier_quotation,
+      {"quotation by supplier, 29 characters", kits::heading::supplier_quotation,
        "DISTRIBUIDORA DE ABARROTES SU",
-       reports::supplier_tail("T00042", 12, "FERRETERIA LA PALMA"), 12, "heading_supplier_quotation.prn", 68, 3 + 7, 3 + 23},
+       kits::supplier_tail("T00042", 12, "FERRETERIA LA PALMA"), 12, "heading_supplier_quotation.prn", 68, 3 + 7, 3 + 23},
       // 76 wide: INT((76 - 30) / 2) + 1 = 24; "HOJA:" at 68.
-      {"supplier directory, 76 wide", reports::heading::supplier_directory, "DISTRIBUIDORA DE ABARROTES SUR", {},
+      {"supplier directory, 76 wide", kits::heading::supplier_directory, "DISTRIBUIDORA DE ABARROTES SUR", {},
        123, "heading_supplier_directory.prn", 67, 3 + 12, 3 + 22},
   };
   for (const auto& c : cases) {
@@ -241,7 +241,7 @@ TEST(PageControl, SupplierDirectoryFillsToTheSameSheet) {
   for (const auto& c : std::vector<Case>{{10, {66}}, {60, {61, 66}}}) {
     SCOPED_TRACE(c.lines);
     TestRig rig;
-    FakeReport report{rig, reports::heading::supplier_directory};
+    FakeReport report{rig, kits::heading::supplier_directory};
     report.pages.heading.tail.clear();
     report.print_run(c.lines);
     EXPECT_EQ(page_lengths(lines_of(rig.printer.bytes())), c.page_lengths);
@@ -366,7 +366,7 @@ TEST(Iva, RateConvertedExactlyAndRoundedOncePerOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rate);
     double sum = 0;
-    for (double t : c.line_totals) sum += reports::iva_of_line(c.rate, t);
+    for (double t : c.line_totals) sum += kits::iva_of_line(c.rate, t);
     EXPECT_EQ(r.to_cents(sum), c.rounded);
   }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/print_job.hpp"
+#include "kits/printing/print_job.hpp"
 #include "tests/support/harness.hpp"
 
 namespace {
@@ -97,7 +97,7 @@ TEST(Progress, EachFigureIsTheShareOfItsOwnStep) {
 TEST(Progress, APrintJobFigureWipedComesBackAtTheNextStep) {
   TestRig rig;
   common::CommonRoutines r{rig.platform};
-  reports::PrintJob job{r};
+  kits::PrintJob job{r};
   job.show_print_progress(1, 100000);
   EXPECT_EQ(rig.row(23, 70, 7), "  0.00%");
   EXPECT_EQ(rig.attr(23, 70), pc::attribute_of(14, 4));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/records/purchasing.hpp"
-#include "entry/purchasing_files.hpp"
+#include "kits/files/purchasing_files.hpp"
 
 namespace {
 
@@ -112,19 +112,19 @@ TEST(PurchasingRecords, PerPositionElementsLieAtTheirOffsets) {
 }
 
 TEST(PurchasingFileNames, NamesFromTheBaseName) {
-  using entry::PurchasingFiles;
+  using kits::PurchasingFiles;
   const std::string base = "C:EMP007.ZOT";
   struct Case {
     std::string got, want;
   };
   const std::vector<Case> cases = {
-      {PurchasingFiles::zot_file_name(base, "AOC"), "C:AOC007.ZOT"},
-      {PurchasingFiles::zot_file_name(base, "TOC"), "C:TOC007.ZOT"},
-      {PurchasingFiles::zot_file_name(base, "GTE"), "C:GTE007.ZOT"},
-      {PurchasingFiles::supplies_file_name(base), "C:INS007.KLN"},
-      {PurchasingFiles::index_file_name(base, "102"), "C:102007.ZOT"},
-      {PurchasingFiles::index_file_name(base, "090"), "C:090007.ZOT"},
-      {PurchasingFiles::index_file_name("D:INS123.K  ", "084"), "D:084123.K"},
+      {kits::PurchasingFiles::zot_file_name(base, "AOC"), "C:AOC007.ZOT"},
+      {kits::PurchasingFiles::zot_file_name(base, "TOC"), "C:TOC007.ZOT"},
+      {kits::PurchasingFiles::zot_file_name(base, "GTE"), "C:GTE007.ZOT"},
+      {kits::PurchasingFiles::supplies_file_name(base), "C:INS007.KLN"},
+      {kits::PurchasingFiles::index_file_name(base, "102"), "C:102007.ZOT"},
+      {kits::PurchasingFiles::index_file_name(base, "090"), "C:090007.ZOT"},
+      {kits::PurchasingFiles::index_file_name("D:INS123.K  ", "084"), "D:084123.K"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
@@ -155,7 +155,7 @@ TEST(PurchasingFileNames, OnlyADriveAndAPlainNameAreAccepted) {
       {"C:EMP", false},                // no company code
       {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(entry::PurchasingFiles::plain_base_name(c.base), c.plain) << c.base;
+  for (const auto& c : cases) EXPECT_EQ(kits::PurchasingFiles::plain_base_name(c.base), c.plain) << c.base;
 }
 
 }  // namespace

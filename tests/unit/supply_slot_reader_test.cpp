@@ -2,7 +2,7 @@
 // subgroup read them in blocks and must give, slot by slot, exactly what one
 // read per record gives (past the end of a file too), and a new walk must
 // see what another clerk wrote since the last one.
-#include "queries/supply_slot_reader.hpp"
+#include "kits/catalogue/supply_slot_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using queries::SupplySlotReader;
+using kits::SupplySlotReader;
 
 // 300 tender lines (more than two blocks), a catalogue of 310 records and an
 // inventory of 290 (shorter than the tender: its last slots read as zeros).
@@ -95,7 +95,7 @@ TEST(SupplySlotReader, AWalkInBlocksReadsWhatOneReadPerRecordReads) {
   };
   for (const auto& c : cases) {
     SlotFiles f;
-    SupplySlotReader walk{f.r}, single{f.r};
+    kits::SupplySlotReader walk{f.r}, single{f.r};
     std::vector<long> slots = c.slots;
     if (slots.empty())
       for (long s = 1; s <= c.walk_last; ++s) slots.push_back(s);
@@ -124,7 +124,7 @@ TEST(SupplySlotReader, AWalkInBlocksReadsWhatOneReadPerRecordReads) {
 
 TEST(SupplySlotReader, EveryWalkReadsTheFilesAfresh) {
   SlotFiles f;
-  SupplySlotReader reader{f.r};
+  kits::SupplySlotReader reader{f.r};
   reader.start_slot_walk(SlotFiles::lines);
   reader.read_tender_line(1);
   reader.read_tender_line(2);

@@ -1,0 +1,111 @@
+#include "kits/orders/registered_orders.hpp"
+
+#include <algorithm>
+
+#include "common/records/sibling.hpp"
+#include "kits/orders/order_header_cells.hpp"
+
+namespace kits {
+
+namespace {
+constexpr long block_records = 512;
+// Not a number is outside every guard.
+bool within(double value, double limit) { return value >= -limit && value <= limit; }
+}  // namespace
+
+const RegisteredOrders::Table& RegisteredOrders::table_of(OrderReader reader) {
+  static const Table order_list{9999, 9999999.99, 999999999.99, false};
+  static const Table order_query{999, 0, 99999999.99, true};
+  return reader == OrderReader::order_list ? order_list : order_query;
+}
+
+RegisteredOrders::RegisteredOrders(common::CommonRoutines& routines, OrderReader reader)
+    : r_(routines), table_(table_of(reader)), suppliers_(routines) {}
+
+void RegisteredOrders::read_walk_limits() {
+  rec::TenderControlRecord control;
+  r_.get_record(rec::channel::tender_control, 1, control);
+  last_folio = control.get(control.last_folio);
+  highest_supplier = suppliers_.read_highest_supplier(static_cast<long>(r_.shared.company_record_number));
+}
+
+long RegisteredOrders::folio_bound() {
+  records_ = r_.records_in_file(rec::channel::orders);
+  block_first_ = 0;
+  names_.clear();
+  named_.assign(static_cast<std::size_t>(std::max(highest_supplier, 0)) + 1, false);
+  const double last = last_folio > 0 ? static_cast<double>(last_folio) : 0;
+  return static_cast<long>(std::min(last, static_cast<double>(records_)));
+}
+
+const rec::PurchaseOrderRecord& RegisteredOrders::record_at(long folio) {
+  if (block_first_ == 0 || folio < block_first_ || folio >= block_first_ + static_cast<long>(block_.size())) {
+    block_first_ = folio;
+    block_.resize(static_cast<std::size_t>(std::clamp(records_ - folio + 1, 1L, block_records)));
+    r_.get_records(rec::channel::orders, folio, block_);
+  }
+  return block_[static_cast<std::size_t>(folio - block_first_)];
+}
+
+// A free number's name is 40 blanks.
+const std::string& RegisteredOrders::supplier_name(int number) {
+  constexpr long names_a_block = 64;
+  constexpr std::size_t width = rec::SupplierRecord::name.length;
+  if (!named_.at(static_cast<std::size_t>(number))) {
+    const long first = (number - 1) / names_a_block * names_a_block + 1;
+    const auto count = static_cast<std::size_t>(std::min<long>(names_a_block, highest_supplier - first + 1));
+    std::vector<rec::SupplierStatusRecord> list(count);
+    std::vector<rec::SupplierRecord> data(count);
+    r_.get_records(rec::channel::supplier_list, first, list);
+    r_.get_records(rec::channel::suppliers, first, data);
+    if (names_.size() < static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width)
+      names_.resize(static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width, ' ');
+    for (std::size_t k = 0; k < count; ++k) {
+      const bool free = list[k].get(list[k].status) == rec::SupplierStatusRecord::free_status;
+      std::string name = free ? std::string(width, ' ') : data[k].get(data[k].name);
+      name.resize(width, ' ');
+      names_.replace((static_cast<std::size_t>(first - 1) + k) * width, width, name);
+      named_[static_cast<std::size_t>(first) + k] = true;
+    }
+  }
+  name_.assign(names_, static_cast<std::size_t>(number - 1) * width, width);
+  return name_;
+}
+
+bool RegisteredOrders::read_order(long folio) {
+  const rec::PurchaseOrderRecord& o = record_at(folio);
+  if (o.get(o.status) == 255) return false;
+  const Table& t = table_;
+  // Into the same values every time: a walk over a hundred thousand orders
+  // allocates nothing per order.
+  OrderValues& v = order;
+  v.folio_text = kits::format_folio(static_cast<double>(folio));
+  v.tender_number = o.get(o.tender_number);
+  v.tender_date = o.get(o.tender_date);
+  v.quotation_number = o.get(o.quotation_number);
+  v.delivery_date = o.get(o.delivery_date);
+  const std::uint8_t code = o.bytes[rec::PurchaseOrderRecord::confirmation.offset];
+  v.confirmation_letter.assign(1, code == '1' ? 'T' : code == '2' ? 'P' : 'O');
+  v.payment_days = o.get(o.payment_days);
+  if (!within(v.payment_days, t.payment_days_limit)) v.payment_days = 0;
+  v.supplier_number = o.get(o.supplier_number);
+  if (v.supplier_number < 1 || v.supplier_number > highest_supplier) {
+    v.supplier_number = 0;
+    v.supplier_name.assign(40, ' ');
+  } else {
+    v.supplier_name = supplier_name(v.supplier_number);
+  }
+  const double subtotal = o.get(o.subtotal), iva = o.get(o.iva_amount);
+  if (t.amount_limit > 0) {
+    v.subtotal = within(subtotal, t.amount_limit) ? r_.to_cents(subtotal) : 0;
+    v.iva = within(iva, t.amount_limit) ? r_.to_cents(iva) : 0;
+  } else {
+    v.subtotal = subtotal;
+    v.iva = iva;
+  }
+  const double total = t.total_of_stored_amounts ? subtotal + iva : v.subtotal + v.iva;
+  v.total = within(total, t.total_limit) ? r_.to_cents(total) : 0;
+  return true;
+}
+
+}  // namespace kits

@@ -1,0 +1,58 @@
+// The pop-up box "PROVEEDORES EN CONCURSO": the five tender positions with
+// the supplier at each, as the data files hold them at the moment it is
+// shown. Programs that ask for a tender position or a tender supplier show
+// it just before the input and hide it right after, before they examine the
+// answer. The stand-alone build (ZEPALU) draws the box's other layout with
+// no file behind it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/records/purchasing.hpp"
+#include "common/routines.hpp"
+
+namespace kits {
+
+class TenderSupplierBox {
+ public:
+  enum class Layout { Standard, Standalone };
+
+  explicit TenderSupplierBox(common::CommonRoutines& routines, Layout layout = Layout::Standard);
+
+  // Saves the whole screen into the program's screen buffer, reads record 1
+  // of the company file and of the tender control file, and draws the box
+  // over rows 12 to 20, columns 40 to 78. Writes nothing.
+  void show_tender_supplier_box();
+  // Restores the screen saved by show_tender_supplier_box.
+  void hide_tender_supplier_box();
+
+  // The stand-alone layout with nothing read: every position empty.
+  void draw_standalone_box();
+
+  // What a position shows: the supplier number, or 0 with a blank name
+  // when the number is outside 1..highest_supplier or free in the
+  // supplier list; else the first 30 characters of its name.
+  struct Entry {
+    int number = 0;
+    std::string name = std::string(30, ' ');
+  };
+  Entry entry_of(int supplier_number, int highest_supplier);
+
+ private:
+  struct Table {
+    int top_row;
+    bool titled;  // a title line and a separator line under the top border
+    std::string_view position_mask;
+    bool row_colours;  // the position, number and name in their own colours
+  };
+  static const Table& table_of(Layout layout);
+
+  void draw(const std::array<std::int16_t, rec::tender_positions>& suppliers, int highest_supplier);
+
+  common::CommonRoutines& r_;
+  const Table& table_;
+  int no_retrace_flag_ = 0;
+};
+
+}  // namespace kits
