@@ -61,7 +61,7 @@ void PurchaseOrders::print_purchase_orders() {
   }
   r_.notice_printing();
   // A registered order goes to the printer line by line, so a job stopped
-  // part way leaves on paper exactly the orders the file holds; a test print
+  // part way leaves on paper the orders the file holds; a test print
   // registers nothing and goes a block at a time, as the reports do.
   if (dialog_.register_folios != "1") job.print_in_blocks();
 
