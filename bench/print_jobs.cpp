@@ -56,6 +56,7 @@
 #include "reports/fuxelo.hpp"
 #include "reports/hulike.hpp"
 #include "reports/kivole.hpp"
+#include "reports/mutaxe.hpp"
 #include "reports/nebazu.hpp"
 #include "reports/peliva.hpp"
 #include "reports/tibogu.hpp"
@@ -210,6 +211,7 @@ std::vector<Job> jobs() {
       {"FUXELO catalogue, by number", "fuxelo", make<reports::Fuxelo>(), "0\r\r\r", {catalogue}, 70},
       {"PELIVA tender result, by number", "peliva", make<reports::Peliva>(), "0", {lines}, 70},
       {"KIVOLE orders, test print", "kivole", make<reports::Kivole>(), "\r00\r\r", {lines}, 68},
+      {"MUTAXE form orders, test print", "mutaxe", make<reports::Mutaxe>(), "\r00\r\r", {lines}, 68},
       {"TIBOGU comparison, by number", "tibogu", make<reports::Tibogu>(), "0", {lines}, 70},
       {"NEBAZU requested, by number", "nebazu", make<reports::Nebazu>(), "01", {lines}, 70},
       {"ZUNEKA by supplier, position 1", "zuneka", make<reports::Zuneka>(), "10", {lines}, 68},
@@ -444,8 +446,8 @@ int main(int argc, char** argv) {
     else bin_arg = argv[i];
   }
   const fs::path bin = bin_arg ? *bin_arg : system_pty::bin_folder(1, argv);
-  if (!system_pty::programs_built(bin, {"fuxelo", "peliva", "kivole", "tibogu", "nebazu", "zuneka", "wimalu", "vopeku",
-                                        "hulike", "qulave"}))
+  if (!system_pty::programs_built(bin, {"fuxelo", "peliva", "kivole", "mutaxe", "tibogu", "nebazu", "zuneka", "wimalu",
+                                        "vopeku", "hulike", "qulave"}))
     return 0;
   const fs::path ref = bin.parent_path() / "bench" / "reference_walk";
   if (!fs::exists(ref)) {

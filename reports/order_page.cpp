@@ -85,16 +85,26 @@ void OrderPage::pad_order_page() { blank_lines(page_lines - table_.heading_lines
 // ---- The order ----
 
 void OrderPage::print_order(const Order& order, const std::string& folio_text) {
+  start_order(folio_text);
+  for (const OrderItem& item : order.items) print_item(item);
+  close_order(order);
+}
+
+void OrderPage::start_order(const std::string& folio_text) {
   folio_text_ = folio_text;
   order_started_ = false;
-  for (const OrderItem& item : order.items) {
-    check_order_page();
-    print_supply_line(item);
-  }
+}
+
+void OrderPage::print_item(const OrderItem& item) {
+  check_order_page();
+  print_supply_line(item);
+}
+
+void OrderPage::close_order(const OrderSums& sums) {
   if (form_ == OrderForm::plain_paper)
-    print_closing_block(order);
+    print_closing_block(sums);
   else
-    print_form_closing_block(order);
+    print_form_closing_block(sums);
 }
 
 // Before each supply line: the heading at the order's first, and a full
@@ -192,7 +202,7 @@ void OrderPage::print_overflow_block() {
   pad_order_page();
 }
 
-void OrderPage::print_closing_block(const Order& order) {
+void OrderPage::print_closing_block(const OrderSums& order) {
   blank_lines(item_lines - page_item_count);
   blank_lines(1);
   line_.text_at(54, common::format_mask("SUBTOTAL: ##,###,###.##", order.subtotal)).mode(mode::normal);
@@ -288,7 +298,7 @@ void OrderPage::print_form_overflow_block() {
   pad_order_page();
 }
 
-void OrderPage::print_form_closing_block(const Order& order) {
+void OrderPage::print_form_closing_block(const OrderSums& order) {
   blank_lines(item_lines - page_item_count);
   blank_lines(2);
   line_.whole_number_at(61, "###,###.##", order.subtotal);

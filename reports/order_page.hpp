@@ -13,7 +13,10 @@
 //
 //   reports::OrderPage page{routines, dialog, reports::OrderForm::plain_paper};
 //   page.load_company_block();                         // once per print job
-//   page.print_order(order, folios.folio_text);        // one order
+//   page.print_order(order, folios.folio_text);        // one order, or line by line:
+//   page.start_order(folios.folio_text);
+//   for (...) page.print_item(item);
+//   page.close_order(sums);
 #pragma once
 #include <string>
 #include <vector>
@@ -34,13 +37,17 @@ struct OrderItem {
   double line_total = 0;
 };
 
-// One order: its supplies and its sums (the IVA summed unrounded and
-// rounded once, the total rounded).
-struct Order {
-  std::vector<OrderItem> items;
+// The sums of an order: the line totals summed, the IVA summed unrounded
+// and rounded once, the total rounded.
+struct OrderSums {
   double subtotal = 0;
   double iva = 0;
   double total = 0;
+};
+
+// One order whole: its supplies and its sums.
+struct Order : OrderSums {
+  std::vector<OrderItem> items;
 };
 
 class OrderPage {
@@ -63,6 +70,12 @@ class OrderPage {
   // The order's pages, with the supplier and quotation values of the
   // dialog as they stand and the folio given.
   void print_order(const Order& order, const std::string& folio_text);
+  // The same a supply at a time, so that an order of any size needs none
+  // of its supplies held: the heading goes out with the first supply, and
+  // the sums with the closing block.
+  void start_order(const std::string& folio_text);
+  void print_item(const OrderItem& item);
+  void close_order(const OrderSums& sums);
 
   // The five lines of the company or supplier block of plain paper.
   static std::string block_line(const rec::SupplierRecord& s, int line);
@@ -86,8 +99,8 @@ class OrderPage {
   void print_form_heading();
   void print_overflow_block();
   void print_form_overflow_block();
-  void print_closing_block(const Order& order);
-  void print_form_closing_block(const Order& order);
+  void print_closing_block(const OrderSums& order);
+  void print_form_closing_block(const OrderSums& order);
   void print_message_lines();
   void print_invoice_lines();
   void print_signature_lines();

@@ -1,5 +1,7 @@
 #include "reports/purchase_orders.hpp"
 
+#include <algorithm>
+
 #include "common/records/sibling.hpp"
 #include "kits/printing/iva.hpp"
 
@@ -9,14 +11,41 @@ PurchaseOrders::PurchaseOrders(common::CommonRoutines& routines, OrderDialog& di
     : award(routines), page(routines, dialog, form), job(routines), group_index(routines), r_(routines),
       dialog_(dialog), suppliers_(routines) {}
 
+namespace {
+// An entry of the award: the winner in the low bits, the IVA class above.
+constexpr std::uint8_t winner_bits = 0x07;
+constexpr int iva_class_shift = 3;
+}  // namespace
+
 // Type 0 or 1 (and a code that is no digit) the first rate, 2 and 3 the
-// others, any other value no IVA.
-float PurchaseOrders::iva_rate_of(std::string_view iva_type) const {
+// others, any other value no IVA (class 0).
+int PurchaseOrders::iva_class_of(std::string_view iva_type) const {
   const double type = common::numeric_value(iva_type);
-  if (type == 0 || type == 1) return dialog_.iva_rate_1;
-  if (type == 2) return dialog_.iva_rate_2;
-  if (type == 3) return dialog_.iva_rate_3;
+  if (type == 0 || type == 1) return 1;
+  if (type == 2) return 2;
+  if (type == 3) return 3;
   return 0;
+}
+
+float PurchaseOrders::rate_of_class(int iva_class) const {
+  switch (iva_class) {
+    case 1: return dialog_.iva_rate_1;
+    case 2: return dialog_.iva_rate_2;
+    case 3: return dialog_.iva_rate_3;
+    default: return 0;
+  }
+}
+
+double PurchaseOrders::line_total_of(double quantity, double price) { return r_.to_cents(quantity * price); }
+
+void PurchaseOrders::add_line(OrderSums& sums, double line_total, int iva_class) const {
+  sums.subtotal += line_total;
+  sums.iva += kits::iva_of_line(rate_of_class(iva_class), line_total);
+}
+
+void PurchaseOrders::close_sums(OrderSums& sums) {
+  sums.iva = r_.to_cents(sums.iva);
+  sums.total = r_.to_cents(sums.subtotal + sums.iva);
 }
 
 void PurchaseOrders::print_purchase_orders() {
@@ -44,6 +73,7 @@ void PurchaseOrders::print_purchase_orders() {
   highest_supplier = company.get(company.max_supplier_number);
   award.tender_supplier_count = position_count;
   award.clear_award_values();
+  award_supplies();
 
   const int first = dialog_.all_positions == 1 ? 1 : dialog_.selected_position;
   const int last = dialog_.all_positions == 1 ? position_count : dialog_.selected_position;
@@ -52,23 +82,97 @@ void PurchaseOrders::print_purchase_orders() {
   job.end_print_job();
 }
 
+// One walk over the supplies for the whole job: the inventory record, the
+// largest of a supply's records, is read once however many orders print,
+// and no order needs its supplies held to know its sums before it prints.
+void PurchaseOrders::award_supplies() {
+  const long first = dialog_.loop_first;
+  awards_.assign(static_cast<std::size_t>(std::max(dialog_.loop_last - first + 1, 0L)), 0);
+  awarded_sums = {};
+  start_walk();
+  for (long n = first; n <= dialog_.loop_last; ++n) {
+    award.supply_slot = slot_of_entry(n);
+    if (!award.pick_lowest_quote_for_order() || award.best_position == 0) continue;
+    const int p = award.best_position;
+    const auto& inventory = award.records.inventory();
+    const int iva_class = iva_class_of(inventory.get(inventory.iva_type));
+    const double quantity = r_.to_cents(award.requested_quantity);
+    const double price = award.position_price.at(static_cast<std::size_t>(p));
+    add_line(awarded_sums.at(static_cast<std::size_t>(p)), line_total_of(quantity, price), iva_class);
+    awards_[static_cast<std::size_t>(n - first)] = static_cast<std::uint8_t>(p | iva_class << iva_class_shift);
+  }
+  award.records.end_slot_walk();
+  for (OrderSums& sums : awarded_sums) close_sums(sums);
+}
+
 bool PurchaseOrders::print_position(int position, const kits::TenderControl& tender) {
   if (job.cancelled_at_pause()) return false;
   if (dialog_.all_positions == 1 && !supplier_of_position(position, tender)) return true;
-  const Order order = collect_order(position);
-  // A supplier that wins nothing gets no order and no folio.
-  if (order.items.empty()) return true;
+  return print_order_of(position);
+}
+
+// The walk again for one order: the supplies the position won, each read
+// once more, printed as read. The order's folio is taken at its first
+// supply; a supplier that wins nothing gets no order and no folio.
+bool PurchaseOrders::print_order_of(int position) {
+  const OrderSums& awarded = awarded_sums.at(static_cast<std::size_t>(position));
+  const long first = dialog_.loop_first;
+  OrderSums printed;
+  bool opened = false;
+  start_walk();
+  for (long n = first; n <= dialog_.loop_last; ++n) {
+    show_walk_progress(position, n);
+    const std::uint8_t entry = awards_[static_cast<std::size_t>(n - first)];
+    if ((entry & winner_bits) != position) continue;
+    if (!opened && !open_order(awarded)) {
+      award.records.end_slot_walk();
+      return false;
+    }
+    opened = true;
+    const OrderItem item = item_of(slot_of_entry(n), position);
+    add_line(printed, item.line_total, entry >> iva_class_shift);
+    page.print_item(item);
+  }
+  award.records.end_slot_walk();
+  if (!opened) return true;
+  close_sums(printed);
+  // A quotation changed by another clerk since the award: the order file
+  // gets the sums the paper is about to show.
+  const auto record = order_record(printed);
+  if (dialog_.register_folios == "1" && record.bytes != order_record(awarded).bytes)
+    dialog_.folios.rewrite_order(record);
+  page.close_order(printed);
+  return true;
+}
+
+// The order's folio, before its first line: registered under it, or in a
+// test print advanced in memory. false when the order file is full.
+bool PurchaseOrders::open_order(const OrderSums& sums) {
   kits::FolioRegistration& folios = dialog_.folios;
   if (dialog_.register_folios == "1") {
-    if (!folios.register_order(order_record(order))) {
+    if (!folios.register_order(order_record(sums))) {
       r_.show_no_space();
       return false;
     }
   } else {
     folios.advance_folio();
   }
-  page.print_order(order, folios.folio_text);
+  page.start_order(folios.folio_text);
   return true;
+}
+
+OrderItem PurchaseOrders::item_of(long slot, int position) {
+  award.supply_slot = slot;
+  award.read_requested_quantity();
+  award.records.read_supply(slot);
+  const auto& supply = award.records.supply;
+  OrderItem item;
+  item.quantity = r_.to_cents(award.requested_quantity);
+  item.unit_price = award.quoted_price(position);
+  item.line_total = line_total_of(item.quantity, item.unit_price);
+  item.purchase_unit = supply.get(supply.purchase_unit);
+  item.description = supply.get(supply.description);
+  return item;
 }
 
 // Printing every position: the position's own supplier and its quotation
@@ -82,6 +186,15 @@ bool PurchaseOrders::supplier_of_position(int position, const kits::TenderContro
   return true;
 }
 
+// The files are read a block at a time, afresh for each walk: in slot
+// order, or by name within the subgroup the index walk is in.
+void PurchaseOrders::start_walk() {
+  if (dialog_.sort_by_name == "1")
+    award.records.start_subgroup_walk();
+  else
+    award.records.start_slot_walk(dialog_.loop_last);
+}
+
 long PurchaseOrders::slot_of_entry(long n) {
   return dialog_.sort_by_name == "1" ? group_index.slot_of_entry(n) : n;
 }
@@ -93,38 +206,7 @@ void PurchaseOrders::show_walk_progress(int position, long n) {
   r_.set_bright_text();
 }
 
-Order PurchaseOrders::collect_order(int position) {
-  Order order;
-  // The files are read a block at a time, afresh for each position: in slot
-  // order, or by name within the subgroup the index walk is in.
-  if (dialog_.sort_by_name == "1")
-    award.records.start_subgroup_walk();
-  else
-    award.records.start_slot_walk(dialog_.loop_last);
-  for (long n = dialog_.loop_first; n <= dialog_.loop_last; ++n) {
-    show_walk_progress(position, n);
-    award.supply_slot = slot_of_entry(n);
-    if (!award.pick_lowest_quote_for_order()) continue;
-    if (award.best_position != position) continue;
-    const auto& supply = award.records.supply;
-    OrderItem item;
-    item.quantity = r_.to_cents(award.requested_quantity);
-    item.unit_price = award.position_price.at(static_cast<std::size_t>(position));
-    item.line_total = r_.to_cents(item.quantity * item.unit_price);
-    item.purchase_unit = supply.get(supply.purchase_unit);
-    item.description = supply.get(supply.description);
-    const auto& inventory = award.records.inventory();
-    order.subtotal += item.line_total;
-    order.iva += kits::iva_of_line(iva_rate_of(inventory.get(inventory.iva_type)), item.line_total);
-    order.items.push_back(std::move(item));
-  }
-  award.records.end_slot_walk();
-  order.iva = r_.to_cents(order.iva);
-  order.total = r_.to_cents(order.subtotal + order.iva);
-  return order;
-}
-
-rec::PurchaseOrderRecord PurchaseOrders::order_record(const Order& order) const {
+rec::PurchaseOrderRecord PurchaseOrders::order_record(const OrderSums& order) const {
   const OrderDialog& d = dialog_;
   auto o = rec::PurchaseOrderRecord::empty();
   o.set(o.status, 0);

@@ -51,4 +51,9 @@ bool FolioRegistration::register_order(const rec::PurchaseOrderRecord& order) {
   return true;
 }
 
+void FolioRegistration::rewrite_order(const rec::PurchaseOrderRecord& order) {
+  r_.put_record(rec::channel::orders, static_cast<long>(current_folio), order);
+  r_.sync_file(rec::channel::orders);
+}
+
 }  // namespace kits

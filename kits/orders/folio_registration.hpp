@@ -49,6 +49,10 @@ class FolioRegistration {
   // folio_text that folio, when it was within max_folios; false with
   // nothing written when the order file is full.
   bool register_order(const rec::PurchaseOrderRecord& order);
+  // The order registered last written again at its folio, synced: an order
+  // whose sums on paper came out otherwise than when it was registered (a
+  // quotation changed by another clerk in between) is stored as printed.
+  void rewrite_order(const rec::PurchaseOrderRecord& order);
 
  private:
   void set_folio(float folio);

@@ -34,14 +34,18 @@ bool AwardRule::pick_lowest_quote_for_order() {
   return requested_quantity != 0;
 }
 
+double AwardRule::quoted_price(int position) {
+  const auto& line = records.tender_line;
+  return r_.to_cents(price_as_read(line.get(line.quoted_price, position)));
+}
+
 void AwardRule::award_quotes() {
   const auto& inventory = records.inventory();
-  const auto& line = records.tender_line;
   previous_cost = price_as_read(inventory.get(inventory.last_cost));
   best_price = highest_amount;
   best_position = 0;
   for (int p = 1; p <= tender_supplier_count; ++p) {
-    const double price = r_.to_cents(price_as_read(line.get(line.quoted_price, p)));
+    const double price = quoted_price(p);
     position_price.at(static_cast<std::size_t>(p)) = price;
     if (price != 0 && price < best_price) {
       best_price = price;

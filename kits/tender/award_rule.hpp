@@ -82,6 +82,10 @@ class AwardRule {
   // The purchase orders' step: false for a free catalogue record (nothing
   // more is read) and, after the award, for a supply not requested.
   bool pick_lowest_quote_for_order();
+  // The price of `position` in the tender line last read, as the award
+  // takes it: guarded and rounded to cents. For a caller that knows the
+  // winner already and reads the line again.
+  double quoted_price(int position);
   // The award on the records already read: a price or cost outside
   // -999999.99..999999.99, or not a number at all, taken as 0; prices
   // rounded to cents; the lowest non-zero price, the first position on ties.

@@ -11,6 +11,7 @@
 #include "reports/mutaxe.hpp"
 #include "tests/programs/order_keys.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/other_copy.hpp"
 
 namespace {
 
@@ -252,6 +253,52 @@ TEST(PurchaseOrders, CancelAtThePauseKeepsTheOrdersPrintedBefore) {
   EXPECT_EQ(printed_folios(f.printed()), (std::vector<std::string>{"000042", "000042"}));
   EXPECT_TRUE(same_order(f.order(42), all_position_orders()[0]));
   EXPECT_EQ(f.order(43).get(rec::PurchaseOrderRecord::status), 255);
+  EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 42.0f);
+}
+
+// Another clerk changes a price of the order while the job prints it:
+// the line prints the price as it then stands, and the order file holds
+// the sums the paper shows.
+TEST(PurchaseOrders, APriceChangedWhileTheJobPrintsIsStoredAsPrinted) {
+  using testing_support::OtherCopy;
+  OrderFixture f;
+  OtherCopy clerk(f.rig.settings, [](pc::RecordFiles& files, OtherCopy& self) {
+    const int channel = rec::channel::tender_lines;
+    if (files.open(channel, "C:COC007.ZOT", static_cast<int>(rec::TenderLineRecord::size)) != 0) return 1;
+    self.say("ready");
+    if (self.hear() != "change") return 2;
+    rec::TenderLineRecord line;
+    if (files.read(channel, 2, line.data()) != 0) return 3;
+    line.set(line.quoted_price, 1, 11.5);  // 12.00 before
+    if (files.write(channel, 2, line.data()) != 0) return 4;
+    self.say("changed");
+    self.hear();
+    return 0;
+  });
+  ASSERT_EQ(clerk.hear(), "ready");
+  // At the first figure of position 1's walk, before its first supply.
+  bool changed = false;
+  f.rig.keys.on_present = [&](const pc::Screen& s) {
+    const std::string progress = pc::row_text(s, 23, 68, 9);
+    if (changed || progress.rfind("1 ", 0) != 0 || progress.back() != '%') return;
+    changed = true;
+    clerk.say("change");
+    EXPECT_EQ(clerk.hear(), "changed");
+  };
+  Job one;
+  one.position = "1";
+  const Outcome out = f.run<reports::Kivole>(session({one}));
+  f.rig.keys.on_present = nullptr;
+  clerk.say("end");
+  EXPECT_EQ(clerk.wait(), 0);
+  ASSERT_EQ(out.kind, Outcome::Kind::HandOver) << out.message;
+  ASSERT_TRUE(changed);
+  const std::string& bytes = f.printed();
+  EXPECT_NE(bytes.find("11.50" + std::string(17, ' ') + "86.25"), std::string::npos);  // 7.5 at the new price
+  const auto stored = f.order(42);
+  EXPECT_NEAR(stored.get(stored.subtotal), 183416.34 - 3.75, 1e-6);
+  EXPECT_NE(bytes.find(common::format_mask("SUBTOTAL: ##,###,###.##", stored.get(stored.subtotal))), std::string::npos);
+  EXPECT_NE(bytes.find(common::format_mask("IVA     : ##,###,###.##", stored.get(stored.iva_amount))), std::string::npos);
   EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 42.0f);
 }
 
