@@ -37,8 +37,8 @@ const TenderReport::Table& TenderReport::table_of(TenderReportKind kind) {
   return tables[static_cast<std::size_t>(kind)];
 }
 
-TenderReport::TenderReport(pc::Platform& platform, TenderReportKind kind)
-    : CommonRoutines(platform), kind_(kind), table_(table_of(kind)) {}
+TenderReport::TenderReport(pc::Platform& machine, TenderReportKind kind)
+    : CommonRoutines(machine), kind_(kind), table_(table_of(kind)) {}
 
 void TenderReport::run() {
   install_error_handler();
