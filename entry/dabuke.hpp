@@ -14,8 +14,8 @@ namespace entry {
 
 class Dabuke : public common::CommonRoutines {
  public:
-  explicit Dabuke(pc::Platform& platform)
-      : CommonRoutines(platform), files(*this), control(*this), box(*this), supplier_search(*this) {}
+  explicit Dabuke(pc::Platform& machine)
+      : CommonRoutines(machine), files(*this), control(*this), box(*this), supplier_search(*this) {}
 
   void run() override;
 

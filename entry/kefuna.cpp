@@ -46,8 +46,8 @@ constexpr int highest_payment_days = 999;
 
 }  // namespace
 
-Kefuna::Kefuna(pc::Platform& platform)
-    : CommonRoutines(platform), files(*this), form(*this, "Alta de proveedores"), search(*this) {}
+Kefuna::Kefuna(pc::Platform& machine)
+    : CommonRoutines(machine), files(*this), form(*this, "Alta de proveedores"), search(*this) {}
 
 void Kefuna::run() {
   files.open_purchasing_files();

@@ -14,7 +14,7 @@ namespace entry {
 
 class Kefuna : public common::CommonRoutines {
  public:
-  explicit Kefuna(pc::Platform& platform);
+  explicit Kefuna(pc::Platform& machine);
 
   void run() override;
 

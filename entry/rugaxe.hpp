@@ -13,8 +13,8 @@ namespace entry {
 
 class Rugaxe : public common::CommonRoutines {
  public:
-  explicit Rugaxe(pc::Platform& platform)
-      : CommonRoutines(platform), files(*this), control(*this), cells(*this) {}
+  explicit Rugaxe(pc::Platform& machine)
+      : CommonRoutines(machine), files(*this), control(*this), cells(*this) {}
 
   void run() override { delete_order_main(); }
 

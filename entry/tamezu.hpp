@@ -18,8 +18,8 @@ namespace entry {
 
 class Tamezu : public common::CommonRoutines {
  public:
-  explicit Tamezu(pc::Platform& platform)
-      : CommonRoutines(platform),
+  explicit Tamezu(pc::Platform& machine)
+      : CommonRoutines(machine),
         files(*this),
         control(*this),
         cells(*this),

@@ -11,7 +11,7 @@ namespace entry {
 
 class Toxapu : public common::CommonRoutines {
  public:
-  explicit Toxapu(pc::Platform& platform) : CommonRoutines(platform), files(*this), control(*this) {}
+  explicit Toxapu(pc::Platform& machine) : CommonRoutines(machine), files(*this), control(*this) {}
 
   void run() override;
 

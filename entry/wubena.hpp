@@ -9,7 +9,7 @@ namespace entry {
 
 class Wubena : public common::CommonRoutines {
  public:
-  explicit Wubena(pc::Platform& platform) : CommonRoutines(platform), files(*this) {}
+  explicit Wubena(pc::Platform& machine) : CommonRoutines(machine), files(*this) {}
 
   void run() override;
 

@@ -15,7 +15,7 @@ namespace entry {
 
 class Xebuma : public common::CommonRoutines {
  public:
-  explicit Xebuma(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Xebuma(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

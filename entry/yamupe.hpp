@@ -21,8 +21,8 @@ namespace entry {
 
 class Yamupe : public common::CommonRoutines {
  public:
-  explicit Yamupe(pc::Platform& platform)
-      : CommonRoutines(platform),
+  explicit Yamupe(pc::Platform& machine)
+      : CommonRoutines(machine),
         files(*this),
         control(*this),
         cells(*this),

@@ -11,7 +11,7 @@ namespace entry {
 
 class Yoketi : public common::CommonRoutines {
  public:
-  explicit Yoketi(pc::Platform& platform) : CommonRoutines(platform), files(*this) {}
+  explicit Yoketi(pc::Platform& machine) : CommonRoutines(machine), files(*this) {}
 
   void run() override;
 

@@ -9,8 +9,8 @@ namespace entry {
 
 class Zepalu : public common::CommonRoutines {
  public:
-  explicit Zepalu(pc::Platform& platform)
-      : CommonRoutines(platform), box(*this, kits::TenderSupplierBox::Layout::Standalone) {}
+  explicit Zepalu(pc::Platform& machine)
+      : CommonRoutines(machine), box(*this, kits::TenderSupplierBox::Layout::Standalone) {}
 
   void run() override;
 

@@ -14,8 +14,8 @@ constexpr kits::ListHead heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE D
                               {49, "COTIZA"}, {56, "ENTREG"}, {63, "PAG"},  {67, "C"},  {69, "TOTAL C/IVA"}};
 }  // namespace
 
-Gapimu::Gapimu(pc::Platform& platform)
-    : CommonRoutines(platform), files(*this), search(*this), orders(*this, kits::OrderReader::order_query),
+Gapimu::Gapimu(pc::Platform& machine)
+    : CommonRoutines(machine), files(*this), search(*this), orders(*this, kits::OrderReader::order_query),
       question(*this, search, kits::OrderReader::order_query), list(*this), screen(*this, {list_columns, heads}) {}
 
 void Gapimu::run() {

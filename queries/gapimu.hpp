@@ -16,7 +16,7 @@ namespace queries {
 
 class Gapimu : public common::CommonRoutines {
  public:
-  explicit Gapimu(pc::Platform& platform);
+  explicit Gapimu(pc::Platform& machine);
 
   void run() override;
 

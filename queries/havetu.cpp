@@ -28,7 +28,7 @@ std::string_view price_mask(double price) {
 }
 }  // namespace
 
-Havetu::Havetu(pc::Platform& platform) : CommonRoutines(platform), screen(*this, {column_bars, heads}) {}
+Havetu::Havetu(pc::Platform& machine) : CommonRoutines(machine), screen(*this, {column_bars, heads}) {}
 
 void Havetu::run() {
   install_error_handler();

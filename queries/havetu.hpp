@@ -17,7 +17,7 @@ namespace queries {
 
 class Havetu : public common::CommonRoutines {
  public:
-  explicit Havetu(pc::Platform& platform);
+  explicit Havetu(pc::Platform& machine);
 
   void run() override;
 

@@ -12,7 +12,7 @@ namespace queries {
 
 class Jekota : public common::CommonRoutines {
  public:
-  explicit Jekota(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Jekota(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

@@ -11,7 +11,7 @@ namespace queries {
 
 class Lexupa : public common::CommonRoutines {
  public:
-  explicit Lexupa(pc::Platform& platform);
+  explicit Lexupa(pc::Platform& machine);
 
   void run() override;
 

@@ -13,7 +13,7 @@ namespace queries {
 
 class Mipose : public common::CommonRoutines {
  public:
-  explicit Mipose(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Mipose(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

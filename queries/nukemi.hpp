@@ -12,7 +12,7 @@ namespace queries {
 
 class Nukemi : public common::CommonRoutines {
  public:
-  explicit Nukemi(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Nukemi(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

@@ -16,7 +16,7 @@ namespace queries {
 
 class Povita : public common::CommonRoutines {
  public:
-  explicit Povita(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Povita(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

@@ -17,7 +17,7 @@ constexpr kits::ListHead heads[] = {{2, " No "},
                               {60, "     TELEFONOS      "}};
 }  // namespace
 
-Qulave::Qulave(pc::Platform& platform) : CommonRoutines(platform), screen(*this, {cell_bars, heads}) {}
+Qulave::Qulave(pc::Platform& machine) : CommonRoutines(machine), screen(*this, {cell_bars, heads}) {}
 
 void Qulave::run() {
   install_error_handler();

@@ -12,7 +12,7 @@ namespace queries {
 
 class Qulave : public common::CommonRoutines {
  public:
-  explicit Qulave(pc::Platform& platform);
+  explicit Qulave(pc::Platform& machine);
 
   void run() override;
 

@@ -12,7 +12,7 @@ namespace queries {
 
 class Sobeki : public common::CommonRoutines {
  public:
-  explicit Sobeki(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Sobeki(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

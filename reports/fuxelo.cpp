@@ -22,7 +22,7 @@ std::string_view price_mask(double price) {
 }
 }  // namespace
 
-Fuxelo::Fuxelo(pc::Platform& platform) : CommonRoutines(platform) {
+Fuxelo::Fuxelo(pc::Platform& machine) : CommonRoutines(machine) {
   pages.heading = {kits::heading::supplies_catalogue, {}, {box_top.str(), box_caption.str(), box_bottom.str()}};
 }
 

@@ -18,7 +18,7 @@ namespace reports {
 
 class Fuxelo : public common::CommonRoutines {
  public:
-  explicit Fuxelo(pc::Platform& platform);
+  explicit Fuxelo(pc::Platform& machine);
 
   void run() override;
 

@@ -7,7 +7,7 @@ namespace reports {
 
 class Hulike : public DirectoryReportProgram {
  public:
-  explicit Hulike(pc::Platform& platform) : DirectoryReportProgram(platform, DirectoryReport::telephone) {}
+  explicit Hulike(pc::Platform& machine) : DirectoryReportProgram(machine, DirectoryReport::telephone) {}
 };
 
 }  // namespace reports

@@ -8,7 +8,7 @@ namespace reports {
 
 class Kivole : public OrderProgram {
  public:
-  explicit Kivole(pc::Platform& platform) : OrderProgram(platform, OrderForm::plain_paper) {}
+  explicit Kivole(pc::Platform& machine) : OrderProgram(machine, OrderForm::plain_paper) {}
 };
 
 }  // namespace reports

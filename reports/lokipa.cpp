@@ -72,7 +72,7 @@ void Lokipa::price_request_dialog() {
     set_color_15();
     print_at(23, 2, std::string(78, ' '));
     if (!job.printer_ready()) continue;
-    highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
+    highest_supplier = tender_suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
     if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();

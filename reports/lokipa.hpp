@@ -22,7 +22,7 @@ namespace reports {
 
 class Lokipa : public common::CommonRoutines {
  public:
-  explicit Lokipa(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Lokipa(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

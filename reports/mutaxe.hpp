@@ -8,7 +8,7 @@ namespace reports {
 
 class Mutaxe : public OrderProgram {
  public:
-  explicit Mutaxe(pc::Platform& platform) : OrderProgram(platform, OrderForm::preprinted_form) {}
+  explicit Mutaxe(pc::Platform& machine) : OrderProgram(machine, OrderForm::preprinted_form) {}
 };
 
 }  // namespace reports

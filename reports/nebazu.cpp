@@ -72,7 +72,7 @@ void Nebazu::requested_quotation_dialog() {
     show_tender_number();
     if (!job.printer_ready()) continue;
     rec::CompanyRecord company;
-    get_record(rec::channel::company, shared.company_record_number, company);
+    get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
     if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();

@@ -18,7 +18,7 @@ namespace reports {
 
 class Nebazu : public common::CommonRoutines {
  public:
-  explicit Nebazu(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Nebazu(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

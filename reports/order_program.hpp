@@ -14,8 +14,8 @@ namespace reports {
 
 class OrderProgram : public common::CommonRoutines {
  public:
-  OrderProgram(pc::Platform& platform, OrderForm form)
-      : CommonRoutines(platform), files(*this), catalogue(*this), dialog(*this, form), orders(*this, dialog, form) {}
+  OrderProgram(pc::Platform& machine, OrderForm form)
+      : CommonRoutines(machine), files(*this), catalogue(*this), dialog(*this, form), orders(*this, dialog, form) {}
 
   void run() override;
 

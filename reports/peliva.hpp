@@ -6,7 +6,7 @@ namespace reports {
 
 class Peliva : public TenderReport {
  public:
-  explicit Peliva(pc::Platform& platform) : TenderReport(platform, TenderReportKind::result) {}
+  explicit Peliva(pc::Platform& machine) : TenderReport(machine, TenderReportKind::result) {}
 };
 
 }  // namespace reports

@@ -65,8 +65,8 @@ class SupplierDirectoryReport {
 // purchasing files, the dialog, the files closed and the menu.
 class DirectoryReportProgram : public common::CommonRoutines {
  public:
-  DirectoryReportProgram(pc::Platform& platform, DirectoryReport which)
-      : CommonRoutines(platform), report{*this, which} {}
+  DirectoryReportProgram(pc::Platform& machine, DirectoryReport which)
+      : CommonRoutines(machine), report{*this, which} {}
 
   void run() override;
 

@@ -37,8 +37,8 @@ const TenderReport::Table& TenderReport::table_of(TenderReportKind kind) {
   return tables[static_cast<std::size_t>(kind)];
 }
 
-TenderReport::TenderReport(pc::Platform& platform, TenderReportKind kind)
-    : CommonRoutines(platform), kind_(kind), table_(table_of(kind)) {}
+TenderReport::TenderReport(pc::Platform& machine, TenderReportKind kind)
+    : CommonRoutines(machine), kind_(kind), table_(table_of(kind)) {}
 
 void TenderReport::run() {
   install_error_handler();
@@ -96,7 +96,7 @@ void TenderReport::tender_result_dialog() {
     set_color_15();
     print_at(23, 2, std::string(78, ' '));
     if (!job.printer_ready()) continue;
-    highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
+    highest_supplier = tender_suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
     if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();

@@ -26,7 +26,7 @@ enum class TenderReportKind { result, comparison };
 
 class TenderReport : public common::CommonRoutines {
  public:
-  TenderReport(pc::Platform& platform, TenderReportKind kind);
+  TenderReport(pc::Platform& machine, TenderReportKind kind);
 
   void run() override;
 

@@ -6,7 +6,7 @@ namespace reports {
 
 class Tibogu : public TenderReport {
  public:
-  explicit Tibogu(pc::Platform& platform) : TenderReport(platform, TenderReportKind::comparison) {}
+  explicit Tibogu(pc::Platform& machine) : TenderReport(machine, TenderReportKind::comparison) {}
 };
 
 }  // namespace reports

@@ -8,7 +8,7 @@ namespace reports {
 
 class Vopeku : public DirectoryReportProgram {
  public:
-  explicit Vopeku(pc::Platform& platform) : DirectoryReportProgram(platform, DirectoryReport::general_data) {}
+  explicit Vopeku(pc::Platform& machine) : DirectoryReportProgram(machine, DirectoryReport::general_data) {}
 };
 
 }  // namespace reports

@@ -17,8 +17,8 @@ constexpr auto box_bottom =
     "└──────┴────┴────────────────────────────────────────┴──────┴──────┴──────┴──────┴────┴──┴────────────┴────────────┴──────────────┘"_cp;
 }  // namespace
 
-Wimalu::Wimalu(pc::Platform& platform)
-    : CommonRoutines(platform), files(*this), search(*this), orders(*this, kits::OrderReader::order_list),
+Wimalu::Wimalu(pc::Platform& machine)
+    : CommonRoutines(machine), files(*this), search(*this), orders(*this, kits::OrderReader::order_list),
       question(*this, search, kits::OrderReader::order_list), pages(*this),
       job(*this) {
   pages.heading = {kits::heading::order_list, {}, {std::string(box_top), std::string(box_caption), std::string(box_bottom)}};

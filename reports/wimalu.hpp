@@ -18,7 +18,7 @@ namespace reports {
 
 class Wimalu : public common::CommonRoutines {
  public:
-  explicit Wimalu(pc::Platform& platform);
+  explicit Wimalu(pc::Platform& machine);
 
   void run() override;
 

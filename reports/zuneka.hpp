@@ -22,7 +22,7 @@ namespace reports {
 
 class Zuneka : public common::CommonRoutines {
  public:
-  explicit Zuneka(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Zuneka(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

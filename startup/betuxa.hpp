@@ -14,7 +14,7 @@ namespace startup {
 
 class Betuxa : public common::CommonRoutines {
  public:
-  explicit Betuxa(pc::Platform& platform) : common::CommonRoutines(platform) {}
+  explicit Betuxa(pc::Platform& machine) : common::CommonRoutines(machine) {}
 
   void run() override;
 

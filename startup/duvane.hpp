@@ -15,7 +15,7 @@ namespace startup {
 
 class Duvane : public common::CommonRoutines {
  public:
-  explicit Duvane(pc::Platform& platform) : CommonRoutines(platform) {}
+  explicit Duvane(pc::Platform& machine) : CommonRoutines(machine) {}
 
   void run() override;
 

@@ -48,6 +48,32 @@ struct Real8 {
   std::size_t offset;
 };
 
+// The value a field of each type is written from.
+template <typename Field>
+struct ValueOf;
+template <>
+struct ValueOf<Text> {
+  using type = std::string_view;
+};
+template <>
+struct ValueOf<Byte> {
+  using type = std::uint8_t;
+};
+template <>
+struct ValueOf<I16> {
+  using type = std::int16_t;
+};
+template <>
+struct ValueOf<Real4> {
+  using type = float;
+};
+template <>
+struct ValueOf<Real8> {
+  using type = double;
+};
+template <typename Field>
+using value_of = typename ValueOf<Field>::type;
+
 // A value per position 1..count: element p lies at (p - 1) x the element
 // width from the array's offset.
 template <typename Element>
@@ -119,13 +145,14 @@ struct RecordBytes {
   constexpr void set(const I16& f, std::int16_t v) { pc::put_i16(at(f), v); }
   constexpr void set(const Real4& f, float v) { pc::put_real4(at(f), v); }
   constexpr void set(const Real8& f, double v) { pc::put_real8(at(f), v); }
-  template <typename E, typename V>
-  constexpr void set(const Array<E>& a, int p, const V& v) {
+  // The element's own value type: a narrowing shows at the caller.
+  template <typename E>
+  constexpr void set(const Array<E>& a, int p, value_of<E> v) {
     set(element(a, p), v);
   }
   // Every position of an array to one value.
-  template <typename E, typename V>
-  constexpr void fill(const Array<E>& a, const V& v) {
+  template <typename E>
+  constexpr void fill(const Array<E>& a, value_of<E> v) {
     for (int p = 1; p <= a.count; ++p) set(element(a, p), v);
   }
 

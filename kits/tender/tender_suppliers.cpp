@@ -11,9 +11,9 @@ int TenderSuppliers::read_highest_supplier(long record) {
   return company.get(company.max_supplier_number);
 }
 
-bool TenderSuppliers::listed(int supplier) {
+bool TenderSuppliers::listed(int number) {
   rec::SupplierStatusRecord status;
-  r_.get_record(rec::channel::supplier_list, supplier, status);
+  r_.get_record(rec::channel::supplier_list, number, status);
   return status.get(status.status) != rec::SupplierStatusRecord::free_status;
 }
 

@@ -18,10 +18,10 @@ class TenderSuppliers {
   // max_supplier_number of company record `record` (1 as a rule).
   int read_highest_supplier(long record = 1);
   static bool number_in_range(int supplier, int highest) { return supplier >= 1 && supplier <= highest; }
-  // The supplier list's status of `supplier` is not the free mark.
-  bool listed(int supplier);
+  // The supplier list's status of supplier `number` is not the free mark.
+  bool listed(int number);
   // number_in_range and listed.
-  bool in_use(int supplier, int highest) { return number_in_range(supplier, highest) && listed(supplier); }
+  bool in_use(int number, int highest) { return number_in_range(number, highest) && listed(number); }
   // Reads the supplier's record into `supplier`.
   void read_supplier(int number);
   // The supplier of the position a position question took: "Invalido..."

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"261326{Enter}", "261226", "Dic", 1},
                       DateCase{"2603{Enter}260315", "260315", "Mar", 1},
                       DateCase{"260100260132260131", "260131", "Ene", 2}),
-    [](const auto& info) { return readable(std::string("answer ") + info.param.answer); });
+    [](const auto& test) { return readable(std::string("answer ") + test.param.answer); });
 
 TEST_F(DuvaneTest, RefusedDateShowsTheHintAgain) {
   build();
@@ -195,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"AB  ", "AB  ", true}, KeyCase{"AB  ", "AB{Enter}{Enter}", false},
                       KeyCase{"abcd", "ABCD", false}, KeyCase{"1234", "123{Bksp}", false},
                       KeyCase{"1234", "{Esc}234", false}, KeyCase{"1234", "12{F1}4", false}),
-    [](const auto& info) {
-      return readable(std::string("stored ") + info.param.stored + " typed " + info.param.typed);
+    [](const auto& test) {
+      return readable(std::string("stored ") + test.param.stored + " typed " + test.param.typed);
     });
 
 TEST_F(DuvaneTest, ExtendedKeyTakesOneOfTheFourPlaces) {
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, DuvaneSecondWrongKeyTest,
                          ::testing::Values(SecondWrongKeyCase{"full", nullptr, "{Enter}{Enter}00000000"},
                                            SecondWrongKeyCase{"full_after_crash", "0", "{Enter}{Enter}abcdABCD"},
                                            SecondWrongKeyCase{"quick", "1", "99991235"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DuvaneTest, QuickStartTakesTheSavedDateUncheckedAndAsksNoDate) {
   demo::Options o;
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Names, DuvaneCompanyNameTest,
                                            NameCase{"ACME", "ACME", 4},
                                            NameCase{"  ACME  SA", "  ACME  SA", 10},
                                            NameCase{"X" + std::string(28, ' ') + "Z", "X" + std::string(28, ' ') + "Z", 30}),
-                         [](const auto& info) { return readable("stored " + info.param.stored); });
+                         [](const auto& test) { return readable("stored " + test.param.stored); });
 
 struct StyleCase {
   const char* code;
@@ -334,7 +334,7 @@ TEST_P(DuvaneStyleTest, ScreenStyleCharacter) {
 INSTANTIATE_TEST_SUITE_P(Codes, DuvaneStyleTest,
                          ::testing::Values(StyleCase{"00", 205}, StyleCase{"  ", 205}, StyleCase{"1 ", 223},
                                            StyleCase{"01", 223}, StyleCase{"65", 65}, StyleCase{"2", 2}),
-                         [](const auto& info) { return readable(std::string("code ") + info.param.code); });
+                         [](const auto& test) { return readable(std::string("code ") + test.param.code); });
 
 struct ListCase {
   const char* list;
@@ -367,9 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"TORVAL.ZOT", 4, "C:..", "C:.."},
                       ListCase{"TORVAL.KLN", 1, "", "(nombre en blanco)"},
                       ListCase{"TORVAL.KLN", 5, "C:\\NO\\C.KLN", "C:\\NO\\C.KLN"}),
-    [](const auto& info) {
-      return readable(std::string(info.param.list) + " entry " + std::to_string(info.param.entry) + " " +
-                      info.param.name);
+    [](const auto& test) {
+      return readable(std::string(test.param.list) + " entry " + std::to_string(test.param.entry) + " " +
+                      test.param.name);
     });
 
 TEST_F(DuvaneTest, UnopenedListedFileEndsWithEverythingClosedAndTheFlagUntouched) {

@@ -67,7 +67,7 @@ void write_data(const fs::path& folder) {
 
 // One clerk's program run, with the files its index is built from open.
 struct Clerk {
-  Clerk(const fs::path& folder, kits::NameIndexKind kind) : machine(folder), kind(kind), index(r, kind) {
+  Clerk(const fs::path& folder, kits::NameIndexKind which) : machine(folder), kind(which), index(r, which) {
     const auto names = fixture::company_file_names("C:", "007");
     r.shared.base_file_name = names.base_file_name();
     for (std::size_t i = 0; i < 6; ++i) r.shared.group_dimensions[i] = static_cast<float>(dims[i]);

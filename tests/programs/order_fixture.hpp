@@ -64,9 +64,11 @@ struct Line {
 inline std::vector<Line> tender_contents() {
   std::vector<Line> lines;
   // Position 1 wins slots 2 to 25 and 27 to 37, and 43 on a tie with 4.
-  for (long slot = 2; slot <= 25; ++slot)
-    lines.push_back({slot, static_cast<double>(slot % 7 + 1) * 2.5, {10.0 + slot, 0, 0, 20.0 + slot, 0},
+  for (long slot = 2; slot <= 25; ++slot) {
+    const auto price = static_cast<double>(slot);
+    lines.push_back({slot, static_cast<double>(slot % 7 + 1) * 2.5, {10.0 + price, 0, 0, 20.0 + price, 0},
                      slot % 3 == 0 ? '2' : '1'});
+  }
   for (long slot = 27; slot <= 37; ++slot) lines.push_back({slot, 3, {5.25, 9, 0, 7, 0}, '1'});
   lines[3].quantity = 12345678.5;  // slot 5
   lines[3].prices = {0.01, 0, 0, 0, 0};

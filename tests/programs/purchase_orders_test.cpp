@@ -118,12 +118,12 @@ TEST(PurchaseOrders, ATestPrintGoesInBlocksARegisteredJobLineByLine) {
     OrderFixture f;
     CountingPrinter counting{f.rig.printer};
     pc::Platform platform{f.rig.settings, f.rig.console, f.rig.files, counting, f.rig.clock, f.rig.programs};
-    reports::Kivole kivole(platform);
-    OrderFixture::set_state(kivole);
+    reports::Kivole program(platform);
+    OrderFixture::set_state(program);
     Job job;
     job.folio = c.folio;
     if (!c.line_by_line) job.message_2 = "";
-    f.rig.run(kivole, keys_of(job) + "{Esc}");
+    f.rig.run(program, keys_of(job) + "{Esc}");
     EXPECT_GOLDEN(c.golden, f.printed());
     const auto lines = std::count(f.printed().begin(), f.printed().end(), '\n');
     if (c.line_by_line) {

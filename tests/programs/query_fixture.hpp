@@ -98,7 +98,8 @@ class QueryFixture {
       const auto code = catalogue.records()[static_cast<std::size_t>(slot - 1)].get(rec::SupplyRecord::supply_code);
       if (slot != 1 && slot != 11)
         catalogue.supply(code, "INSUMO DE PRUEBA NUMERO " + std::to_string(slot) + " CON NOMBRE LARGO", "PZA");
-      inventory[static_cast<std::size_t>(slot - 1)].set(rec::InventoryRecord::last_cost, 10.0 * slot + 0.5);
+      inventory[static_cast<std::size_t>(slot - 1)].set(rec::InventoryRecord::last_cost,
+                                                        10.0 * static_cast<double>(slot) + 0.5);
     }
     for (const auto& [slot, l] : lines) {
       auto& line = tender.at(static_cast<std::size_t>(slot - 1));

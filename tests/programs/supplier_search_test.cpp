@@ -21,7 +21,7 @@ using supplier_fixture::SupplierRig;
 const std::string index_file = "090007.ZOT";
 
 struct Search {
-  explicit Search(SupplierRig& s) : s(s) { SupplierRig::set_shared(r.shared); }
+  explicit Search(SupplierRig& rig) : s(rig) { SupplierRig::set_shared(r.shared); }
   SupplierRig& s;
   common::CommonRoutines r{s.rig.platform};
   kits::SupplierSearch search{r};

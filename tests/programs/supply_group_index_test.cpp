@@ -24,7 +24,7 @@ constexpr const char* group_index_file = "085007.ZOT";
 constexpr std::array<int, 6> small_dims{2, 6, 1, 4, 1, 3};
 
 struct GroupIndexRun {
-  explicit GroupIndexRun(CatalogueRun& run) : run(run) { run.prepare(r); }
+  explicit GroupIndexRun(CatalogueRun& runner) : run(runner) { run.prepare(r); }
   Outcome build(std::string_view keys = {}) {
     if (!run.rig.files.is_open(rec::channel::catalogue)) catalogue.open_supplies_file();
     return run.rig.run([&] { built = group_index.build_supply_group_index(); }, keys);

@@ -25,7 +25,7 @@ constexpr std::array<int, 6> small_dims{2, 6, 1, 4, 1, 3};
 // The pieces a program carries for the search; the catalogue is opened
 // once it is written.
 struct Search {
-  explicit Search(CatalogueRun& run) : run(run) { run.prepare(r); }
+  explicit Search(CatalogueRun& runner) : run(runner) { run.prepare(r); }
   void open_catalogue() {
     if (!run.rig.files.is_open(rec::channel::catalogue)) catalogue.open_supplies_file();
   }

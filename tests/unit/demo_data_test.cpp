@@ -159,7 +159,8 @@ TEST_F(DemoData, CatalogueHasOneRecordPerSlotCarryingItsOwnCode) {
   EXPECT_TRUE(enye);
   EXPECT_GE(free_between, 3);
   // Two supplies of one description, which the name index keeps in slot order.
-  EXPECT_TRUE(std::any_of(descriptions.begin(), descriptions.end(), [](const auto& d) { return d.second >= 2; }));
+  EXPECT_TRUE(
+      std::any_of(descriptions.begin(), descriptions.end(), [](const auto& entry) { return entry.second >= 2; }));
 }
 
 TEST_F(DemoData, PurchasingFilesAreCreated) {

@@ -47,13 +47,13 @@ std::vector<Key> decode(const std::string& bytes, bool byte_by_byte) {
   return out;
 }
 
-struct Case {
+struct BytesCase {
   const char* what;
   std::string bytes;
   std::vector<Key> keys;
 };
 
-const std::vector<Case> cases = {
+const std::vector<BytesCase> terminal_families = {
     {"plain text", "aZ 9~", {ch('a'), ch('Z'), ch(' '), ch('9'), ch('~')}},
     {"control keys", "\x03\t\r", {ch(3), ch(9), ch(13)}},
     {"line feed is Enter", "\n", {ch(13)}},
@@ -108,7 +108,7 @@ const std::vector<Case> cases = {
 };
 
 TEST(KeyDecoder, DecodesEveryTerminalFamilyWholeAndByteByByte) {
-  for (const Case& c : cases) {
+  for (const BytesCase& c : terminal_families) {
     EXPECT_EQ(decode(c.bytes, false), c.keys) << c.what;
     EXPECT_EQ(decode(c.bytes, true), c.keys) << c.what << " (byte by byte)";
   }
@@ -204,7 +204,7 @@ std::vector<Key> decode_split(const std::string& bytes, std::size_t at) {
 // final byte, wherever the reads split it.
 TEST(KeyDecoder, ASequenceTooLongIsDroppedWholeHoweverTheReadsSplitIt) {
   const std::string esc_csi = "\x1b[";
-  const Case cases[] = {
+  const BytesCase cases[] = {
       {"33 bytes unfinished, then its rest", esc_csi + std::string(31, '1') + "5~x", {ch('x')}},
       {"33 bytes with its final is a key", esc_csi + std::string(28, '0') + "15~x", {ext(scan::F5), ch('x')}},
       {"34 bytes with its final is none", esc_csi + std::string(29, '0') + "15~x", {ch('x')}},
@@ -212,7 +212,7 @@ TEST(KeyDecoder, ASequenceTooLongIsDroppedWholeHoweverTheReadsSplitIt) {
       {"too long, then the next key", esc_csi + std::string(36, '2') + "A\x1b[B", {ext(scan::Down)}},
       {"too long SS3", "\x1bO" + std::string(35, ';') + "Pz", {ch('z')}},
   };
-  for (const Case& c : cases) {
+  for (const BytesCase& c : cases) {
     EXPECT_EQ(decode(c.bytes, false), c.keys) << c.what;
     EXPECT_EQ(decode(c.bytes, true), c.keys) << c.what << " (byte by byte)";
     for (std::size_t at = 1; at < c.bytes.size(); ++at)
@@ -223,14 +223,14 @@ TEST(KeyDecoder, ASequenceTooLongIsDroppedWholeHoweverTheReadsSplitIt) {
 // What one decoder holds, handed to another as a hand-over hands it: the
 // keys are those of one decoder reading everything, at every split.
 TEST(KeyDecoder, WhatItHoldsGoesToTheNextDecoderWhole) {
-  const Case cases[] = {
+  const BytesCase cases[] = {
       {"F5 split anywhere", "a\x1b[15~b", {ch('a'), ext(scan::F5), ch('b')}},
       {"Esc then a letter", "\x1bxy", {esc, ch('x'), ch('y')}},
       {"a letter split in its UTF-8 bytes", "ñ€", {ch(164), unmapped}},
       {"a sequence too long, mid-way", "\x1b[" + std::string(40, '9') + "~q", {ch('q')}},
       {"Linux console F2", "\x1b[[Bk", {ext(scan::F2), ch('k')}},
   };
-  for (const Case& c : cases) {
+  for (const BytesCase& c : cases) {
     for (std::size_t at = 0; at <= c.bytes.size(); ++at) {
       pc::KeyDecoder first;
       first.feed(c.bytes.substr(0, at));

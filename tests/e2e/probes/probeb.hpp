@@ -18,7 +18,7 @@ namespace probes {
 class ProbeB : public common::CommonRoutines {
  public:
   // A probe looks at the machine itself, to report what the hand-over brought.
-  explicit ProbeB(pc::Platform& platform) : CommonRoutines(platform), machine_(platform) {}
+  explicit ProbeB(pc::Platform& machine) : CommonRoutines(machine), machine_(machine) {}
 
   void run() override {
     using namespace pc::literals;
