@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/terminal_measure.hpp"
+#include "common/numbers.hpp"
 #include "common/routines.hpp"
 #include "platform/cp437.hpp"
 #include "platform/terminal.hpp"

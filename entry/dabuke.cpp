@@ -1,5 +1,6 @@
 #include "entry/dabuke.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "platform/cp437.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 

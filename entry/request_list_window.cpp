@@ -1,5 +1,6 @@
 #include "entry/request_list_window.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"

@@ -1,5 +1,6 @@
 #include "entry/rugaxe.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"

@@ -1,5 +1,6 @@
 #include "entry/toxapu.hpp"
 
+#include "common/numbers.hpp"
 #include "kits/orders/order_header_cells.hpp"
 #include "platform/cp437.hpp"
 

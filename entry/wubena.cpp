@@ -1,5 +1,6 @@
 #include "entry/wubena.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 
 namespace entry {

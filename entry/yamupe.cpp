@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"
 #include "common/text.hpp"

@@ -1,5 +1,6 @@
 #include "queries/gapimu.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/numbers.hpp"
 #include "platform/cp437.hpp"
 
 namespace queries {

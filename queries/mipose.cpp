@@ -1,5 +1,6 @@
 #include "queries/mipose.hpp"
 
+#include "common/numbers.hpp"
 #include "platform/cp437.hpp"
 
 namespace queries {

@@ -1,5 +1,6 @@
 #include "queries/position_query.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 

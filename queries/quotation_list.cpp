@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 

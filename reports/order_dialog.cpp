@@ -1,5 +1,6 @@
 #include "reports/order_dialog.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"

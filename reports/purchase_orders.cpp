@@ -1,5 +1,6 @@
 #include "reports/purchase_orders.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "kits/printing/iva.hpp"
 

@@ -1,5 +1,6 @@
 #include "reports/wimalu.hpp"
 
+#include "common/numbers.hpp"
 #include "common/print_line.hpp"
 #include "platform/cp437.hpp"
 

@@ -1,5 +1,6 @@
 #include "reports/zuneka.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"

@@ -1,5 +1,6 @@
 #include "startup/duvane.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/startup_files.hpp"
 #include "common/records/supply.hpp"
 #include "common/text.hpp"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/numbers.hpp"
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/text.hpp"

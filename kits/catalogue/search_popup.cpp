@@ -1,5 +1,6 @@
 #include "kits/catalogue/search_popup.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 

@@ -1,5 +1,6 @@
 #include "kits/orders/order_header_cells.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 

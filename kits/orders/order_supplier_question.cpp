@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/numbers.hpp"
 #include "platform/cp437.hpp"
 
 namespace kits {

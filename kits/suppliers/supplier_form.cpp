@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 
 namespace kits {

@@ -1,5 +1,6 @@
 #include "kits/tender/tender_supplier_box.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/numbers.hpp"
 #include "common/routines.hpp"
 
 namespace {
