@@ -209,8 +209,7 @@ void MessageLine::show_help_line() {
   clear_row_23();
   print_at(23, 2, help_text);
   print_line_end();
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 bool MessageLine::screen_shows(int row, int col, std::string_view text) const {

@@ -187,8 +187,7 @@ void ScreenFrames::fill_screen_solid() {
   set_color_1_1();
   const std::string row = repeat(full_block, 80);
   for (loop_index = 1; loop_index <= 23; ++loop_index) print_at(loop_index, 1, row);
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 void ScreenFrames::paint_standard_screen(std::string_view left_text, bool short_year) {

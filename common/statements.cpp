@@ -138,7 +138,7 @@ void Statements::end_print_job() {
 
 void Statements::fatal_message(std::string_view text) {
   set_color_7_0();
-  print_at(23, 2, std::string(78, ' '));
+  blank_row_23();
   set_color_30_4();
   print_at(23, 2, text);
   set_color_7_0();

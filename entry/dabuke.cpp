@@ -32,11 +32,6 @@ void Dabuke::run() {
   files.end_program();
 }
 
-void Dabuke::normal_colours() {
-  set_color_7_0();
-  set_bright_text();
-}
-
 void Dabuke::paint_suppliers_screen() {
   paint_standard_screen("Proveedores concurso");
   set_color_14_4();

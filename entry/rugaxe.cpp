@@ -24,11 +24,6 @@ void Rugaxe::delete_order_main() {
   files.end_program();
 }
 
-void Rugaxe::normal_colours() {
-  set_color_7_0();
-  set_bright_text();
-}
-
 void Rugaxe::paint_delete_screen() {
   paint_standard_screen("Baja de folios");
   set_color_7();

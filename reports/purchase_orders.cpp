@@ -90,8 +90,7 @@ long PurchaseOrders::slot_of_entry(long n) {
 void PurchaseOrders::show_walk_progress(int position, long n) {
   r_.set_color_14_4();
   r_.show_progress(23, 68, "# ###.##%", position, n, dialog_.loop_last);
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
 }
 
 Order PurchaseOrders::collect_order(int position) {

@@ -92,6 +92,32 @@ TEST_F(MessageLine, WaitNoticeAndClearMessageLine) {
   EXPECT_EQ(rig.console.foreground(), 7);
 }
 
+// The two clears of row 23 blank the same cells in the colour in force; only
+// the line end tells them apart, and with it where the cursor is left.
+TEST_F(MessageLine, RowTwentyThreeClearsWithAndWithoutTheLineEnd) {
+  using R = common::CommonRoutines;
+  struct Case { const char* name; void (R::*clear)(); int row, col; };
+  const Case cases[] = {
+      {"clear", &R::clear_row_23, 24, 1},
+      {"blank", &R::blank_row_23, 23, 80},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    r.set_color_7_0();
+    fill_row_23();
+    r.set_color_1_7();
+    (r.*c.clear)();
+    EXPECT_EQ(rig.row(23, 1, 80), "x" + blank_row() + "x");
+    EXPECT_EQ(rig.attr(23, 2), 0x71);
+    EXPECT_EQ(rig.attr(23, 79), 0x71);
+    EXPECT_EQ(rig.attr(23, 80), 0x07);
+    EXPECT_EQ(rig.console.row(), c.row);
+    EXPECT_EQ(rig.console.col(), c.col);
+    EXPECT_EQ(rig.console.foreground(), 1);
+    EXPECT_EQ(rig.console.background(), 7);
+  }
+}
+
 TEST_F(MessageLine, FinalNoticeRingsPausesWithoutReadingKeysAndClears) {
   rig.keys.type("x");
   r.set_color_1_7();
