@@ -52,50 +52,22 @@ void MessageLine::show_message() {
   clear_row_23();
 }
 
-void MessageLine::show_no_space() {
-  message_text = "No hay espacio";
+void MessageLine::show_message_of(std::string_view text) {
+  message_text = text;
   show_message();
 }
-void MessageLine::show_already_exists() {
-  message_text = "Ya existe...";
-  show_message();
-}
-void MessageLine::show_not_found() {
-  message_text = "No existe...";
-  show_message();
-}
-void MessageLine::show_invoice_cancelled() {
-  message_text = "Factura cancelada...";
-  show_message();
-}
-void MessageLine::show_invoice_written_off() {
-  message_text = "Factura dada de baja...";
-  show_message();
-}
-void MessageLine::show_invalid() {
-  message_text = "Invalido...";
-  show_message();
-}
-void MessageLine::show_out_of_stock() {
-  message_text = "No hay en existencia...";
-  show_message();
-}
-void MessageLine::show_record_sent() {
-  message_text = "Registro transmitido...";
-  show_message();
-}
-void MessageLine::show_price_not_authorised() {
-  message_text = "Precio no autorizado...";
-  show_message();
-}
-void MessageLine::show_date_out_of_period() {
-  message_text = "Fecha fuera de periodo...";
-  show_message();
-}
-void MessageLine::show_has_movements() {
-  message_text = "Tiene movimientos en el año..."_cp;
-  show_message();
-}
+
+void MessageLine::show_no_space() { show_message_of("No hay espacio"); }
+void MessageLine::show_already_exists() { show_message_of("Ya existe..."); }
+void MessageLine::show_not_found() { show_message_of("No existe..."); }
+void MessageLine::show_invoice_cancelled() { show_message_of("Factura cancelada..."); }
+void MessageLine::show_invoice_written_off() { show_message_of("Factura dada de baja..."); }
+void MessageLine::show_invalid() { show_message_of("Invalido..."); }
+void MessageLine::show_out_of_stock() { show_message_of("No hay en existencia..."); }
+void MessageLine::show_record_sent() { show_message_of("Registro transmitido..."); }
+void MessageLine::show_price_not_authorised() { show_message_of("Precio no autorizado..."); }
+void MessageLine::show_date_out_of_period() { show_message_of("Fecha fuera de periodo..."); }
+void MessageLine::show_has_movements() { show_message_of("Tiene movimientos en el año..."_cp); }
 
 // A notice does not wait for a key, so nothing else would bring it to the
 // display: it must show while the work it announces runs.
@@ -139,45 +111,26 @@ void MessageLine::show_final_notice() {
   set_color_7_0();
 }
 
-void MessageLine::notice_initialising() {
-  message_text = text_initialising;
+void MessageLine::show_notice_of(std::string_view text) {
+  message_text = text;
   show_notice();
 }
-void MessageLine::notice_creating_file() {
-  message_text = text_creating_file;
-  show_notice();
-}
-void MessageLine::notice_calculating() {
-  message_text = text_calculating;
-  show_notice();
-}
-void MessageLine::notice_printing() {
-  message_text = text_printing;
-  show_notice();
-}
-void MessageLine::notice_statistics() {
-  message_text = text_statistics;
-  show_notice();
-}
-void MessageLine::notice_sorting() {
-  message_text = text_sorting;
-  show_notice();
-}
-void MessageLine::notice_print_done() {
-  message_text = text_print_done;
+
+void MessageLine::show_final_notice_of(std::string_view text) {
+  message_text = text;
   ring_bell();
   show_final_notice();
 }
-void MessageLine::notice_print_cancelled() {
-  message_text = text_print_cancelled;
-  ring_bell();
-  show_final_notice();
-}
-void MessageLine::notice_process_done() {
-  message_text = text_process_done;
-  ring_bell();
-  show_final_notice();
-}
+
+void MessageLine::notice_initialising() { show_notice_of(text_initialising); }
+void MessageLine::notice_creating_file() { show_notice_of(text_creating_file); }
+void MessageLine::notice_calculating() { show_notice_of(text_calculating); }
+void MessageLine::notice_printing() { show_notice_of(text_printing); }
+void MessageLine::notice_statistics() { show_notice_of(text_statistics); }
+void MessageLine::notice_sorting() { show_notice_of(text_sorting); }
+void MessageLine::notice_print_done() { show_final_notice_of(text_print_done); }
+void MessageLine::notice_print_cancelled() { show_final_notice_of(text_print_cancelled); }
+void MessageLine::notice_process_done() { show_final_notice_of(text_process_done); }
 
 void MessageLine::ask_reply(std::string_view prompt, int reply_col) {
   clear_row_23();

@@ -73,6 +73,11 @@ class MessageLine : public FieldInput {
   void show_progress(int row, int col, std::string_view mask, int lead, long done, long total);
 
  private:
+  // The routines of a fixed text: message_text set to it, then
+  // show_message, show_notice, or the bell and show_final_notice.
+  void show_message_of(std::string_view text);
+  void show_notice_of(std::string_view text);
+  void show_final_notice_of(std::string_view text);
   // The one-key prompts: the prompt in 14,4 at 23,2, the reply at 23,reply_col.
   void ask_reply(std::string_view prompt, int reply_col);
   // True when the screen shows `text` from row, col in the colour in force.
