@@ -77,6 +77,15 @@ void PrinterBox::check_print_pause() {
   }
 }
 
+void PrinterBox::take_quiet_pause_reply() {
+  if (reply_key == "C") {
+    print_state = 1;
+    return;
+  }
+  print_line_end();
+  print_state = 2;
+}
+
 void PrinterBox::check_print_pause_inline() {
   if (!pause_asked()) return;
   print_line_end();
@@ -84,12 +93,7 @@ void PrinterBox::check_print_pause_inline() {
   print_text("<C> para cancelar ");
   reply_key = wait_key_text();
   set_color_7_0();
-  if (reply_key == "C") {
-    print_state = 1;
-  } else {
-    print_line_end();
-    print_state = 2;
-  }
+  take_quiet_pause_reply();
 }
 
 void PrinterBox::check_print_pause_quiet() {
@@ -100,12 +104,7 @@ void PrinterBox::check_print_pause_quiet() {
   read_pause_reply({7, 0});
   set_color(15);
   clear_row_23();
-  if (reply_key == "C") {
-    print_state = 1;
-  } else {
-    print_line_end();
-    print_state = 2;
-  }
+  take_quiet_pause_reply();
 }
 
 void PrinterBox::show_check_printer() {

@@ -22,6 +22,9 @@ class PrinterBox : public MessageLine {
   // the one-key reply of the pause prompt at 23,44 into reply_key.
   bool pause_asked();
   void read_pause_reply(Colour colour);
+  // The end of the pauses without a notice: "C" cancels (print_state 1);
+  // any other reply goes on after a line end (print_state 2).
+  void take_quiet_pause_reply();
 };
 
 }  // namespace common
