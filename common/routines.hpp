@@ -1,8 +1,24 @@
-// The routines every program carries, one class that every program derives
-// from. Its layers, each in a header of its own (see common/routines_core.hpp
-// for the chain), work on the shared variables they hold, as the programs
-// always have: the caller sets the inputs, calls the routine, and reads the
-// results. This last layer adds the style flag routines and program control.
+// The routines every program carries: one class, CommonRoutines, that every
+// program derives from. They work on the shared variables they hold, as the
+// programs always have: the caller sets the inputs, calls the routine, and
+// reads the results.
+//
+// The class is a chain of layers, one concern a layer, each in a header of
+// its own and standing on the layers below it, which it calls:
+//
+//   RoutinesCore       common/routines_core.hpp: the PC, keys, shared state,
+//                      the cursor and writing at it, screen save
+//   RoundingAndDates   common/dates.hpp: money rounding and "aammdd" dates
+//   ScreenFrames       common/screen_frames.hpp: colours, frames, the header
+//   FieldInput         common/field_input.hpp: the field editors and cells
+//   MessageLine        common/message_line.hpp: row 23 and the progress
+//   PrinterBox         common/printer_box.hpp: printer box and print pause
+//   Statements         common/statements.hpp: the error policy and the file,
+//                      printer and sort statements it guards
+//   CommonRoutines     this file: the style flags and program control
+//
+// Only these layers reach the PC; a program reaches it through them. The
+// number functions are free functions, in common/numbers.hpp.
 #pragma once
 #include <optional>
 #include <string>

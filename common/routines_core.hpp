@@ -1,22 +1,7 @@
-// The first layer of the common routines: the PC they stand on, the keys,
-// the run's shared state, the cursor and the writing at it, the screen save
-// and restore, and the computer's date.
-//
-// The common routines are one class that every program derives from,
-// common::CommonRoutines (common/routines.hpp). It is built as a chain of
-// layers, one concern a layer, each standing on what it calls:
-//
-//   RoutinesCore       this file
-//   RoundingAndDates   common/dates.hpp: money rounding and "aammdd" dates
-//   ScreenFrames       common/screen_frames.hpp: colours, frames, the header
-//   FieldInput         common/field_input.hpp: the field editors and cells
-//   MessageLine        common/message_line.hpp: row 23 and the progress
-//   PrinterBox         common/printer_box.hpp: printer box and print pause
-//   Statements         common/statements.hpp: the error policy and the file,
-//                      printer and sort statements it guards
-//   CommonRoutines     common/routines.hpp: the style flags, program control
-//
-// Only these layers reach the PC; a program reaches it through them.
+// The first layer of the common routines (the chain of layers is told in
+// common/routines.hpp): the PC they stand on, the keys, the run's shared
+// state, the cursor and the writing at it, the screen save and restore, and
+// the computer's date.
 #pragma once
 #include <optional>
 #include <string>

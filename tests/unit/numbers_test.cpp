@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/numbers.hpp"
-#include "common/routines.hpp"
 
 namespace {
 
