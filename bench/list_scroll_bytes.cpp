@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/terminal_measure.hpp"
+#include "common/numbers.hpp"
 #include "common/routines.hpp"
 #include "platform/cp437.hpp"
 #include "platform/terminal.hpp"
@@ -64,8 +65,7 @@ void directory_line(common::CommonRoutines& r, int n) {
                      padded("55-" + std::to_string(1000 + n * 37), 20) + bar;
   r.print_text(line);
   r.print_line_end();
-  r.set_color_7_0();
-  r.set_color(15);
+  r.normal_colours();
 }
 
 // The award state of supply n, then JEKOTA's line.

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/routines.hpp"
+#include "common/dates.hpp"
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 
 namespace common {
@@ -25,19 +26,19 @@ double round_scaled(double value, double scale, double half) {
 
 }  // namespace
 
-void CommonRoutines::round_to_hundredths() { round_value = round_scaled(round_value, 100.0, 0.4999999888241291); }
+void RoundingAndDates::round_to_hundredths() { round_value = round_scaled(round_value, 100.0, 0.4999999888241291); }
 
-double CommonRoutines::to_cents(double amount) {
+double RoundingAndDates::to_cents(double amount) {
   round_value = amount;
   round_to_hundredths();
   return round_value / 100;
 }
 
-void CommonRoutines::round_to_ten_thousandths() {
+void RoundingAndDates::round_to_ten_thousandths() {
   round_value = round_scaled(round_value, 10000.0, 0.4999999873689376);
 }
 
-void CommonRoutines::month_name_of_date() {
+void RoundingAndDates::month_name_of_date() {
   month_name = mid(date_text, 3, 2);
   month_number = numeric_value(month_name);
   month_table = "EneFebMarAbrMayJunJulAgoSepOctNovDic";
@@ -52,7 +53,7 @@ void CommonRoutines::month_name_of_date() {
   month_name = mid(month_table, static_cast<std::size_t>(month_offset), 3);
 }
 
-void CommonRoutines::validate_date() {
+void RoundingAndDates::validate_date() {
   date_year_part = mid(date_text, 1, 2);
   month_name = mid(date_text, 3, 2);
   date_day_part = mid(date_text, 5, 2);
@@ -63,14 +64,14 @@ void CommonRoutines::validate_date() {
   entry_error = 0;
 }
 
-std::string CommonRoutines::date_in_words() {
+std::string RoundingAndDates::date_in_words() {
   validate_date();
   if (entry_error == 0) month_name_of_date();
   if (entry_error != 0) return {};
   return mid(date_text, 5, 2) + "-" + month_name + "-" + mid(date_text, 1, 2);
 }
 
-void CommonRoutines::years_between_dates() {
+void RoundingAndDates::years_between_dates() {
   years_reference_value = static_cast<float>(numeric_value(shared.work_date));
   years_date_value = static_cast<float>(numeric_value(date_text));
   years_difference = years_reference_value - years_date_value;
@@ -81,7 +82,7 @@ namespace {
 
 // The day number of an "aammdd" date in the 4-byte reals of the routine;
 // `century` is 1900 or 2000 and `base` the constant of its scale.
-void day_number(CommonRoutines& c, float century, float base) {
+void day_number(RoundingAndDates& c, float century, float base) {
   c.daynum_day = static_cast<float>(numeric_value(mid(c.daynum_date, 5, 2)));
   c.daynum_month = static_cast<float>(numeric_value(mid(c.daynum_date, 3, 2)));
   c.daynum_year = static_cast<float>(numeric_value(mid(c.daynum_date, 1, 2))) + century;
@@ -102,8 +103,8 @@ void day_number(CommonRoutines& c, float century, float base) {
 
 }  // namespace
 
-void CommonRoutines::day_number_1900() { day_number(*this, 1900.0f, 720272.25f); }
+void RoundingAndDates::day_number_1900() { day_number(*this, 1900.0f, 720272.25f); }
 
-void CommonRoutines::day_number_2000() { day_number(*this, 2000.0f, 730499.25f); }
+void RoundingAndDates::day_number_2000() { day_number(*this, 2000.0f, 730499.25f); }
 
 }  // namespace common

@@ -1,6 +1,7 @@
 // The run-time error handler: the one place that decides what follows a
 // failed file or printer statement.
-#include "common/routines.hpp"
+#include "common/numbers.hpp"
+#include "common/statements.hpp"
 #include "platform/cp437.hpp"
 #include "platform/errors.hpp"
 
@@ -12,7 +13,7 @@ constexpr int permission_pause_ms = 100;
 bool printer_error(int e) { return e == pc::err::device_timeout || e == pc::err::device_fault || e == pc::err::out_of_paper; }
 }  // namespace
 
-void CommonRoutines::handle_run_time_error(int error, int line, const std::function<int()>& retry) {
+void Statements::handle_run_time_error(int error, int line, const std::function<int()>& retry) {
   int e = error;
   int refusals = 0;
   for (;;) {
@@ -38,7 +39,7 @@ void CommonRoutines::handle_run_time_error(int error, int line, const std::funct
   }
 }
 
-void CommonRoutines::fatal_error(int error, int line) {
+void Statements::fatal_error(int error, int line) {
   cursor_row = 23;
   cursor_col = 1;
   move_cursor();

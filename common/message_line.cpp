@@ -1,7 +1,8 @@
 // Row 23: messages that wait for a key, notices, prompts and the help line.
 #include <string>
 
-#include "common/routines.hpp"
+#include "common/message_line.hpp"
+#include "common/numbers.hpp"
 #include "platform/cp437.hpp"
 
 namespace common {
@@ -27,17 +28,19 @@ constexpr int dot_pause_passes = 4000;
 constexpr int enter_wait_passes = 5000;
 }  // namespace
 
-void CommonRoutines::clear_row_23() {
-  print_at(23, 2, std::string(78, ' '));
+void MessageLine::clear_row_23() {
+  blank_row_23();
   print_line_end();
 }
 
-void CommonRoutines::ring_bell() {
+void MessageLine::blank_row_23() { print_at(23, 2, std::string(78, ' ')); }
+
+void MessageLine::ring_bell() {
   print_at(2, 2, "\x07");
   print_line_end();
 }
 
-void CommonRoutines::show_message() {
+void MessageLine::show_message() {
   clear_row_23();
   ring_bell();
   set_color_30_4();
@@ -49,54 +52,26 @@ void CommonRoutines::show_message() {
   clear_row_23();
 }
 
-void CommonRoutines::show_no_space() {
-  message_text = "No hay espacio";
-  show_message();
-}
-void CommonRoutines::show_already_exists() {
-  message_text = "Ya existe...";
-  show_message();
-}
-void CommonRoutines::show_not_found() {
-  message_text = "No existe...";
-  show_message();
-}
-void CommonRoutines::show_invoice_cancelled() {
-  message_text = "Factura cancelada...";
-  show_message();
-}
-void CommonRoutines::show_invoice_written_off() {
-  message_text = "Factura dada de baja...";
-  show_message();
-}
-void CommonRoutines::show_invalid() {
-  message_text = "Invalido...";
-  show_message();
-}
-void CommonRoutines::show_out_of_stock() {
-  message_text = "No hay en existencia...";
-  show_message();
-}
-void CommonRoutines::show_record_sent() {
-  message_text = "Registro transmitido...";
-  show_message();
-}
-void CommonRoutines::show_price_not_authorised() {
-  message_text = "Precio no autorizado...";
-  show_message();
-}
-void CommonRoutines::show_date_out_of_period() {
-  message_text = "Fecha fuera de periodo...";
-  show_message();
-}
-void CommonRoutines::show_has_movements() {
-  message_text = "Tiene movimientos en el año..."_cp;
+void MessageLine::show_message_of(std::string_view text) {
+  message_text = text;
   show_message();
 }
 
+void MessageLine::show_no_space() { show_message_of("No hay espacio"); }
+void MessageLine::show_already_exists() { show_message_of("Ya existe..."); }
+void MessageLine::show_not_found() { show_message_of("No existe..."); }
+void MessageLine::show_invoice_cancelled() { show_message_of("Factura cancelada..."); }
+void MessageLine::show_invoice_written_off() { show_message_of("Factura dada de baja..."); }
+void MessageLine::show_invalid() { show_message_of("Invalido..."); }
+void MessageLine::show_out_of_stock() { show_message_of("No hay en existencia..."); }
+void MessageLine::show_record_sent() { show_message_of("Registro transmitido..."); }
+void MessageLine::show_price_not_authorised() { show_message_of("Precio no autorizado..."); }
+void MessageLine::show_date_out_of_period() { show_message_of("Fecha fuera de periodo..."); }
+void MessageLine::show_has_movements() { show_message_of("Tiene movimientos en el año..."_cp); }
+
 // A notice does not wait for a key, so nothing else would bring it to the
 // display: it must show while the work it announces runs.
-void CommonRoutines::show_notice() {
+void MessageLine::show_notice() {
   clear_row_23();
   set_color_30_4();
   print_at(23, 2, message_text);
@@ -105,25 +80,25 @@ void CommonRoutines::show_notice() {
   screen().flush();
 }
 
-void CommonRoutines::print_message_line() {
+void MessageLine::print_message_line() {
   print_at(23, 2, message_text);
   print_line_end();
   set_color_7_0();
   screen().flush();
 }
 
-void CommonRoutines::clear_message_line() {
+void MessageLine::clear_message_line() {
   message_text = std::string(78, ' ');
   print_message_line();
 }
 
-void CommonRoutines::show_wait_notice() {
+void MessageLine::show_wait_notice() {
   set_color_30_4();
   message_text = "Favor de esperar...";
   print_message_line();
 }
 
-void CommonRoutines::show_final_notice() {
+void MessageLine::show_final_notice() {
   print_at(23, 2, message_text);
   print_line_end();
   // Every dot of the pause lands on the same cell, so one dot and one sleep
@@ -136,47 +111,28 @@ void CommonRoutines::show_final_notice() {
   set_color_7_0();
 }
 
-void CommonRoutines::notice_initialising() {
-  message_text = text_initialising;
+void MessageLine::show_notice_of(std::string_view text) {
+  message_text = text;
   show_notice();
 }
-void CommonRoutines::notice_creating_file() {
-  message_text = text_creating_file;
-  show_notice();
-}
-void CommonRoutines::notice_calculating() {
-  message_text = text_calculating;
-  show_notice();
-}
-void CommonRoutines::notice_printing() {
-  message_text = text_printing;
-  show_notice();
-}
-void CommonRoutines::notice_statistics() {
-  message_text = text_statistics;
-  show_notice();
-}
-void CommonRoutines::notice_sorting() {
-  message_text = text_sorting;
-  show_notice();
-}
-void CommonRoutines::notice_print_done() {
-  message_text = text_print_done;
-  ring_bell();
-  show_final_notice();
-}
-void CommonRoutines::notice_print_cancelled() {
-  message_text = text_print_cancelled;
-  ring_bell();
-  show_final_notice();
-}
-void CommonRoutines::notice_process_done() {
-  message_text = text_process_done;
+
+void MessageLine::show_final_notice_of(std::string_view text) {
+  message_text = text;
   ring_bell();
   show_final_notice();
 }
 
-void CommonRoutines::ask_reply(std::string_view prompt, int reply_col) {
+void MessageLine::notice_initialising() { show_notice_of(text_initialising); }
+void MessageLine::notice_creating_file() { show_notice_of(text_creating_file); }
+void MessageLine::notice_calculating() { show_notice_of(text_calculating); }
+void MessageLine::notice_printing() { show_notice_of(text_printing); }
+void MessageLine::notice_statistics() { show_notice_of(text_statistics); }
+void MessageLine::notice_sorting() { show_notice_of(text_sorting); }
+void MessageLine::notice_print_done() { show_final_notice_of(text_print_done); }
+void MessageLine::notice_print_cancelled() { show_final_notice_of(text_print_cancelled); }
+void MessageLine::notice_process_done() { show_final_notice_of(text_process_done); }
+
+void MessageLine::ask_reply(std::string_view prompt, int reply_col) {
   clear_row_23();
   set_color_14_4();
   print_at(23, 2, prompt);
@@ -184,33 +140,32 @@ void CommonRoutines::ask_reply(std::string_view prompt, int reply_col) {
   reply_key = field_key;
 }
 
-void CommonRoutines::ask_continue_or_cancel() {
+void MessageLine::ask_continue_or_cancel() {
   ask_reply(" <CR> para continuar   <C> cancelar", 39);
   set_color(15);
   clear_row_23();
 }
 
-void CommonRoutines::ask_continue_cancel_or_back() {
+void MessageLine::ask_continue_cancel_or_back() {
   ask_reply("<CR> continuar   <C> cancelar   <ESC> regresar", 50);
   set_color(15);
   clear_row_23();
 }
 
-void CommonRoutines::ask_transmit() {
+void MessageLine::ask_transmit() {
   ask_reply(" <1> para transmitir ", 23);
   clear_row_23();
 }
 
-void CommonRoutines::show_help_line() {
+void MessageLine::show_help_line() {
   set_color_14_4();
   clear_row_23();
   print_at(23, 2, help_text);
   print_line_end();
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
-bool CommonRoutines::screen_shows(int row, int col, std::string_view text) const {
+bool MessageLine::screen_shows(int row, int col, std::string_view text) const {
   const pc::Console& console = platform.console;
   if (row < 1 || row > pc::screen_rows || col < 1 || col + static_cast<int>(text.size()) - 1 > pc::screen_cols)
     return false;
@@ -223,11 +178,11 @@ bool CommonRoutines::screen_shows(int row, int col, std::string_view text) const
   return true;
 }
 
-void CommonRoutines::show_progress(int row, int col, std::string_view mask, long done, long total) {
+void MessageLine::show_progress(int row, int col, std::string_view mask, long done, long total) {
   show_progress_text(row, col, mask, done, total, std::nullopt);
 }
 
-void CommonRoutines::show_progress(int row, int col, std::string_view mask, int lead, long done, long total) {
+void MessageLine::show_progress(int row, int col, std::string_view mask, int lead, long done, long total) {
   show_progress_text(row, col, mask, done, total, lead);
 }
 
@@ -235,7 +190,7 @@ void CommonRoutines::show_progress(int row, int col, std::string_view mask, int 
 // move on, or at the last step: a job of a hundred thousand records would
 // otherwise format and compare its text a hundred thousand times to show
 // a thousand.
-void CommonRoutines::show_progress_text(int row, int col, std::string_view mask, long done, long total,
+void MessageLine::show_progress_text(int row, int col, std::string_view mask, long done, long total,
                                         std::optional<int> lead) {
   const long step = total > 0 ? static_cast<long>(static_cast<double>(done) * 1000 / static_cast<double>(total)) : 0;
   ShownProgress& p = progress_;
@@ -250,7 +205,7 @@ void CommonRoutines::show_progress_text(int row, int col, std::string_view mask,
   screen().flush();
 }
 
-void CommonRoutines::wait_enter_with_dots() {
+void MessageLine::wait_enter_with_dots() {
   for (shade_index = 1; shade_index <= enter_wait_passes; ++shade_index) {
     // Each pass waits at most one poll length, so the wait never spins and
     // Enter ends it at once.

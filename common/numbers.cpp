@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/routines.hpp"
+#include "common/numbers.hpp"
 
 namespace common {
 

@@ -1,5 +1,7 @@
 #include "common/print_line.hpp"
 
+#include "common/numbers.hpp"
+
 namespace common {
 
 void PrintLine::append(std::string_view bytes) {

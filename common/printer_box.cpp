@@ -1,8 +1,7 @@
-// The printer-ready box, the print pause, the page eject and the printer
-// trouble message.
+// The printer-ready box, the print pause and the printer trouble message.
 #include <string>
 
-#include "common/routines.hpp"
+#include "common/printer_box.hpp"
 #include "platform/cp437.hpp"
 
 namespace common {
@@ -30,7 +29,7 @@ constexpr auto pause_prompt = "<CR> para continuar    <C > para cancelar ";
 constexpr Cell box_reply_cell{17, 45, 1, {7, 4}};
 }  // namespace
 
-void CommonRoutines::show_printer_instructions() {
+void PrinterBox::show_printer_instructions() {
   set_color(7);
   set_color_14_4();
   const std::string_view rows[] = {box_top,    box_blank,   box_heading, box_blank, box_step_1, box_step_2,
@@ -48,19 +47,19 @@ void CommonRoutines::show_printer_instructions() {
   set_color_7_0();
 }
 
-bool CommonRoutines::pause_asked() {
+bool PrinterBox::pause_asked() {
   poll_key = inkey();
   if (poll_key == "P") return true;
   print_state = 3;
   return false;
 }
 
-void CommonRoutines::read_pause_reply(Colour colour) {
+void PrinterBox::read_pause_reply(Colour colour) {
   ask_cell({23, 44, 1, colour});
   reply_key = field_key;
 }
 
-void CommonRoutines::check_print_pause() {
+void PrinterBox::check_print_pause() {
   if (!pause_asked()) return;
   set_color_14_4();
   clear_row_23();
@@ -78,22 +77,26 @@ void CommonRoutines::check_print_pause() {
   }
 }
 
-void CommonRoutines::check_print_pause_inline() {
+void PrinterBox::take_quiet_pause_reply() {
+  if (reply_key == "C") {
+    print_state = 1;
+    return;
+  }
+  print_line_end();
+  print_state = 2;
+}
+
+void PrinterBox::check_print_pause_inline() {
   if (!pause_asked()) return;
   print_line_end();
   set_color_14_1();
   print_text("<C> para cancelar ");
   reply_key = wait_key_text();
   set_color_7_0();
-  if (reply_key == "C") {
-    print_state = 1;
-  } else {
-    print_line_end();
-    print_state = 2;
-  }
+  take_quiet_pause_reply();
 }
 
-void CommonRoutines::check_print_pause_quiet() {
+void PrinterBox::check_print_pause_quiet() {
   if (!pause_asked()) return;
   clear_row_23();
   set_color_14_1();
@@ -101,32 +104,17 @@ void CommonRoutines::check_print_pause_quiet() {
   read_pause_reply({7, 0});
   set_color(15);
   clear_row_23();
-  if (reply_key == "C") {
-    print_state = 1;
-  } else {
-    print_line_end();
-    print_state = 2;
-  }
+  take_quiet_pause_reply();
 }
 
-void CommonRoutines::printer_form_feed() { lprint("\x0C\r\n"); }
-
-void CommonRoutines::end_print_job() {
-  if (printing_in_blocks_) {
-    send_print_block(std::source_location::current());
-    printing_in_blocks_ = false;
-  }
-  platform.printer.end_job();
-}
-
-void CommonRoutines::show_check_printer() {
+void PrinterBox::show_check_printer() {
   clear_row_23();
   set_color_30_4();
   message_text = "Verifique el impresor...";
   show_message();
 }
 
-void CommonRoutines::wait_printer_retry() {
+void PrinterBox::wait_printer_retry() {
   ring_bell();
   set_color(30);
   std::string shown = message_text;

@@ -1,11 +1,11 @@
 // Holds of counter and maximum records for a read-modify-write, and the
 // sole use of a file: the advisory locks of the record files, through the
 // error policy.
-#include "common/routines.hpp"
+#include "common/statements.hpp"
 
 namespace common {
 
-RecordHold::RecordHold(CommonRoutines& routines, int channel, long record, std::source_location where)
+RecordHold::RecordHold(Statements& routines, int channel, long record, std::source_location where)
     : r_(routines), held_{channel, record} {
   if (!r_.held_records_.count(held_)) {
     // A counter another clerk holds is waited for as the handler waits for
@@ -31,7 +31,7 @@ RecordHold::~RecordHold() {
   (void)r_.platform.files.unlock_record(held_.first, held_.second);
 }
 
-void CommonRoutines::lock_file(int channel, std::source_location where) {
+void Statements::lock_file(int channel, std::source_location where) {
   guard([&] { return platform.files.lock_file(channel); }, where);
 }
 

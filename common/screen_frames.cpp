@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/routines.hpp"
+#include "common/screen_frames.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -22,41 +22,45 @@ constexpr auto banner_line_2 = "TORVAL"_cp;             // at 3,61
 static_assert(59 + banner_line_1.size() <= 80 && 61 + banner_line_2.size() <= 80);
 }  // namespace
 
-void CommonRoutines::set_color_14_4() { screen().set_color(14, 4); }
-void CommonRoutines::set_color_14_1() { screen().set_color(14, 1); }
-void CommonRoutines::set_color_14_0() { screen().set_color(14, 0); }
-void CommonRoutines::set_color_0_7() { screen().set_color(0, 7); }
-void CommonRoutines::set_color_7_0() { screen().set_color(7, 0); }
-void CommonRoutines::set_color_1_4() { screen().set_color(1, 4); }
-void CommonRoutines::set_color_1_1() { screen().set_color(1, 1); }
-void CommonRoutines::set_color_1_7() { screen().set_color(1, 7); }
-void CommonRoutines::set_color_30_4() { screen().set_color(30, 4); }
-void CommonRoutines::set_color_30_1() { screen().set_color(30, 1); }
-void CommonRoutines::set_color_30_0() { screen().set_color(30, 0); }
-void CommonRoutines::set_color_4_1() { screen().set_color(4, 1); }
-void CommonRoutines::set_color_4_7() { screen().set_color(4, 7); }
-void CommonRoutines::set_color_4_4() { screen().set_color(4, 4); }
-void CommonRoutines::set_color(int foreground, int background) { screen().set_color(foreground, background); }
-void CommonRoutines::set_color(int foreground) { screen().set_foreground(foreground); }
-void CommonRoutines::set_bright_text() { set_color_15(); }
-void CommonRoutines::set_normal_text() { set_color_7(); }
+void ScreenFrames::set_color_14_4() { screen().set_color(14, 4); }
+void ScreenFrames::set_color_14_1() { screen().set_color(14, 1); }
+void ScreenFrames::set_color_14_0() { screen().set_color(14, 0); }
+void ScreenFrames::set_color_0_7() { screen().set_color(0, 7); }
+void ScreenFrames::set_color_7_0() { screen().set_color(7, 0); }
+void ScreenFrames::set_color_1_4() { screen().set_color(1, 4); }
+void ScreenFrames::set_color_1_1() { screen().set_color(1, 1); }
+void ScreenFrames::set_color_1_7() { screen().set_color(1, 7); }
+void ScreenFrames::set_color_30_4() { screen().set_color(30, 4); }
+void ScreenFrames::set_color_30_1() { screen().set_color(30, 1); }
+void ScreenFrames::set_color_30_0() { screen().set_color(30, 0); }
+void ScreenFrames::set_color_4_1() { screen().set_color(4, 1); }
+void ScreenFrames::set_color_4_7() { screen().set_color(4, 7); }
+void ScreenFrames::set_color_4_4() { screen().set_color(4, 4); }
+void ScreenFrames::set_color(int foreground, int background) { screen().set_color(foreground, background); }
+void ScreenFrames::set_color(int foreground) { screen().set_foreground(foreground); }
+void ScreenFrames::set_bright_text() { set_color_15(); }
+void ScreenFrames::set_normal_text() { set_color_7(); }
+void ScreenFrames::normal_colours() {
+  set_color_7_0();
+  set_bright_text();
+}
 
-void CommonRoutines::clear_screen() { screen().clear(); }
+void ScreenFrames::clear_screen() { screen().clear(); }
 
-void CommonRoutines::centre_column() {
+void ScreenFrames::centre_column() {
   centre_length = static_cast<int>(centre_text.size());
   centre_col = static_cast<int>(std::floor((centre_width - centre_length) / 2.0)) + 1;
   cursor_row = 1;
   cursor_col = 1;
 }
 
-void CommonRoutines::shade_area() {
+void ScreenFrames::shade_area() {
   const std::string run = repeat(light_shade, shade_width);
   for (shade_index = shade_first_row; shade_index <= shade_last_row; ++shade_index)
     print_at(shade_index, shade_col, run);
 }
 
-void CommonRoutines::draw_screen_header() {
+void ScreenFrames::draw_screen_header() {
   set_color_14_1();
   std::string& year = shared.header_year;
   if (year.size() == 2) {
@@ -67,7 +71,7 @@ void CommonRoutines::draw_screen_header() {
   draw_screen_header_short_year();
 }
 
-void CommonRoutines::draw_screen_header_short_year() {
+void ScreenFrames::draw_screen_header_short_year() {
   set_color_14_1();
   std::string date = shared.header_day;
   date += '-';
@@ -88,7 +92,7 @@ void CommonRoutines::draw_screen_header_short_year() {
   set_color_7_0();
 }
 
-void CommonRoutines::draw_header_banner() {
+void ScreenFrames::draw_header_banner() {
   set_color_14_1();
   print_at(2, 59, banner_line_1);
   print_at(3, 61, banner_line_2);
@@ -104,7 +108,7 @@ struct FrameShape {
 };
 }  // namespace
 
-static void draw_lined_frame(CommonRoutines& r, const FrameShape& f) {
+static void draw_lined_frame(ScreenFrames& r, const FrameShape& f) {
   const int inner = f.last_col - 2;
   r.set_color(15);
   r.set_color_14_0();
@@ -135,12 +139,12 @@ static void draw_lined_frame(CommonRoutines& r, const FrameShape& f) {
   r.set_color(15);
 }
 
-void CommonRoutines::draw_standard_frame() { draw_lined_frame(*this, {22, 80, 21, 4, 2, 78, 3}); }
-void CommonRoutines::draw_frame_79_sep4() { draw_lined_frame(*this, {21, 79, 20, 4, 3, 75, 3}); }
-void CommonRoutines::draw_frame_79_sep5() { draw_lined_frame(*this, {21, 79, 20, 5, 3, 75, 4}); }
-void CommonRoutines::draw_frame_80_plain() { draw_lined_frame(*this, {22, 80, 22, 0, 2, 0, 0}); }
+void ScreenFrames::draw_standard_frame() { draw_lined_frame(*this, {22, 80, 21, 4, 2, 78, 3}); }
+void ScreenFrames::draw_frame_79_sep4() { draw_lined_frame(*this, {21, 79, 20, 4, 3, 75, 3}); }
+void ScreenFrames::draw_frame_79_sep5() { draw_lined_frame(*this, {21, 79, 20, 5, 3, 75, 4}); }
+void ScreenFrames::draw_frame_80_plain() { draw_lined_frame(*this, {22, 80, 22, 0, 2, 0, 0}); }
 
-void CommonRoutines::draw_small_frame() {
+void ScreenFrames::draw_small_frame() {
   set_color(15);
   set_color_14_0();
   std::string top{top_left};
@@ -167,7 +171,7 @@ void CommonRoutines::draw_small_frame() {
   print_at(5, 2, repeat(light_shade, 78));
 }
 
-void CommonRoutines::draw_solid_outline() {
+void ScreenFrames::draw_solid_outline() {
   set_color_1_1();
   print_at(1, 1, full_block);
   print_at(1, 80, full_block);
@@ -179,15 +183,14 @@ void CommonRoutines::draw_solid_outline() {
   print_at(22, 1, repeat(upper_half, 80));
 }
 
-void CommonRoutines::fill_screen_solid() {
+void ScreenFrames::fill_screen_solid() {
   set_color_1_1();
   const std::string row = repeat(full_block, 80);
   for (loop_index = 1; loop_index <= 23; ++loop_index) print_at(loop_index, 1, row);
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
-void CommonRoutines::paint_standard_screen(std::string_view left_text, bool short_year) {
+void ScreenFrames::paint_standard_screen(std::string_view left_text, bool short_year) {
   clear_screen();
   draw_standard_frame();
   screen_title = "SISTEMA ORDENES DE COMPRA";
@@ -203,6 +206,6 @@ void CommonRoutines::paint_standard_screen(std::string_view left_text, bool shor
   shade_area();
 }
 
-void CommonRoutines::draw_lower_half_line() { print_at(cursor_row, 2, repeat(lower_half, 77)); }
+void ScreenFrames::draw_lower_half_line() { print_at(cursor_row, 2, repeat(lower_half, 77)); }
 
 }  // namespace common

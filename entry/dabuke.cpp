@@ -1,5 +1,6 @@
 #include "entry/dabuke.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "platform/cp437.hpp"
 
@@ -29,11 +30,6 @@ void Dabuke::run() {
     }
   }
   files.end_program();
-}
-
-void Dabuke::normal_colours() {
-  set_color_7_0();
-  set_bright_text();
 }
 
 void Dabuke::paint_suppliers_screen() {

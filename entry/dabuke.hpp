@@ -39,7 +39,6 @@ class Dabuke : public common::CommonRoutines {
   Step supplier_question();
 
   void paint_suppliers_screen();
-  void normal_colours();
   void show_count();
   // The supplier at the position, written into the control record read
   // afresh under its hold.

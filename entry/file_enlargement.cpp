@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numbers.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "platform/cp437.hpp"
@@ -87,8 +88,7 @@ void FileEnlargement::paint_enlarge_screen() {
   for (int i = 0; i < 7; ++i) r_.print_at(10 + i, 10, box[i]);
   r_.set_color_30_1();
   r_.print_at(11, 19, "CUIDADO!!!... ESTE PROCESO ES MUY DELICADO.");
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
 
   r_.set_color_1_7();
   r_.print_at(18, 2, "NUMERO ");
@@ -167,8 +167,7 @@ void FileEnlargement::append_records() {
 // Read again just before writing, so only the maximum changes; under the
 // hold of the appending.
 void FileEnlargement::store_new_maximum() {
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
   if (which_ == EnlargedFile::Suppliers) {
     const long at = static_cast<long>(r_.shared.company_record_number);
     rec::CompanyRecord company;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -103,8 +104,7 @@ bool Kefuna::ask_supplier_number() {
     help_text = number_help;
     show_help_line();
     ask_cell(form.supplier_number_cell);
-    set_color_7_0();
-    set_bright_text();
+    normal_colours();
     if (field_key == common::key::f8) {
       search.start_supplier_search(supplier_limit, 9, 17);
       continue;
@@ -134,8 +134,7 @@ Kefuna::DeleteAnswer Kefuna::ask_delete() {
   print_at(7, 23, " ");
   set_color_1_7();
   print_at(7, 25, "<1> baja");
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
   help_text = delete_help;
   show_help_line();
   ask_cell(delete_cell);
@@ -205,8 +204,7 @@ bool Kefuna::ask_field(kits::SupplierCell cell) {
     show_help_line();
     form.highlight_cell(cell);
     ask_cell(at);
-    set_color_7_0();
-    set_bright_text();
+    normal_colours();
     if (field_key == common::key::esc) {
       form.print_cell(cell);
       return false;

@@ -1,5 +1,6 @@
 #include "entry/request_list_window.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"
@@ -58,7 +59,7 @@ void RequestListWindow::list_supplies(int position) {
   for (int row = first_list_row; row < page_end_row; ++row)
     r_.print_at(row, 23, std::string(bar) + std::string(54, ' ') + std::string(bar));
   r_.print_at(page_end_row, 23, list_bottom);
-  r_.print_at(23, 2, std::string(78, ' '));
+  r_.blank_row_23();
   r_.set_color_14_4();
   r_.print_at(23, 2, " <CR> para continuar   <C> para cancelar");
 
@@ -68,7 +69,7 @@ void RequestListWindow::list_supplies(int position) {
   if (list_lines(position) && show_total()) {
     wait_for_c();
     r_.set_color_7_0();
-    r_.print_at(23, 2, std::string(78, ' '));
+    r_.blank_row_23();
   }
   r_.restore_screen(no_retrace_flag_, r_.screen_buffer);
 }
@@ -112,7 +113,7 @@ bool RequestListWindow::show_total() {
   r_.set_color_1_7();
   r_.print_at(list_row, 24, common::format_mask_in_cell(table_.total_mask, total));
   r_.set_color_7_0();
-  r_.print_at(23, 2, std::string(78, ' '));
+  r_.blank_row_23();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "entry/rugaxe.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
@@ -21,11 +22,6 @@ void Rugaxe::delete_order_main() {
   do blank_delete_cells();
   while (delete_order_dialog());
   files.end_program();
-}
-
-void Rugaxe::normal_colours() {
-  set_color_7_0();
-  set_bright_text();
 }
 
 void Rugaxe::paint_delete_screen() {

@@ -43,7 +43,6 @@ class Rugaxe : public common::CommonRoutines {
   void blank_delete_tender_number_cell();
   void blank_delete_tender_date_cell();
   void blank_delete_amount_cell();
-  void normal_colours();
   void show_order();
 };
 

@@ -1,5 +1,6 @@
 #include "entry/tamezu.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
@@ -51,8 +52,7 @@ void Tamezu::ask(const common::Cell& cell, std::string_view help) {
   help_text = std::string(help);
   show_help_line();
   ask_cell(cell);
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 void Tamezu::paint_request_screen() {
@@ -68,8 +68,7 @@ void Tamezu::paint_request_screen() {
   print_at(14, 4, table_rule);
   print_at(15, 4, table_line);
   print_at(16, 4, table_bottom);
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 void Tamezu::paint_date_cell() {
@@ -77,15 +76,13 @@ void Tamezu::paint_date_cell() {
   print_at(date_cell.row, date_cell.col, "aammdd");
   set_color(7, 0);
   print_at(date_cell.row, date_words_col, common::repeat(shade, 11));
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 void Tamezu::blank_supply_line() {
   paint_cell(supply_cell);
   paint_cell(quantity_cell);
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
   cells.blank_line_unit_cell();
   cells.blank_line_cost_cell();
   cells.blank_line_date_cell();
@@ -94,8 +91,7 @@ void Tamezu::blank_supply_line() {
 
 void Tamezu::repaint_cells() {
   paint_cell(start_cell);
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
   cells.blank_order_quotation_cell();
   paint_date_cell();
   blank_supply_line();
@@ -107,8 +103,7 @@ void Tamezu::show_stored_request() {
     set_color_1_7();
     print_at(date_cell.row, date_cell.col, tender_date);
   }
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 Tamezu::Step Tamezu::start_question() {
@@ -142,7 +137,7 @@ Tamezu::Step Tamezu::confirmation() {
 // prices and quotation copies stay, and count nowhere until the supply is
 // requested again.
 void Tamezu::clear_previous_request() {
-  print_at(23, 2, std::string(78, ' '));
+  blank_row_23();
   set_color_14_4();
   const long slots = kits::tender_lines_held(*this);
   rec::TenderLineRecord line;
@@ -154,8 +149,7 @@ void Tamezu::clear_previous_request() {
     line.set(line.requested_quantity, 0);
     put_record(rec::channel::tender_lines, slot, line);
   }
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 Tamezu::Step Tamezu::reference_question() {
@@ -167,8 +161,7 @@ Tamezu::Step Tamezu::reference_question() {
   if (!field_text.empty()) {
     tender_reference = field_text;
     paint_cell(reference_cell, tender_reference);
-    set_color_7_0();
-    set_bright_text();
+    normal_colours();
   }
   return Step::Date;
 }
@@ -191,8 +184,7 @@ Tamezu::Step Tamezu::date_question() {
   set_color_1_7();
   print_at(date_cell.row, date_cell.col, tender_date);
   print_at(date_cell.row, date_words_col, words);
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
   store_reference_and_date();
   return Step::Supply;
 }
@@ -258,8 +250,7 @@ void Tamezu::show_supply_line() {
   paint_cell(cells.line_cost_cell, common::format_mask("###,###.##", cost));
   paint_cell(cells.line_date_cell, inventory.get(inventory.last_cost_date));
   paint_cell(cells.line_description_cell, supply.get(supply.description).substr(0, 32));
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 Tamezu::Step Tamezu::quantity_question() {
@@ -271,8 +262,7 @@ Tamezu::Step Tamezu::quantity_question() {
     return Step::Quantity;
   }
   paint_cell(quantity_cell, common::format_mask("######.##", quantity));
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
   store_quantity();
   return Step::Supply;
 }

@@ -1,5 +1,6 @@
 #include "entry/toxapu.hpp"
 
+#include "common/numbers.hpp"
 #include "kits/orders/order_header_cells.hpp"
 #include "platform/cp437.hpp"
 
@@ -53,8 +54,7 @@ void Toxapu::show_stored_folios() {
   for (int i = 0; i < 7; ++i) print_at(10 + i, 10, box[i]);
   set_color_30_1();
   print_at(11, 19, "CUIDADO!!!... USTED PUEDE DESTRUIR INFORMACION.");
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 void Toxapu::last_folio_dialog() {
@@ -64,8 +64,7 @@ void Toxapu::last_folio_dialog() {
     help_text = " Nuevo número de folio.  Si no desea modificar indique Enter."_cp;
     show_help_line();
     ask_cell(folio_cell);
-    set_color_7_0();
-    set_bright_text();
+    normal_colours();
     // F8, F9 and F10 on an empty field are Enter on it.
     if (field_key == common::key::esc || field_text.empty()) return;
     new_folio = common::numeric_value(field_text);
@@ -75,8 +74,7 @@ void Toxapu::last_folio_dialog() {
       continue;
     }
     paint_cell(folio_cell, kits::format_folio(new_folio));
-    set_color_7_0();
-    set_bright_text();
+    normal_colours();
     ask_transmit();
     if (reply_key != "1") continue;
     store_last_folio();

@@ -1,5 +1,6 @@
 #include "entry/wubena.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 
 namespace entry {
@@ -20,8 +21,7 @@ void Wubena::paint_exchange_rate_screen() {
   set_color_7();
   set_color_1_7();
   print_at(7, 2, "TIPO DE CAMBIO ");
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
   blank_exchange_rate_cell();
   exchange_rate_dialog();
 }

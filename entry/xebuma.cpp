@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numbers.hpp"
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
@@ -80,8 +81,7 @@ void Xebuma::paint_supply_screen() {
   print_at(17, 2, "PRECIO DE ANALISIS    ");
   print_at(17, 44, "pa=pc/fc");
   print_at(19, 2, "FECHA DE VIGENCIA     ");
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
   blank_supply_fields();
 }
 
@@ -101,8 +101,7 @@ void Xebuma::blank_supply_fields() {
 
 void Xebuma::blank_supply_key_cell() {
   paint_cell(key_cell);
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 void Xebuma::blank_supply_description_cell() { paint_cell(description_cell); }
 void Xebuma::blank_purchase_unit_cell() { paint_cell(purchase_unit_cell); }
@@ -141,8 +140,7 @@ void Xebuma::show_supply_record() {
 // one before.
 void Xebuma::print_supply_key() {
   paint_cell(key_cell, supply_key);
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 void Xebuma::print_supply_description() { paint_cell(description_cell, edit_description); }
 void Xebuma::print_purchase_unit() { paint_cell(purchase_unit_cell, edit_purchase_unit); }
@@ -182,8 +180,7 @@ bool Xebuma::maintain_supplies() {
     show_help_line();
     ask_cell(key_cell);
     supply_key = field_text;
-    set_color_7_0();
-    set_color_15();
+    normal_colours();
     if (field_key == common::key::f8) {
       supply_search.search_by_name_at(9, 25);
       continue;
@@ -255,8 +252,7 @@ void Xebuma::maintain_record() {
   print_at(7, 33, " ");
   set_color_1_7();
   print_at(7, 35, "<1> baja");
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
   help_text = std::string(delete_help);
   show_help_line();
   ask_cell(delete_cell);

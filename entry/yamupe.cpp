@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/supply.hpp"
 #include "common/text.hpp"
@@ -52,21 +53,11 @@ void Yamupe::run() {
   files.end_program();
 }
 
-void Yamupe::normal_colours() {
-  set_color_7_0();
-  set_bright_text();
-}
-
 void Yamupe::ask(const common::Cell& cell, std::string_view help) {
   help_text = std::string(help);
   show_help_line();
   ask_cell(cell);
   normal_colours();
-}
-
-void Yamupe::clear_row_23() {
-  set_color_7_0();
-  print_at(23, 2, std::string(78, ' '));
 }
 
 void Yamupe::paint_capture_screen() {
@@ -378,12 +369,14 @@ Yamupe::Step Yamupe::supply_code_question() {
     quantity = kits::quantity_as_read(line.get(line.requested_quantity));
   }
   if (quantity == 0) {
-    clear_row_23();
+    set_color_7_0();
+    blank_row_23();
     ring_bell();
     set_color_30_4();
     print_at(23, 2, std::string(not_requested) + " ");
     (void)wait_key_text();
-    clear_row_23();
+    set_color_7_0();
+    blank_row_23();
     normal_colours();
     return Step::SupplyCode;
   }
@@ -392,7 +385,8 @@ Yamupe::Step Yamupe::supply_code_question() {
 }
 
 Yamupe::Step Yamupe::end_prompt() {
-  clear_row_23();
+  set_color_7_0();
+  blank_row_23();
   ring_bell();
   set_color_14_4();
   print_at(23, 2, end_of_walk);
@@ -407,7 +401,8 @@ Yamupe::Step Yamupe::end_prompt() {
     return Step::Walk;
   }
   if (key == "S") {
-    clear_row_23();
+    set_color_7_0();
+    blank_row_23();
     return next_supplier();
   }
   return Step::EndPrompt;

@@ -85,7 +85,6 @@ class Yamupe : public common::CommonRoutines {
   Step end_prompt();
 
   void ask(const common::Cell& cell, std::string_view help);
-  void normal_colours();
   void paint_capture_screen();
   void repaint();
   void load_step();
@@ -95,7 +94,6 @@ class Yamupe : public common::CommonRoutines {
   // The supply of `slot` with the line just read for it.
   void show_line(const rec::TenderLineRecord& line);
   void store_price();
-  void clear_row_23();
 };
 
 }  // namespace entry

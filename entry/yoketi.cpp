@@ -116,12 +116,11 @@ void Yoketi::write_tender_control() {
 
 void Yoketi::finish() {
   set_color_7_0();
-  print_at(23, 2, std::string(78, ' '));
+  blank_row_23();
   ring_bell();
   set_color_14_4();
   print_at(23, 2, "FIN DE PROCESO...");
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
   close_all_files();
   end_to_os("FIN DE PROCESO...");
 }

@@ -1,5 +1,6 @@
 #include "queries/gapimu.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -123,8 +124,7 @@ void Gapimu::show_order_line() {
   put_at(69, common::format_mask_in_cell("########.##", o.total));
   put_at(80, bar);
   print_line_end();
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 // The bottom border and the count and total, each after its pause. The
@@ -145,8 +145,7 @@ void Gapimu::show_closing_lines() {
   put_at(62, "TOTAL:");
   set_color_14_4();
   put_at(69, common::format_mask_in_cell("########.##", list_total_sum));
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
 }
 
 }  // namespace queries

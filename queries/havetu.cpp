@@ -1,5 +1,6 @@
 #include "queries/havetu.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -98,8 +99,7 @@ void Havetu::show_subgroup_title(const std::string& title) {
   line += bar;
   print_text(line);
   print_line_end();
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 // Values as stored, neither bounded nor rounded beyond their masks.
@@ -128,8 +128,7 @@ void Havetu::show_supply_line() {
   }
   print_text(line);
   print_line_end();
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 bool Havetu::show_closing_lines() {

@@ -110,8 +110,7 @@ void Jekota::print_previous_cost_line() {
   comparison.print_end_label(" TOTAL PRECIO ANTERIOR:", previous_colour, bright);
   comparison.print_end_total(previous_cost_total, previous_colour);
   print_line_end();
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 void Jekota::print_best_option_line() {
@@ -120,8 +119,7 @@ void Jekota::print_best_option_line() {
   set_color(bright);
   print_text(std::string(43, ' '));
   print_line_end();
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 }  // namespace queries

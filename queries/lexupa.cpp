@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/numbers.hpp"
 #include "platform/cp437.hpp"
 
 namespace queries {
@@ -68,8 +69,7 @@ bool Lexupa::ask_browse_number() {
   help_text = browse_help;
   show_help_line();
   ask_cell(kits::SupplierForm::supplier_number_cell);
-  set_color_7_0();
-  set_bright_text();
+  normal_colours();
   if (field_key == common::key::f8) {
     search.start_supplier_search(supplier_limit, 9, 17);
     return false;
@@ -96,17 +96,15 @@ bool Lexupa::ask_browse_number() {
 
 void Lexupa::end_of_file_message() {
   for (;;) {
-    set_color_7_0();
-    set_bright_text();
-    print_at(23, 2, std::string(78, ' '));
+    normal_colours();
+    blank_row_23();
     ring_bell();
     set_color_14_4();
     print_at(23, 2, end_text);
     if (wait_key_text() == "C") break;
   }
-  set_color_7_0();
-  set_bright_text();
-  print_at(23, 2, std::string(78, ' '));
+  normal_colours();
+  blank_row_23();
 }
 
 }  // namespace queries

@@ -1,5 +1,6 @@
 #include "queries/mipose.hpp"
 
+#include "common/numbers.hpp"
 #include "platform/cp437.hpp"
 
 namespace queries {
@@ -99,16 +100,14 @@ void Mipose::print_purchases_line() {
   print_text(common::format_mask_in_cell("#", lowest_total.position));
   set_color(line_colour);
   print_text("│"_cp);
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 void Mipose::print_best_option_line() {
   comparison.print_end_label(" TOTAL MEJOR OPCION   :", winner_colour, bright);
   comparison.print_end_total(best_option_total, winner_colour);
   print_line_end();
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 void Mipose::print_previous_cost_line() {
@@ -117,8 +116,7 @@ void Mipose::print_previous_cost_line() {
   set_color(normal);
   print_text(std::string(43, ' '));
   print_line_end();
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 void Mipose::print_lowest_supplier_line() {
@@ -127,8 +125,7 @@ void Mipose::print_lowest_supplier_line() {
   set_color(bright);
   print_text(std::string(41, ' '));
   print_line_end();
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 }  // namespace queries

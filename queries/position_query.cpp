@@ -1,5 +1,6 @@
 #include "queries/position_query.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -20,11 +21,6 @@ PositionQuery::PositionQuery(common::CommonRoutines& routines, const PositionQue
     : control(routines), supplier_box(routines), header_cells(routines), award(routines), quotation(routines),
       suppliers(routines), r_(routines), kind_(kind) {}
 
-void PositionQuery::normal_colours() {
-  r_.set_color_7_0();
-  r_.set_color(15);
-}
-
 void PositionQuery::run_position_query() {
   leave_flag = 0;
   while (leave_flag == 0) {
@@ -38,7 +34,7 @@ void PositionQuery::paint_position_query_screen() {
   r_.paint_standard_screen(kind_.header_left_text);
   r_.set_color_7();
   header_cells.paint_quotation_header_labels();
-  normal_colours();
+  r_.normal_colours();
   header_cells.blank_quotation_header_cells();
 }
 
@@ -76,7 +72,7 @@ bool PositionQuery::ask_tender_position() {
     r_.show_help_line();
     supplier_box.show_tender_supplier_box();
     r_.ask_cell(kits::OrderHeaderCells::position_cell);
-    normal_colours();
+    r_.normal_colours();
     supplier_box.hide_tender_supplier_box();
     if (r_.field_key == common::key::esc) return false;
     // The help names 1 to 5; the bound is the tender's count.
@@ -104,18 +100,18 @@ void PositionQuery::show_quotation_header() {
   const rec::SupplierRecord& supplier = suppliers.supplier;
   r_.set_color_30_4();
   r_.print_at(7, 13, common::format_mask("#", position));
-  normal_colours();
+  r_.normal_colours();
   r_.set_color_14_1();
   r_.print_at(7, 15, common::format_mask("####", supplier_number));
-  normal_colours();
+  r_.normal_colours();
   r_.set_color_1_7();
   r_.print_at(7, 20, supplier.get(supplier.name));
-  normal_colours();
+  r_.normal_colours();
   r_.set_color_14_4();
   r_.print_at(7, 61, "CONCURSO");
   r_.set_color_30_4();
   r_.print_at(7, 70, tender_number);
-  normal_colours();
+  r_.normal_colours();
 
   // Defaults shown only; nothing is written.
   const std::string today = common::aammdd(r_.today());
@@ -130,19 +126,19 @@ void PositionQuery::show_quotation_header() {
   r_.set_color_1_7();
   r_.print_at(9, 13, "      ");
   r_.print_at(9, 13, supplier.get(supplier.quotation_number));
-  normal_colours();
+  r_.normal_colours();
   r_.set_color_1_7();
   r_.print_at(9, 35, quotation_date);
-  normal_colours();
+  r_.normal_colours();
   r_.set_color_1_7();
   r_.print_at(9, 63, delivery_date);
-  normal_colours();
+  r_.normal_colours();
   r_.set_color_1_7();
   r_.print_at(10, 13, common::format_mask("###", supplier.get(supplier.payment_days)));
-  normal_colours();
+  r_.normal_colours();
   r_.set_color_1_7();
   r_.print_at(10, 35, confirmation);
-  normal_colours();
+  r_.normal_colours();
 }
 
 bool PositionQuery::take_slot(long slot, double& price) {

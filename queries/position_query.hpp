@@ -74,7 +74,6 @@ class PositionQuery {
   // The slot's line for this position: false when it is not listed; the
   // price as read (guarded) otherwise.
   bool take_slot(long slot, double& price);
-  void normal_colours();
   common::CommonRoutines& r_;
   const PositionQueryKind& kind_;
 };

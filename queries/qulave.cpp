@@ -1,5 +1,6 @@
 #include "queries/qulave.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -76,8 +77,7 @@ void Qulave::print_supplier_line() {
   print_text(line);
   print_line_end();
   ++directory.directory_suppliers_printed;
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 void Qulave::print_closing_lines() {
@@ -89,8 +89,7 @@ void Qulave::print_closing_lines() {
   set_color_14_1();
   print_text(common::format_mask_in_cell(" TOTAL: ##### PROVEEDORES",
                                          static_cast<double>(directory.directory_suppliers_printed)));
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 }  // namespace queries

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -56,8 +57,7 @@ void QuotationList::print_quotation_line(const rec::SupplyRecord& supply, double
   text += bar;
   r_.print_text(text);
   r_.print_line_end();
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
 }
 
 void QuotationList::print_quotation_border() { screen_.print_bottom_border(); }
@@ -68,10 +68,6 @@ void QuotationList::move_to_column(int col) {
 }
 
 void QuotationList::print_quotation_total(std::string_view label, double total, std::string_view tender_number) {
-  const auto normal_colours = [this] {
-    r_.set_color_7_0();
-    r_.set_color(15);
-  };
   const auto piece = [this](std::string_view text) {
     r_.print_text(text);
     column_ += static_cast<int>(text.size());
@@ -79,19 +75,19 @@ void QuotationList::print_quotation_total(std::string_view label, double total, 
   column_ = 1;
   r_.set_color_14_1();
   piece(label);
-  normal_colours();
+  r_.normal_colours();
   move_to_column(26);
   r_.set_color_14_4();
   piece(common::format_mask_in_cell("##,###,###.##", total));
-  normal_colours();
+  r_.normal_colours();
   move_to_column(61);
   r_.set_color_14_1();
   piece("CONCURSO");
-  normal_colours();
+  r_.normal_colours();
   move_to_column(70);
   r_.set_color_30_4();
   piece(tender_number);
-  normal_colours();
+  r_.normal_colours();
 }
 
 }  // namespace queries

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -41,24 +42,20 @@ void TenderComparison::paint_entry_screen() {
 
   r_.set_color_14_4();
   r_.print_at(7, 10, kind_.title);
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
   r_.set_color_14_1();
   r_.print_at(9, 2, "CONCURSO  ");
   r_.print_at(9, 25, "FECHA    ");
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
   r_.set_color_14_4();
   r_.print_at(7, 61, "CONCURSO");
   r_.set_color_30_4();
   r_.print_at(7, 70, tender_number);
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
   r_.set_color_1_7();
   r_.print_at(9, 13, tender_number);
   r_.print_at(9, 35, tender_date);
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
 }
 
 bool TenderComparison::ask_for_comparison() {
@@ -136,8 +133,7 @@ void TenderComparison::print_winner_column(int position) {
   r_.set_color(line_colour);
   r_.print_text(bar);
   r_.print_line_end();
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
 }
 
 void TenderComparison::print_comparison_border() { screen_.print_bottom_border(); }

@@ -58,8 +58,7 @@ void Fuxelo::print_catalogue() {
   for (long r = range.walk_first(); r <= last; ++r) {
     set_color_14_4();
     show_progress(23, 70, "###.##%", r, last);
-    set_color_7_0();
-    set_color_15();
+    normal_colours();
     if (job.cancelled_at_pause()) break;
     if (!range.walk_entry(r)) continue;
     make_purchase_date_text();

@@ -42,8 +42,7 @@ void Lokipa::paint_request_screen() {
   print_at(6, 2, "ORDENADO POR ");
   print_at(6, 50, "CONCURSO");
   print_at(8, 2, "POR PROVEEDOR");
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 void Lokipa::price_request_dialog() {
@@ -63,14 +62,12 @@ void Lokipa::price_request_dialog() {
       tender_number = control.record.get(control.record.tender_number);
       set_color_30_4();
       print_at(kits::tender_number_cell.row, kits::tender_number_cell.col, tender_number);
-      set_color_7_0();
-      set_color_15();
+      normal_colours();
       lists = cells.ask_report_choice(lists_question);
     }
     one_list = lists == kits::ReportChoice::one ? 1 : 0;
-    set_color_7_0();
-    set_color_15();
-    print_at(23, 2, std::string(78, ' '));
+    normal_colours();
+    blank_row_23();
     if (!job.printer_ready()) continue;
     highest_supplier = tender_suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
     if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;

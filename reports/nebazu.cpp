@@ -34,8 +34,7 @@ void Nebazu::paint_requested_screen() {
   print_at(6, 2, "ORDENADO POR ");
   print_at(6, 50, "CONCURSO");
   print_at(8, 2, "IMPRIME COSTO");
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 void Nebazu::blank_cells() {
@@ -51,8 +50,7 @@ void Nebazu::show_tender_number() {
   tender_number = control.get(control.tender_number);
   set_color_30_4();
   print_at(kits::tender_number_cell.row, kits::tender_number_cell.col, tender_number);
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 void Nebazu::requested_quotation_dialog() {

@@ -1,5 +1,6 @@
 #include "reports/order_dialog.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
@@ -50,15 +51,10 @@ OrderDialog::OrderDialog(common::CommonRoutines& routines, OrderForm form)
       box_(routines),
       suppliers_(routines) {}
 
-void OrderDialog::normal_colours() {
-  r_.set_color_7_0();
-  r_.set_bright_text();
-}
-
 void OrderDialog::answer_colours_at(int row, int col, std::string_view text) {
   r_.set_color(answer);
   r_.print_at(row, col, text);
-  normal_colours();
+  r_.normal_colours();
 }
 
 void OrderDialog::read_company_values() {
@@ -94,7 +90,7 @@ void OrderDialog::paint_order_labels() {
   r_.print_at(13, 2, "REG FOLIO ");
   r_.print_at(15, 2, "COMENTARIO");
   r_.print_at(16, 2, "COMENTARIO");
-  normal_colours();
+  r_.normal_colours();
 }
 
 void OrderDialog::blank_order_cells() {
@@ -114,14 +110,14 @@ void OrderDialog::blank_sort_answer_cell() {
   answer_colours_at(12, 13, " ");
   r_.set_color(7, 0);
   r_.print_at(12, 15, common::repeat(shade, 6));
-  normal_colours();
+  r_.normal_colours();
 }
 
 void OrderDialog::blank_register_answer_cell() {
   answer_colours_at(13, 13, " ");
   r_.set_color(7, 0);
   r_.print_at(13, 15, common::repeat(shade, 6));
-  normal_colours();
+  r_.normal_colours();
 }
 
 void OrderDialog::blank_message_line1_cell() {
@@ -168,7 +164,7 @@ OrderDialog::Step OrderDialog::ask_position() {
   r_.show_help_line();
   box_.show_tender_supplier_box();
   r_.ask_cell(kits::OrderHeaderCells::position_cell);
-  normal_colours();
+  r_.normal_colours();
   box_.hide_tender_supplier_box();
   blank_message_line1_cell();
   blank_message_line2_cell();
@@ -220,7 +216,7 @@ OrderDialog::Step OrderDialog::ask_sort() {
   r_.help_text = kits::order_by_name_help;
   r_.show_help_line();
   r_.ask_cell(sort_cell);
-  normal_colours();
+  r_.normal_colours();
   if (r_.field_key == common::key::esc) {
     blank_order_cells();
     return Step::start;
@@ -234,7 +230,7 @@ OrderDialog::Step OrderDialog::ask_sort() {
   r_.set_color(answer);
   r_.print_at(12, 13, sort_by_name);
   r_.print_at(12, 15, sort_by_name == "1" ? "NOMBRE" : "NUMERO");
-  normal_colours();
+  r_.normal_colours();
   if (sort_by_name == "0") {
     loop_first = 1;
     loop_last = kits::SuppliesCatalogue(r_).slots_held();
@@ -246,11 +242,11 @@ OrderDialog::Step OrderDialog::ask_folio() {
   folios.read_last_folio();
   r_.set_color(30, 4);
   r_.print_at(13, 15, folios.folio_text);
-  normal_colours();
+  r_.normal_colours();
   r_.help_text = folio_help;
   r_.show_help_line();
   r_.ask_cell(register_cell);
-  normal_colours();
+  r_.normal_colours();
   if (r_.field_key == common::key::esc) return Step::sort;
   const std::string answer_text = r_.field_text.empty() ? "1" : r_.field_text;
   if (answer_text != "1" && answer_text != "0") {
@@ -265,10 +261,10 @@ OrderDialog::Step OrderDialog::ask_folio() {
   }
   register_folios = answer_text;
   answer_colours_at(13, 13, register_folios);
-  r_.print_at(23, 2, std::string(78, ' '));
+  r_.blank_row_23();
   r_.set_color(30, 4);
   r_.print_at(20, 5, register_folios == "1" ? registering_text : test_print_text);
-  normal_colours();
+  r_.normal_colours();
   return Step::message_1;
 }
 
@@ -277,7 +273,7 @@ OrderDialog::Step OrderDialog::ask_message(int line) {
   r_.help_text = line == 1 ? message_1_help : message_2_help;
   r_.show_help_line();
   r_.ask_cell(cell);
-  normal_colours();
+  r_.normal_colours();
   if (r_.field_key == common::key::esc) return line == 1 ? Step::folio : Step::message_1;
   (line == 1 ? message_line_1 : message_line_2) = r_.field_text;
   r_.paint_cell(cell);

@@ -95,7 +95,6 @@ class OrderDialog {
   Step ask_printer();
   void show_position_values();
   void show_quotation_header();
-  void normal_colours();
   void answer_colours_at(int row, int col, std::string_view text);
 
   common::CommonRoutines& r_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 #include "kits/tender/quotation_columns.hpp"

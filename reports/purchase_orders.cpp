@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "kits/printing/iva.hpp"
 
@@ -202,8 +203,7 @@ long PurchaseOrders::slot_of_entry(long n) {
 void PurchaseOrders::show_walk_progress(int position, long n) {
   r_.set_color_14_4();
   r_.show_progress(23, 68, "# ###.##%", position, n, dialog_.loop_last);
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
 }
 
 rec::PurchaseOrderRecord PurchaseOrders::order_record(const OrderSums& order) const {

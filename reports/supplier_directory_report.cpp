@@ -82,8 +82,7 @@ void SupplierDirectoryReport::print_supplier_directory() {
   for (long k = 1; k <= directory.directory_count; ++k) {
     r_.set_color_14_4();
     r_.show_progress(23, 70, "###.##%", k, directory.directory_count);
-    r_.set_color_7_0();
-    r_.set_color(15);
+    r_.normal_colours();
     if (job.cancelled_at_pause()) break;
     if (!directory.directory_supplier(k)) continue;
     load_supplier_print_fields();

@@ -1,5 +1,6 @@
 #include "reports/tender_report.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
@@ -59,11 +60,9 @@ void TenderReport::paint_tender_screen() {
   print_at(9, 25, "FECHA    ");
   set_color_1_7();
   print_at(11, 2, "ORDENADO  ");
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
   print_at(order_cell.row, order_cell.col, " ");
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 
   control.read_tender_control();
   tender_supplier_count = control.supplier_count;
@@ -76,14 +75,12 @@ void TenderReport::paint_tender_screen() {
   print_at(7, 70, tender_number);
   set_color_1_7();
   print_at(9, 13, tender_number);
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
   // Shown only: the file keeps its blanks.
   if (tender_date == "      ") tender_date = common::aammdd(today());
   set_color_1_7();
   print_at(9, 35, tender_date);
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 void TenderReport::tender_result_dialog() {
@@ -92,9 +89,8 @@ void TenderReport::tender_result_dialog() {
     const kits::ReportChoice order = cells.ask_report_choice(order_question);
     if (order == kits::ReportChoice::back) return;
     if (order == kits::ReportChoice::zero) walk.walk_by_number();
-    set_color_7_0();
-    set_color_15();
-    print_at(23, 2, std::string(78, ' '));
+    normal_colours();
+    blank_row_23();
     if (!job.printer_ready()) continue;
     highest_supplier = tender_suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
     if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;

@@ -1,5 +1,6 @@
 #include "reports/wimalu.hpp"
 
+#include "common/numbers.hpp"
 #include "common/print_line.hpp"
 #include "platform/cp437.hpp"
 
@@ -59,8 +60,7 @@ void Wimalu::print_order_list() {
   for (long folio = 1; folio <= last; ++folio) {
     set_color_14_4();
     show_progress(23, 70, "###.##%", folio, last);
-    set_color_7_0();
-    set_bright_text();
+    normal_colours();
     if (!orders.read_order(folio)) continue;
     if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
     // The lines of a page go out before the page control prints the next

@@ -1,5 +1,6 @@
 #include "reports/zuneka.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
@@ -30,16 +31,14 @@ void Zuneka::paint_labels() {
   set_color(7);
   header_cells.paint_quotation_header_labels();
   print_at(12, 2, "ORDENADO  ");
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 void Zuneka::blank_cells() {
   header_cells.blank_quotation_header_cells();
   set_color_1_7();
   print_at(order_cell.row, order_cell.col, " ");
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 void Zuneka::quotation_dialog() {
@@ -64,8 +63,7 @@ bool Zuneka::ask_position() {
     show_help_line();
     supplier_box.show_tender_supplier_box();
     ask_cell(kits::OrderHeaderCells::position_cell);
-    set_color_7_0();
-    set_color_15();
+    normal_colours();
     supplier_box.hide_tender_supplier_box();
     if (field_key == common::key::esc) return false;
     all_positions = field_text.empty() ? 1 : 0;
@@ -108,8 +106,7 @@ void Zuneka::show_quotation_header() {
   const std::string confirmation = supplier.get(supplier.confirmation);
   const double code = common::numeric_value(confirmation);
   print_at(10, 35, code == 1 || code == 2 || code == 3 ? confirmation : std::string("1"));
-  set_color_7_0();
-  set_color_15();
+  normal_colours();
 }
 
 Zuneka::Step Zuneka::ask_order_and_print() {

@@ -1,5 +1,6 @@
 #include "startup/duvane.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/startup_files.hpp"
 #include "common/records/supply.hpp"
 #include "common/text.hpp"
@@ -87,8 +88,7 @@ void Duvane::show_logo() {
   fill_screen_solid();
   set_color(7, 1);
   for (int i = 0; i < 11; ++i) print_at(5 + i, 3, logo_rows[i]);
-  set_color_7_0();
-  set_color(15);
+  normal_colours();
 }
 
 // On the PC this set a machine register that nothing in the system reads

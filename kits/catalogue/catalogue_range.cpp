@@ -44,8 +44,7 @@ void CatalogueRange::paint_range_labels() {
   r_.set_color_14_4();
   r_.print_at(9, 2, "DESDE  ");
   r_.print_at(10, 2, "HASTA  ");
-  r_.set_color_7_0();
-  r_.set_color_15();
+  r_.normal_colours();
 }
 
 void CatalogueRange::blank_range_from_cell() { r_.print_at(range_from_cell.row, range_from_cell.col, "       "); }

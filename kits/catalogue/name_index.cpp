@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/numbers.hpp"
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/text.hpp"
@@ -232,13 +233,11 @@ void NameIndex::add_entry(const rec::SupplierRecord& source, long supplier_numbe
 }
 
 void NameIndex::show_build_notice(std::string_view notice) {
-  r_.set_color_7_0();
-  r_.set_color_15();
-  r_.print_at(23, 2, std::string(78, ' '));
+  r_.normal_colours();
+  r_.blank_row_23();
   r_.set_color_14_4();
   r_.print_at(23, 2, notice);
-  r_.set_color_7_0();
-  r_.set_color_15();
+  r_.normal_colours();
   r_.refresh_screen();
 }
 
@@ -253,8 +252,7 @@ void NameIndex::show_walk_progress(long done, long total) {
   if (table_.progress_colour) r_.set_color(*table_.progress_colour);
   r_.show_progress(23, progress_col, progress_mask, done, total);
   if (table_.progress_colour) {
-    r_.set_color_7_0();
-    r_.set_color_15();
+    r_.normal_colours();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "kits/catalogue/search_popup.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -88,7 +89,7 @@ void SearchPopup::prepare_index() {
   r_.refresh_screen();
   index_.sort_index();
   r_.set_color_7_0();
-  r_.print_at(23, 2, std::string(78, ' '));
+  r_.blank_row_23();
   index_.index_ready = 1;
 }
 
@@ -112,7 +113,7 @@ bool SearchPopup::name_matches(std::string_view name) const {
 bool SearchPopup::list_matches() {
   search_found = 0;
   list_row = first_list_row - 1;
-  r_.print_at(23, 2, std::string(78, ' '));
+  r_.blank_row_23();
   r_.set_color_14_4();
   r_.print_at(23, 2, page_prompt);
   for (long n = 1; n <= index_.index_count; ++n) {
@@ -126,7 +127,7 @@ bool SearchPopup::list_matches() {
     }
     r_.print_at(list_row, list_col, list_line());
   }
-  r_.print_at(23, 2, std::string(78, ' '));
+  r_.blank_row_23();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numbers.hpp"
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "kits/files/purchasing_files.hpp"

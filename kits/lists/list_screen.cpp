@@ -44,16 +44,14 @@ void ListScreen::paint_list_screen(std::string_view left_text) {
   r_.draw_screen_header();
   r_.set_color_14_1();
   for (const ListHead& head : columns_.heads) r_.print_at(5, head.col, head.text);
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
 }
 
 void ListScreen::print_bottom_border() {
   r_.set_color_14_0();
   r_.print_text(ruled_line(bottom_left, line, tee_up, bottom_right));
   r_.print_line_end();
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
 }
 
 }  // namespace kits

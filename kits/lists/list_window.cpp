@@ -9,8 +9,7 @@ constexpr std::string_view list_prompt = " <CR> para continuar   <C> para cancel
 void ListWindow::start_list() {
   r_.set_color_14_4();
   r_.print_at(23, 2, list_prompt);
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
   r_.set_text_window(first_row, last_row);
   page_line_count = 1;
   r_.locate(first_row, 1);

@@ -1,5 +1,6 @@
 #include "kits/orders/order_header_cells.hpp"
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -13,15 +14,10 @@ constexpr common::Colour answer_colour{1, 7};
 constexpr common::Colour line_colour{14, 4};
 }  // namespace
 
-void OrderHeaderCells::normal_colours() {
-  r_.set_color_7_0();
-  r_.set_bright_text();
-}
-
 void OrderHeaderCells::blank_cell(int row, int col, int width, common::Colour colour) {
   r_.set_color(colour);
   r_.print_at(row, col, std::string(static_cast<std::size_t>(width), ' '));
-  normal_colours();
+  r_.normal_colours();
 }
 
 // The date's format hint in the cell, and shades where its words go.
@@ -30,7 +26,7 @@ void OrderHeaderCells::date_hint(int row, int hint_col, int shade_col, int shade
   r_.print_at(row, hint_col, "aammdd");
   r_.set_color(7, 0);
   r_.print_at(row, shade_col, common::repeat(shade, shades));
-  normal_colours();
+  r_.normal_colours();
 }
 
 void OrderHeaderCells::blank_order_quotation_cell() { blank_cell(9, 13, 6, answer_colour); }
@@ -46,14 +42,14 @@ void OrderHeaderCells::position_cell_with(int shades) {
   r_.print_at(position_cell.row, position_cell.col, " ");
   r_.set_color(7, 0);
   r_.print_at(7, 15, common::repeat(shade, shades));
-  normal_colours();
+  r_.normal_colours();
 }
 
 void OrderHeaderCells::paint_position_cell() { position_cell_with(62); }
 void OrderHeaderCells::paint_capture_position_cell() { position_cell_with(55); }
 
 void OrderHeaderCells::blank_quotation_header_cells() {
-  normal_colours();
+  r_.normal_colours();
   paint_position_cell();
   blank_order_quotation_cell();
   blank_order_quotation_date_cell_35();

@@ -69,7 +69,6 @@ class OrderHeaderCells {
 
  private:
   common::CommonRoutines& r_;
-  void normal_colours();
   void blank_cell(int row, int col, int width, common::Colour colour);
   void date_hint(int row, int hint_col, int shade_col, int shades);
   void position_cell_with(int shades);

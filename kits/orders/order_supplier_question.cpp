@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/numbers.hpp"
 #include "platform/cp437.hpp"
 
 namespace kits {
@@ -27,8 +28,7 @@ void OrderSupplierQuestion::paint_supplier_screen() {
   r_.set_color(7);
   r_.set_color_14_4();
   r_.print_at(table_.row, 2, "PROVEEDOR     ");
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
   blank_supplier_cell();
 }
 
@@ -45,8 +45,7 @@ OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int highe
     r_.help_text = supplier_help;
     r_.show_help_line();
     r_.ask_cell(supplier_cell);
-    r_.set_color_7_0();
-    r_.set_bright_text();
+    r_.normal_colours();
     if (r_.field_key == common::key::f8) {
       search_.start_supplier_search(highest_supplier, table_.row, 22);
       return Answer::searched;
@@ -56,8 +55,7 @@ OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int highe
     r_.set_color_14_4();
     r_.print_at(table_.row, 17, common::format_mask("####", supplier));
     if (table_.plain_colours_before_check) {
-      r_.set_color_7_0();
-      r_.set_bright_text();
+      r_.normal_colours();
     }
     std::string shown = table_.every_order;
     if (supplier != 0) {
@@ -70,9 +68,8 @@ OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int highe
     }
     r_.set_color_1_7();
     r_.print_at(table_.row, 22, shown);
-    r_.set_color_7_0();
-    r_.set_bright_text();
-    if (table_.clears_row_23) r_.print_at(23, 2, std::string(78, ' '));
+    r_.normal_colours();
+    if (table_.clears_row_23) r_.blank_row_23();
     return Answer::chosen;
   }
 }

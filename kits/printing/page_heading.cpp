@@ -1,5 +1,6 @@
 #include "kits/printing/page_heading.hpp"
 
+#include "common/numbers.hpp"
 #include "common/routines.hpp"
 
 namespace kits {

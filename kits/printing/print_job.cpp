@@ -19,15 +19,13 @@ void PrintJob::end_print_job() { r_.end_print_job(); }
 void PrintJob::show_print_progress(long done, long total) {
   r_.set_color_14_4();
   r_.show_progress(23, 70, "###.##%", done, total);
-  r_.set_color_7_0();
-  r_.set_color_15();
+  r_.normal_colours();
 }
 
 void PrintJob::show_listing_progress(int position, long done, long total) {
   r_.set_color_14_4();
   r_.show_progress(23, 68, "# ###.##%", position, done, total);
-  r_.set_color_7_0();
-  r_.set_color_15();
+  r_.normal_colours();
 }
 
 }  // namespace kits

@@ -23,8 +23,7 @@ void SupplierDirectory::paint_directory_screen() {
   r_.show_help_line();
   r_.set_color_1_7();
   r_.print_at(7, 2, "ORDENADO POR NOMBRE");
-  r_.set_color_7_0();
-  r_.set_color(15);
+  r_.normal_colours();
 }
 
 bool SupplierDirectory::ask_supplier_directory_order() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "common/numbers.hpp"
 #include "common/text.hpp"
 
 namespace kits {
@@ -73,22 +74,19 @@ void SupplierForm::paint_supplier_screen() {
     r_.set_color(l.colour);
     r_.print_at(l.row, 2, l.text);
   }
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
   blank_supplier_fields();
 }
 
 void SupplierForm::blank_supplier_fields() {
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
   blank_supplier_number_cell();
   for (int i = 0; i < supplier_cell_count; ++i) blank_cell(static_cast<SupplierCell>(i));
 }
 
 void SupplierForm::blank_supplier_number_cell() {
   r_.paint_cell(supplier_number_cell);
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
 }
 
 void SupplierForm::blank_cell(SupplierCell cell) {
@@ -110,8 +108,7 @@ void SupplierForm::clear_supplier_values() {
 
 void SupplierForm::show_supplier_number(long number) {
   r_.paint_cell(supplier_number_cell, common::format_mask("####", static_cast<double>(number)));
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
 }
 
 void SupplierForm::show_supplier_record() {
@@ -154,8 +151,7 @@ void SupplierForm::print_cell(SupplierCell cell) { r_.print_at(spec_of(cell).row
 void SupplierForm::highlight_cell(SupplierCell cell) {
   r_.set_color_1_7();
   print_cell(cell);
-  r_.set_color_7_0();
-  r_.set_bright_text();
+  r_.normal_colours();
 }
 
 std::string& SupplierForm::text_variable(SupplierCell cell) {

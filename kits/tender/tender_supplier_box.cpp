@@ -1,5 +1,6 @@
 #include "kits/tender/tender_supplier_box.hpp"
 
+#include "common/numbers.hpp"
 #include "common/records/sibling.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
@@ -80,8 +81,7 @@ void TenderSupplierBox::draw(const std::array<std::int16_t, rec::tender_position
     r_.print_at(at, box_col + 8, e.name);
   }
   if (t.row_colours) {
-    r_.set_color_7_0();
-    r_.set_bright_text();
+    r_.normal_colours();
   }
 }
 

@@ -3,6 +3,7 @@
 // supply line's columns, masks and the form's cuts.
 #include <gtest/gtest.h>
 
+#include "common/numbers.hpp"
 #include "reports/order_page.hpp"
 #include "tests/programs/order_keys.hpp"
 #include "tests/support/file_bytes.hpp"

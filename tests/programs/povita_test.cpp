@@ -3,6 +3,7 @@
 // at previous prices, the page pauses and the empty tender.
 #include <gtest/gtest.h>
 
+#include "common/numbers.hpp"
 #include "queries/povita.hpp"
 #include "reports/nebazu.hpp"
 #include "tests/programs/report_fixture.hpp"

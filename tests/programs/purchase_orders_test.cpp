@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/numbers.hpp"
 #include "reports/kivole.hpp"
 #include "reports/mutaxe.hpp"
 #include "tests/programs/order_keys.hpp"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/numbers.hpp"
 #include "platform/errors.hpp"
 #include "tests/support/harness.hpp"
 

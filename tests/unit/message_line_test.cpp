@@ -92,6 +92,90 @@ TEST_F(MessageLine, WaitNoticeAndClearMessageLine) {
   EXPECT_EQ(rig.console.foreground(), 7);
 }
 
+// Every routine of a fixed text: its text as stored, and how it is shown: a
+// message waits for a key, a notice stays on the line, a final notice
+// rings, pauses and clears the line.
+TEST_F(MessageLine, FixedTextRoutinesShowTheirTexts) {
+  using R = common::CommonRoutines;
+  enum Kind { message, notice, final_notice };
+  struct Case { void (R::*show)(); Kind kind; std::string text; };
+  const Case cases[] = {
+      {&R::show_no_space, message, "No hay espacio"},
+      {&R::show_already_exists, message, "Ya existe..."},
+      {&R::show_not_found, message, "No existe..."},
+      {&R::show_invoice_cancelled, message, "Factura cancelada..."},
+      {&R::show_invoice_written_off, message, "Factura dada de baja..."},
+      {&R::show_invalid, message, "Invalido..."},
+      {&R::show_out_of_stock, message, "No hay en existencia..."},
+      {&R::show_record_sent, message, "Registro transmitido..."},
+      {&R::show_price_not_authorised, message, "Precio no autorizado..."},
+      {&R::show_date_out_of_period, message, "Fecha fuera de periodo..."},
+      {&R::show_has_movements, message, "Tiene movimientos en el año..."},
+      {&R::notice_initialising, notice, "Está inicializando, Favor de esperar...    "},
+      {&R::notice_creating_file, notice, "Está creando archivo MORLAK.QVR, Favor de esperar...    "},
+      {&R::notice_calculating, notice, "Está calculando, Favor de esperar...       "},
+      {&R::notice_printing, notice, "Está imprimiendo, Favor de esperar...      "},
+      {&R::notice_statistics, notice, "Calculando estadística, Favor de esperar..."},
+      {&R::notice_sorting, notice, "Está ordenando, Favor de esperar...        "},
+      {&R::notice_print_done, final_notice, "La impresión terminó, Gracias...           "},
+      {&R::notice_print_cancelled, final_notice, "La impresión fué cancelada...              "},
+      {&R::notice_process_done, final_notice, "El proceso terminó, Gracias...             "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    r.message_text.clear();
+    const int bells = rig.keys.bells();
+    const Outcome shown = rig.run([&] { (r.*c.show)(); });
+    EXPECT_EQ(pc::cp437_to_utf8(r.message_text), c.text);
+    const auto width = static_cast<int>(pc::utf8_to_cp437(c.text).size());
+    switch (c.kind) {
+      case message:
+        EXPECT_EQ(shown.kind, Outcome::Kind::KeysExhausted);
+        EXPECT_EQ(rig.row(23, 2, width + 1), c.text + " ");
+        EXPECT_EQ(rig.attr(23, 2), 0xCE);
+        EXPECT_EQ(rig.keys.bells(), bells + 1);
+        break;
+      case notice:
+        EXPECT_EQ(shown.kind, Outcome::Kind::Returned);
+        EXPECT_EQ(rig.row(23, 2, width), c.text);
+        EXPECT_EQ(rig.attr(23, 2), 0xCE);
+        EXPECT_EQ(rig.keys.bells(), bells);
+        break;
+      case final_notice:
+        EXPECT_EQ(shown.kind, Outcome::Kind::Returned);
+        EXPECT_EQ(rig.row(23, 2, 78), blank_row());
+        EXPECT_EQ(rig.keys.bells(), bells + 1);
+        break;
+    }
+  }
+}
+
+// The two clears of row 23 blank the same cells in the colour in force; only
+// the line end tells them apart, and with it where the cursor is left.
+TEST_F(MessageLine, RowTwentyThreeClearsWithAndWithoutTheLineEnd) {
+  using R = common::CommonRoutines;
+  struct Case { const char* name; void (R::*clear)(); int row, col; };
+  const Case cases[] = {
+      {"clear", &R::clear_row_23, 24, 1},
+      {"blank", &R::blank_row_23, 23, 80},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    r.set_color_7_0();
+    fill_row_23();
+    r.set_color_1_7();
+    (r.*c.clear)();
+    EXPECT_EQ(rig.row(23, 1, 80), "x" + blank_row() + "x");
+    EXPECT_EQ(rig.attr(23, 2), 0x71);
+    EXPECT_EQ(rig.attr(23, 79), 0x71);
+    EXPECT_EQ(rig.attr(23, 80), 0x07);
+    EXPECT_EQ(rig.console.row(), c.row);
+    EXPECT_EQ(rig.console.col(), c.col);
+    EXPECT_EQ(rig.console.foreground(), 1);
+    EXPECT_EQ(rig.console.background(), 7);
+  }
+}
+
 TEST_F(MessageLine, FinalNoticeRingsPausesWithoutReadingKeysAndClears) {
   rig.keys.type("x");
   r.set_color_1_7();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.hpp"
 #include "common/routines.hpp"
 #include "tests/support/harness.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/routines.hpp"
+#include "common/numbers.hpp"
 
 namespace {
 

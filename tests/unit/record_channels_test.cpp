@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/startup_files.hpp"

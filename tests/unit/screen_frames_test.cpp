@@ -247,4 +247,18 @@ TEST(Colours, EachRoutineSetsItsPair) {
   }
 }
 
+// Whatever the pieces before it set, blinking or on another background.
+TEST(Colours, NormalColoursAreBrightTextOnBlack) {
+  const common::Colour before[] = {{30, 4}, {1, 7}, {14, 1}, {0, 0}};
+  TestRig rig;
+  common::CommonRoutines r{rig.platform};
+  for (const auto& c : before) {
+    SCOPED_TRACE(c.foreground * 10 + c.background);
+    r.set_color(c);
+    r.normal_colours();
+    EXPECT_EQ(rig.console.foreground(), 15);
+    EXPECT_EQ(rig.console.background(), 0);
+  }
+}
+
 }  // namespace

@@ -1,21 +1,16 @@
-// Field input: the two field editors and the cursor placement.
+// Field input: the two field editors and the prompt cells.
 #include <algorithm>
 #include <cmath>
 
-#include "common/routines.hpp"
+#include "common/field_input.hpp"
 
 namespace common {
 
-void CommonRoutines::move_cursor() {
-  screen().locate(static_cast<int>(std::lround(cursor_row)), static_cast<int>(std::lround(cursor_col)));
-  screen().show_cursor(true);
-}
+void FieldInput::input_field_auto() { read_field(true); }
 
-void CommonRoutines::input_field_auto() { read_field(true); }
+void FieldInput::input_field() { read_field(false); }
 
-void CommonRoutines::input_field() { read_field(false); }
-
-void CommonRoutines::ask_cell(const Cell& cell) {
+void FieldInput::ask_cell(const Cell& cell) {
   set_color(cell.colour);
   cursor_row = cell.row;
   cursor_col = cell.col;
@@ -24,9 +19,9 @@ void CommonRoutines::ask_cell(const Cell& cell) {
   input_field_auto();
 }
 
-void CommonRoutines::paint_cell(const Cell& cell) { paint_cell(cell, {}); }
+void FieldInput::paint_cell(const Cell& cell) { paint_cell(cell, {}); }
 
-void CommonRoutines::paint_cell(const Cell& cell, std::string_view text) {
+void FieldInput::paint_cell(const Cell& cell, std::string_view text) {
   std::string shown(text.substr(0, static_cast<std::size_t>(std::max(cell.width, 0))));
   shown.resize(static_cast<std::size_t>(std::max(cell.width, 0)), ' ');
   set_color(cell.colour);
@@ -51,7 +46,7 @@ bool passes_type_check(int type, int code) {
 
 }  // namespace
 
-void CommonRoutines::read_field(bool auto_exit) {
+void FieldInput::read_field(bool auto_exit) {
   f8_f10_assigned_ = true;
   field_text = empty_text;
   field_len = 0;
