@@ -35,9 +35,12 @@ constexpr auto box_bottom = "└────────────────
 const FileEnlargement::Table& FileEnlargement::table_of(EnlargedFile which) {
   // max_supplier_number is a 2-byte integer; max_folios a 4-byte real that
   // holds every 6-digit answer exactly.
-  static const Table suppliers{supplier_header, false, 5, "#####", supplier_help, "###.#%", 70, 32767};
-  static const Table orders{order_header, true, 6, "######", order_help, "ORDENES DE COMPRA: ###.#%", 2,
-                            rec::TenderControlRecord::highest_folio};
+  static const Table suppliers{.header_left_text = supplier_header, .short_year_header = false, .input_width = 5,
+                               .mask = "#####", .help_text = supplier_help, .progress_mask = "###.#%",
+                               .progress_col = 70, .highest_maximum = 32767};
+  static const Table orders{.header_left_text = order_header, .short_year_header = true, .input_width = 6,
+                            .mask = "######", .help_text = order_help, .progress_mask = "ORDENES DE COMPRA: ###.#%",
+                            .progress_col = 2, .highest_maximum = rec::TenderControlRecord::highest_folio};
   return which == EnlargedFile::Suppliers ? suppliers : orders;
 }
 

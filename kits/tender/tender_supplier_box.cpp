@@ -23,8 +23,8 @@ constexpr std::size_t name_width = 30;
 }  // namespace
 
 const TenderSupplierBox::Table& TenderSupplierBox::table_of(Layout layout) {
-  static const Table standard{12, true, titled_mask, true};
-  static const Table standalone{6, false, "# ", false};
+  static const Table standard{.top_row = 12, .titled = true, .position_mask = titled_mask, .row_colours = true};
+  static const Table standalone{.top_row = 6, .titled = false, .position_mask = "# ", .row_colours = false};
   return layout == Layout::Standard ? standard : standalone;
 }
 
