@@ -52,7 +52,7 @@ void Dabuke::paint_suppliers_screen() {
 Dabuke::Step Dabuke::load_step() {
   rec::CompanyRecord company;
   get_record(rec::channel::company, 1, company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = company.get(company.max_supplier_number);
   control.read_tender_control();
   working_count = control.supplier_count;
   for (const common::Cell& c : {count_cell, position_cell, supplier_cell, name_cell}) {
@@ -75,7 +75,7 @@ Dabuke::Step Dabuke::count_question() {
   ask_cell(count_cell);
   normal_colours();
   if (field_key == common::key::f8) {
-    supplier_search.start_supplier_search(highest_supplier, 7, 17);
+    supplier_search.start_supplier_search(supplier_limit, 7, 17);
     return Step::Load;
   }
   if (field_key == common::key::esc) return Step::Leave;
@@ -118,7 +118,7 @@ Dabuke::Step Dabuke::supplier_question() {
   box.hide_tender_supplier_box();
   normal_colours();
   if (field_key == common::key::f8) {
-    supplier_search.start_supplier_search(highest_supplier, 10, 19);
+    supplier_search.start_supplier_search(supplier_limit, 10, 19);
     return Step::Supplier;
   }
   if (field_key == common::key::esc) return Step::Position;
@@ -129,7 +129,7 @@ Dabuke::Step Dabuke::supplier_question() {
   const double typed = common::numeric_value(field_text);
   supplier_name = std::string(40, ' ');
   if (typed != 0) {
-    if (typed < 1 || typed > highest_supplier) {
+    if (typed < 1 || typed > supplier_limit) {
       show_invalid();
       return Step::Supplier;
     }

@@ -25,7 +25,7 @@ class Dabuke : public common::CommonRoutines {
   kits::SupplierSearch supplier_search;
 
   // Working values, loaded from the files at each load step.
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   int working_count = 0;
   int position = 0;
   int supplier_number = 0;

@@ -92,7 +92,7 @@ bool Rugaxe::delete_order_dialog() {
   max_folios = control.record.get(control.record.max_folios);
   rec::CompanyRecord company;
   get_record(rec::channel::company, 1, company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = company.get(company.max_supplier_number);
 
   help_text = " Número de folio.  ESC=terminar. "_cp;
   show_help_line();
@@ -137,7 +137,7 @@ bool Rugaxe::delete_order_dialog() {
 void Rugaxe::show_order() {
   supplier_number = order.get(order.supplier_number);
   supplier_name = std::string(40, ' ');
-  if (supplier_number < 1 || supplier_number > highest_supplier) {
+  if (supplier_number < 1 || supplier_number > supplier_limit) {
     supplier_number = 0;
   } else {
     rec::SupplierStatusRecord listed;

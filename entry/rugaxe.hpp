@@ -26,7 +26,7 @@ class Rugaxe : public common::CommonRoutines {
   std::string folio_text;
   double last_folio = 0;
   double max_folios = 0;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   int supplier_number = 0;
   std::string supplier_name;
   double order_total = 0;

@@ -62,9 +62,9 @@ void Wubena::exchange_rate_dialog() {
   }
 }
 
-// The company record also holds the supplier count and the highest
-// supplier number, which the supplier maintenance counts under the record's
-// hold: the rate goes into the record read afresh under the same hold.
+// The company record also holds the supplier count and supplier_limit,
+// which the supplier maintenance and the enlargement change under the
+// record's hold: the rate goes into the record read afresh under that hold.
 void Wubena::store_exchange_rate() {
   update_record<rec::CompanyRecord>(rec::channel::company, static_cast<long>(shared.company_record_number),
                                     [this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });

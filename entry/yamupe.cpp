@@ -107,7 +107,7 @@ void Yamupe::load_step() {
   tender_reference = control.record.get(control.record.tender_number);
   rec::CompanyRecord company;
   get_record(rec::channel::company, 1, company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = company.get(company.max_supplier_number);
 }
 
 // Every way to another supplier: fresh cells, the files read again, and
@@ -133,7 +133,7 @@ Yamupe::Step Yamupe::position_question() {
   }
   position = static_cast<int>(typed);
   supplier_number = control.supplier_at(position);
-  if (supplier_number < 1 || supplier_number > highest_supplier) {
+  if (supplier_number < 1 || supplier_number > supplier_limit) {
     show_invalid();
     return Step::Position;
   }

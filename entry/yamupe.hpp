@@ -45,7 +45,7 @@ class Yamupe : public common::CommonRoutines {
 
   // The load step.
   std::string tender_reference;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   // The position chosen and its supplier.
   int position = 0;
   int supplier_number = 0;

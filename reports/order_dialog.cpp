@@ -159,7 +159,7 @@ OrderDialog::Step OrderDialog::start_dialog() {
   tender_date = tender.record.get(tender.record.tender_date);
   rec::CompanyRecord company;
   r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = company.get(company.max_supplier_number);
   return Step::position;
 }
 
@@ -181,7 +181,7 @@ OrderDialog::Step OrderDialog::ask_position() {
   }
   selected_position = static_cast<int>(typed);
   order_supplier_number = tender.supplier_at(selected_position);
-  if (!suppliers_.read_chosen_supplier(order_supplier_number, highest_supplier)) return Step::position;
+  if (!suppliers_.read_chosen_supplier(order_supplier_number, supplier_limit)) return Step::position;
   load_supplier_block(suppliers_.supplier);
   show_position_values();
   show_quotation_header();

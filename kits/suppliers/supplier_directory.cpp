@@ -73,8 +73,8 @@ void SupplierDirectory::start_walk() {
   directory_suppliers_printed = 0;
   rec::CompanyRecord company;
   r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  max_supplier_number = company.get(company.max_supplier_number);
-  listed_ = std::max(0L, std::min<long>(max_supplier_number, r_.records_in_file(rec::channel::supplier_list)));
+  supplier_limit = company.get(company.max_supplier_number);
+  listed_ = std::max(0L, std::min<long>(supplier_limit, r_.records_in_file(rec::channel::supplier_list)));
   const long size = by_name() ? name_block : number_block;
   const std::size_t kept = by_name() ? name_blocks_kept : 1;
   walk_list_.start(size, kept, listed_);

@@ -31,9 +31,9 @@ const TenderSupplierBox::Table& TenderSupplierBox::table_of(Layout layout) {
 TenderSupplierBox::TenderSupplierBox(common::CommonRoutines& routines, Layout layout)
     : r_(routines), table_(table_of(layout)) {}
 
-TenderSupplierBox::Entry TenderSupplierBox::entry_of(int supplier_number, int highest_supplier) {
+TenderSupplierBox::Entry TenderSupplierBox::entry_of(int supplier_number, int supplier_limit) {
   Entry e;
-  if (supplier_number < 1 || supplier_number > highest_supplier) return e;
+  if (supplier_number < 1 || supplier_number > supplier_limit) return e;
   rec::SupplierStatusRecord listed;
   r_.get_record(rec::channel::supplier_list, supplier_number, listed);
   if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) return e;
@@ -57,7 +57,7 @@ void TenderSupplierBox::hide_tender_supplier_box() { r_.restore_screen(no_retrac
 
 void TenderSupplierBox::draw_standalone_box() { draw({}, 0); }
 
-void TenderSupplierBox::draw(const std::array<std::int16_t, rec::tender_positions>& suppliers, int highest_supplier) {
+void TenderSupplierBox::draw(const std::array<std::int16_t, rec::tender_positions>& suppliers, int supplier_limit) {
   const Table& t = table_;
   if (t.row_colours) r_.set_color_14_4();
   int row = t.top_row;
@@ -71,7 +71,7 @@ void TenderSupplierBox::draw(const std::array<std::int16_t, rec::tender_position
   r_.print_at(row, box_col, t.titled ? titled_bottom : plain_bottom);
 
   for (int p = 1; p <= rec::tender_positions; ++p) {
-    const Entry e = entry_of(suppliers[static_cast<std::size_t>(p - 1)], highest_supplier);
+    const Entry e = entry_of(suppliers[static_cast<std::size_t>(p - 1)], supplier_limit);
     const int at = first_position_row + p - 1;
     if (t.row_colours) r_.set_color_14_4();
     r_.print_at(at, box_col + 1, common::format_mask(t.position_mask, p));

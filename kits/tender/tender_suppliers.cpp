@@ -5,9 +5,9 @@
 
 namespace kits {
 
-int TenderSuppliers::read_highest_supplier(long record) {
+int TenderSuppliers::read_supplier_limit() {
   rec::CompanyRecord company;
-  r_.get_record(rec::channel::company, record, company);
+  r_.get_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
   return company.get(company.max_supplier_number);
 }
 
@@ -19,8 +19,8 @@ bool TenderSuppliers::listed(int supplier) {
 
 void TenderSuppliers::read_supplier(int number) { r_.get_record(rec::channel::suppliers, number, supplier); }
 
-bool TenderSuppliers::read_chosen_supplier(int number, int highest) {
-  if (!number_in_range(number, highest)) {
+bool TenderSuppliers::read_chosen_supplier(int number, int supplier_limit) {
+  if (!number_in_range(number, supplier_limit)) {
     r_.show_invalid();
     return false;
   }
