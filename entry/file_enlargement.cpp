@@ -5,6 +5,7 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
+#include "kits/files/company_file.hpp"
 #include "platform/cp437.hpp"
 
 namespace entry {
@@ -100,9 +101,7 @@ void FileEnlargement::paint_enlarge_screen() {
 
 void FileEnlargement::read_current_maximum() {
   if (which_ == EnlargedFile::Suppliers) {
-    rec::CompanyRecord company;
-    r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-    current_maximum = company.get(company.max_supplier_number);
+    current_maximum = kits::CompanyFile{r_}.read_supplier_limit();
   } else {
     // Without the control record a maximum of 0 would append over the
     // registered orders from folio 1.
@@ -173,11 +172,9 @@ void FileEnlargement::store_new_maximum() {
   r_.set_color_7_0();
   r_.set_bright_text();
   if (which_ == EnlargedFile::Suppliers) {
-    const long at = static_cast<long>(r_.shared.company_record_number);
-    rec::CompanyRecord company;
-    r_.get_record(rec::channel::company, at, company);
-    company.set(company.max_supplier_number, static_cast<std::int16_t>(new_maximum));
-    r_.put_record(rec::channel::company, at, company);
+    kits::CompanyFile{r_}.update_company_record([this](rec::CompanyRecord& c) {
+      c.set(c.max_supplier_number, static_cast<std::int16_t>(new_maximum));
+    });
   } else {
     rec::TenderControlRecord control;
     r_.get_record(rec::channel::tender_control, 1, control);

@@ -34,9 +34,7 @@ void Wubena::show_rate() {
 }
 
 void Wubena::exchange_rate_dialog() {
-  rec::CompanyRecord company;
-  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
-  exchange_rate = company.get(company.exchange_rate);
+  exchange_rate = company.read_company_record().get(rec::CompanyRecord::exchange_rate);
   show_rate();
   for (;;) {
     help_text = " Tipo de cambio peso/dolar.  ESC para regresar. ";
@@ -66,8 +64,7 @@ void Wubena::exchange_rate_dialog() {
 // which the supplier maintenance and the enlargement change under the
 // record's hold: the rate goes into the record read afresh under that hold.
 void Wubena::store_exchange_rate() {
-  update_record<rec::CompanyRecord>(rec::channel::company, static_cast<long>(shared.company_record_number),
-                                    [this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });
+  company.update_company_record([this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });
 }
 
 }  // namespace entry

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kits/files/company_file.hpp"
 #include "platform/cp437.hpp"
 
 namespace queries {
@@ -28,8 +29,7 @@ void Lexupa::run() {
 
 void Lexupa::browse_suppliers() {
   form.clear_supplier_values();
-  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
-  supplier_limit = company.get(company.max_supplier_number);
+  supplier_limit = kits::CompanyFile{*this}.read_supplier_limit();
   browse_number = 1;
   for (;;) {
     if (!show_next_supplier()) {

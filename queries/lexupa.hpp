@@ -23,7 +23,6 @@ class Lexupa : public common::CommonRoutines {
   long browse_number = 0;   // the supplier number the browse stands at
   int leave_flag = 0;
   rec::SupplierStatusRecord supplier_status;
-  rec::CompanyRecord company;
 
  private:
   // From the first supplier to the end message; returns when the user

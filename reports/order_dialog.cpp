@@ -3,6 +3,7 @@
 #include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/files/company_file.hpp"
 #include "platform/cp437.hpp"
 #include "kits/printing/report_dialog_cells.hpp"
 
@@ -62,8 +63,7 @@ void OrderDialog::answer_colours_at(int row, int col, std::string_view text) {
 }
 
 void OrderDialog::read_company_values() {
-  rec::CompanyRecord company;
-  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+  const rec::CompanyRecord company = kits::CompanyFile{r_}.read_company_record();
   iva_rate_1 = company.get(company.iva_rates, 1);
   iva_rate_2 = company.get(company.iva_rates, 2);
   iva_rate_3 = company.get(company.iva_rates, 3);
@@ -157,9 +157,7 @@ OrderDialog::Step OrderDialog::start_dialog() {
   tender.read_tender_control();
   tender_number = tender.record.get(tender.record.tender_number);
   tender_date = tender.record.get(tender.record.tender_date);
-  rec::CompanyRecord company;
-  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  supplier_limit = company.get(company.max_supplier_number);
+  supplier_limit = suppliers_.read_supplier_limit();
   return Step::position;
 }
 

@@ -20,10 +20,7 @@ float PurchaseOrders::iva_rate_of(std::string_view iva_type) const {
 }
 
 void PurchaseOrders::print_purchase_orders() {
-  rec::CompanyRecord company;
-  const long company_record = static_cast<long>(r_.shared.company_record_number);
-  r_.get_required_record(rec::channel::company, company_record, company);
-  dialog_.supplier_limit = company.get(company.max_supplier_number);
+  dialog_.supplier_limit = suppliers_.read_supplier_limit();
   if (dialog_.sort_by_name == "1") {
     // A catalogue too large for the index is told on row 23; nothing prints.
     if (!group_index.build_supply_group_index()) return;
@@ -40,8 +37,7 @@ void PurchaseOrders::print_purchase_orders() {
   kits::TenderControl tender{r_};
   tender.read_tender_control();
   position_count = tender.supplier_count;
-  r_.get_required_record(rec::channel::company, company_record, company);
-  supplier_limit = company.get(company.max_supplier_number);
+  supplier_limit = suppliers_.read_supplier_limit();
   award.tender_supplier_count = position_count;
   award.clear_award_values();
 

@@ -2,14 +2,11 @@
 
 #include "common/records/channels.hpp"
 #include "common/records/sibling.hpp"
+#include "kits/files/company_file.hpp"
 
 namespace kits {
 
-int TenderSuppliers::read_supplier_limit() {
-  rec::CompanyRecord company;
-  r_.get_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  return company.get(company.max_supplier_number);
-}
+int TenderSuppliers::read_supplier_limit() { return CompanyFile{r_}.read_supplier_limit(); }
 
 bool TenderSuppliers::listed(int supplier) {
   rec::SupplierStatusRecord status;

@@ -15,7 +15,7 @@ class TenderSuppliers {
  public:
   explicit TenderSuppliers(common::CommonRoutines& routines) : r_(routines) {}
 
-  // The company's max_supplier_number.
+  // The company's max_supplier_number, read afresh.
   int read_supplier_limit();
   static bool number_in_range(int supplier, int supplier_limit) { return supplier >= 1 && supplier <= supplier_limit; }
   // The supplier list's status of `supplier` is not the free mark.
