@@ -9,13 +9,19 @@
 #include "kits/suppliers/supplier_search.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace entry {
 
 class Dabuke : public common::CommonRoutines {
  public:
   explicit Dabuke(pc::Platform& platform)
-      : CommonRoutines(platform), files(*this), control(*this), box(*this), supplier_search(*this) {}
+      : CommonRoutines(platform),
+        files(*this),
+        control(*this),
+        box(*this),
+        supplier_search(*this),
+        suppliers(*this) {}
 
   void run() override;
 
@@ -23,6 +29,7 @@ class Dabuke : public common::CommonRoutines {
   kits::TenderControl control;
   kits::TenderSupplierBox box;
   kits::SupplierSearch supplier_search;
+  kits::TenderSuppliers suppliers;
 
   // Working values, loaded from the files at each load step.
   int supplier_limit = 0;

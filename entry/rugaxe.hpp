@@ -8,19 +8,21 @@
 #include "kits/orders/order_header_cells.hpp"
 #include "kits/files/purchasing_files.hpp"
 #include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace entry {
 
 class Rugaxe : public common::CommonRoutines {
  public:
   explicit Rugaxe(pc::Platform& platform)
-      : CommonRoutines(platform), files(*this), control(*this), cells(*this) {}
+      : CommonRoutines(platform), files(*this), control(*this), cells(*this), suppliers(*this) {}
 
   void run() override { delete_order_main(); }
 
   kits::PurchasingFiles files;
   kits::TenderControl control;
   kits::OrderHeaderCells cells;
+  kits::TenderSuppliers suppliers;
 
   double folio_number = 0;
   std::string folio_text;

@@ -1,7 +1,7 @@
 #include "kits/tender/tender_supplier_box.hpp"
 
-#include "common/records/sibling.hpp"
 #include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 #include "platform/cp437.hpp"
 
 namespace kits {
@@ -33,24 +33,20 @@ TenderSupplierBox::TenderSupplierBox(common::CommonRoutines& routines, Layout la
 
 TenderSupplierBox::Entry TenderSupplierBox::entry_of(int supplier_number, int supplier_limit) {
   Entry e;
-  if (supplier_number < 1 || supplier_number > supplier_limit) return e;
-  rec::SupplierStatusRecord listed;
-  r_.get_record(rec::channel::supplier_list, supplier_number, listed);
-  if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) return e;
-  rec::SupplierRecord supplier;
-  r_.get_record(rec::channel::suppliers, supplier_number, supplier);
+  TenderSuppliers suppliers{r_};
+  if (!suppliers.in_use(supplier_number, supplier_limit)) return e;
+  suppliers.read_supplier(supplier_number);
   e.number = supplier_number;
-  e.name = supplier.get(supplier.name).substr(0, name_width);
+  e.name = suppliers.supplier.get(suppliers.supplier.name).substr(0, name_width);
   return e;
 }
 
 void TenderSupplierBox::show_tender_supplier_box() {
   r_.save_screen(no_retrace_flag_, r_.screen_buffer);
-  rec::CompanyRecord company;
-  r_.get_record(rec::channel::company, 1, company);
+  const int supplier_limit = TenderSuppliers{r_}.read_supplier_limit();
   TenderControl control{r_};
   control.read_tender_control();
-  draw(control.suppliers(), company.get(company.max_supplier_number));
+  draw(control.suppliers(), supplier_limit);
 }
 
 void TenderSupplierBox::hide_tender_supplier_box() { r_.restore_screen(no_retrace_flag_, r_.screen_buffer); }

@@ -20,9 +20,9 @@ class TenderSupplierBox {
 
   explicit TenderSupplierBox(common::CommonRoutines& routines, Layout layout = Layout::Standard);
 
-  // Saves the whole screen into the program's screen buffer, reads record 1
-  // of the company file and of the tender control file, and draws the box
-  // over rows 12 to 20, columns 40 to 78. Writes nothing.
+  // Saves the whole screen into the program's screen buffer, reads the
+  // company record and record 1 of the tender control file, and draws the
+  // box over rows 12 to 20, columns 40 to 78. Writes nothing.
   void show_tender_supplier_box();
   // Restores the screen saved by show_tender_supplier_box.
   void hide_tender_supplier_box();

@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "entry/dabuke.hpp"
 #include "entry/kefuna.hpp"
+#include "entry/rugaxe.hpp"
 #include "entry/wubena.hpp"
+#include "entry/yamupe.hpp"
 #include "queries/gapimu.hpp"
 #include "queries/lexupa.hpp"
 #include "tests/programs/tender_fixture.hpp"
@@ -25,6 +28,9 @@ TEST(CompanyRecord, AMissingRecordIsReportedByItsFileAndNothingIsWritten) {
   };
   // Esc at the first question would leave each program for the menu.
   const Row rows[] = {
+      {"DABUKE", [](TenderFixture& f) { return f.run<entry::Dabuke>("{Esc}"); }},
+      {"YAMUPE", [](TenderFixture& f) { return f.run<entry::Yamupe>("{Esc}"); }},
+      {"RUGAXE", [](TenderFixture& f) { return f.run<entry::Rugaxe>("{Esc}"); }},
       {"WUBENA", [](TenderFixture& f) { return f.run<entry::Wubena>("{Esc}"); }},
       {"KEFUNA", [](TenderFixture& f) { return f.run<entry::Kefuna>("{Esc}"); }},
       {"LEXUPA", [](TenderFixture& f) { return f.run<queries::Lexupa>("{Esc}"); }},
