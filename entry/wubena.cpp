@@ -1,6 +1,7 @@
 #include "entry/wubena.hpp"
 
 #include "common/text.hpp"
+#include "kits/files/company_file.hpp"
 
 namespace entry {
 
@@ -34,7 +35,7 @@ void Wubena::show_rate() {
 }
 
 void Wubena::exchange_rate_dialog() {
-  exchange_rate = company.read_company_record().get(rec::CompanyRecord::exchange_rate);
+  exchange_rate = kits::CompanyFile{*this}.read_company_record().get(rec::CompanyRecord::exchange_rate);
   show_rate();
   for (;;) {
     help_text = " Tipo de cambio peso/dolar.  ESC para regresar. ";
@@ -64,7 +65,8 @@ void Wubena::exchange_rate_dialog() {
 // which the supplier maintenance and the enlargement change under the
 // record's hold: the rate goes into the record read afresh under that hold.
 void Wubena::store_exchange_rate() {
-  company.update_company_record([this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });
+  kits::CompanyFile{*this}.update_company_record(
+      [this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });
 }
 
 }  // namespace entry
