@@ -60,17 +60,13 @@ template <typename F>
 void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
-      f(supply_name_entry, pending_supply_names_, read_supply_names_);
-      return;
+      return f(supply_name_entry, pending_supply_names_, read_supply_names_);
     case NameIndexKind::supplier_name:
-      f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
-      return;
+      return f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
     case NameIndexKind::supply_group:
-      f(supply_group_entry, pending_supply_groups_, read_supply_groups_);
-      return;
+      return f(supply_group_entry, pending_supply_groups_, read_supply_groups_);
     case NameIndexKind::supplier_directory:
-      f(supplier_directory_entry, pending_directory_, read_directory_);
-      return;
+      return f(supplier_directory_entry, pending_directory_, read_directory_);
   }
 }
 
