@@ -8,9 +8,9 @@ namespace kits {
 
 int TenderSuppliers::read_supplier_limit() { return CompanyFile{r_}.read_supplier_limit(); }
 
-bool TenderSuppliers::listed(int supplier) {
+bool TenderSuppliers::listed(int number) {
   rec::SupplierStatusRecord status;
-  r_.get_record(rec::channel::supplier_list, supplier, status);
+  r_.get_record(rec::channel::supplier_list, number, status);
   return status.get(status.status) != rec::SupplierStatusRecord::free_status;
 }
 

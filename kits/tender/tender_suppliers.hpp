@@ -17,11 +17,11 @@ class TenderSuppliers {
 
   // The company's max_supplier_number, read afresh.
   int read_supplier_limit();
-  static bool number_in_range(int supplier, int supplier_limit) { return supplier >= 1 && supplier <= supplier_limit; }
-  // The supplier list's status of `supplier` is not the free mark.
-  bool listed(int supplier);
+  static bool number_in_range(int number, int supplier_limit) { return number >= 1 && number <= supplier_limit; }
+  // The supplier list's status of `number` is not the free mark.
+  bool listed(int number);
   // number_in_range and listed.
-  bool in_use(int supplier, int supplier_limit) { return number_in_range(supplier, supplier_limit) && listed(supplier); }
+  bool in_use(int number, int supplier_limit) { return number_in_range(number, supplier_limit) && listed(number); }
   // Reads the supplier's record into `supplier`.
   void read_supplier(int number);
   // The supplier a question took (typed, or of the position typed):
