@@ -47,7 +47,8 @@ const rec::PurchaseOrderRecord& RegisteredOrders::record_at(long folio) {
   return block_[static_cast<std::size_t>(folio - block_first_)];
 }
 
-// A free number's name is 40 blanks.
+// A free number's name is 40 blanks, and so is a number past the end of the
+// supplier list: a read there gives zero bytes, which would pass for status 0.
 const std::string& RegisteredOrders::supplier_name(int number) {
   constexpr long names_a_block = 64;
   constexpr std::size_t width = rec::SupplierRecord::name.length;
@@ -58,10 +59,12 @@ const std::string& RegisteredOrders::supplier_name(int number) {
     std::vector<rec::SupplierRecord> data(count);
     r_.get_records(rec::channel::supplier_list, first, list);
     r_.get_records(rec::channel::suppliers, first, data);
+    const long listed = r_.records_in_file(rec::channel::supplier_list);
     if (names_.size() < static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width)
       names_.resize(static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width, ' ');
     for (std::size_t k = 0; k < count; ++k) {
-      const bool free = list[k].get(list[k].status) == rec::SupplierStatusRecord::free_status;
+      const bool free = first + static_cast<long>(k) > listed ||
+                        list[k].get(list[k].status) == rec::SupplierStatusRecord::free_status;
       std::string name = free ? std::string(width, ' ') : data[k].get(data[k].name);
       name.resize(width, ' ');
       names_.replace((static_cast<std::size_t>(first - 1) + k) * width, width, name);

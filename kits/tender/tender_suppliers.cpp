@@ -8,7 +8,10 @@ namespace kits {
 
 int TenderSuppliers::read_supplier_limit() { return CompanyFile{r_}.read_supplier_limit(); }
 
+// A number past the end of the supplier list is not in use: a read there
+// gives zero bytes, which would pass for status 0.
 bool TenderSuppliers::listed(int number) {
+  if (number > r_.records_in_file(rec::channel::supplier_list)) return false;
   rec::SupplierStatusRecord status;
   r_.get_record(rec::channel::supplier_list, number, status);
   return status.get(status.status) != rec::SupplierStatusRecord::free_status;

@@ -18,7 +18,7 @@ class TenderSuppliers {
   // The company's max_supplier_number, read afresh.
   int read_supplier_limit();
   static bool number_in_range(int number, int supplier_limit) { return number >= 1 && number <= supplier_limit; }
-  // The supplier list's status of `number` is not the free mark.
+  // The supplier list holds `number` and its status is not the free mark.
   bool listed(int number);
   // number_in_range and listed.
   bool in_use(int number, int supplier_limit) { return number_in_range(number, supplier_limit) && listed(number); }
