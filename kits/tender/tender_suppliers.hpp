@@ -1,8 +1,8 @@
-// A supplier by its number as the reports find it (a tender position's
-// supplier, or one typed or registered on an order): its number must lie
-// within 1 and the company's supplier_limit, and the supplier must be in
-// use in the supplier list (channel 14); then its record of the supplier
-// file (channel 25) gives the name.
+// A supplier by its number, as every program finds one (a tender
+// position's supplier, one typed, or one registered on an order): its
+// number must lie within 1 and the company's supplier_limit, and the
+// supplier must be in use in the supplier list (channel 14); then its record
+// of the supplier file (channel 25) gives the name.
 #pragma once
 #include <string>
 
