@@ -1,7 +1,6 @@
 #include "entry/dabuke.hpp"
 
 #include "common/numbers.hpp"
-#include "common/records/sibling.hpp"
 #include "platform/cp437.hpp"
 
 namespace entry {
@@ -46,9 +45,7 @@ void Dabuke::paint_suppliers_screen() {
 
 // What the files hold wins over what was typed and not stored.
 Dabuke::Step Dabuke::load_step() {
-  rec::CompanyRecord company;
-  get_record(rec::channel::company, 1, company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = suppliers.read_supplier_limit();
   control.read_tender_control();
   working_count = control.supplier_count;
   for (const common::Cell& c : {count_cell, position_cell, supplier_cell, name_cell}) {
@@ -71,7 +68,7 @@ Dabuke::Step Dabuke::count_question() {
   ask_cell(count_cell);
   normal_colours();
   if (field_key == common::key::f8) {
-    supplier_search.start_supplier_search(highest_supplier, 7, 17);
+    supplier_search.start_supplier_search(supplier_limit, 7, 17);
     return Step::Load;
   }
   if (field_key == common::key::esc) return Step::Leave;
@@ -114,7 +111,7 @@ Dabuke::Step Dabuke::supplier_question() {
   box.hide_tender_supplier_box();
   normal_colours();
   if (field_key == common::key::f8) {
-    supplier_search.start_supplier_search(highest_supplier, 10, 19);
+    supplier_search.start_supplier_search(supplier_limit, 10, 19);
     return Step::Supplier;
   }
   if (field_key == common::key::esc) return Step::Position;
@@ -122,25 +119,14 @@ Dabuke::Step Dabuke::supplier_question() {
     show_invalid();
     return Step::Supplier;
   }
-  const double typed = common::numeric_value(field_text);
+  // Four places of digits and "-": a whole number.
+  const int typed = static_cast<int>(common::numeric_value(field_text));
   supplier_name = std::string(40, ' ');
   if (typed != 0) {
-    if (typed < 1 || typed > highest_supplier) {
-      show_invalid();
-      return Step::Supplier;
-    }
-    // The supplier list tells whether it exists; the supplier file gives the name.
-    rec::SupplierStatusRecord listed;
-    get_record(rec::channel::supplier_list, static_cast<long>(typed), listed);
-    if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
-      show_not_found();
-      return Step::Supplier;
-    }
-    rec::SupplierRecord supplier;
-    get_record(rec::channel::suppliers, static_cast<long>(typed), supplier);
-    supplier_name = supplier.get(supplier.name);
+    if (!suppliers.read_chosen_supplier(typed, supplier_limit)) return Step::Supplier;
+    supplier_name = suppliers.supplier.get(suppliers.supplier.name);
   }
-  supplier_number = static_cast<int>(typed);
+  supplier_number = typed;
   paint_cell(supplier_cell, common::format_mask("####", supplier_number));
   normal_colours();
   paint_cell(name_cell);

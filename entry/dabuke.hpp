@@ -9,13 +9,19 @@
 #include "kits/suppliers/supplier_search.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace entry {
 
 class Dabuke : public common::CommonRoutines {
  public:
   explicit Dabuke(pc::Platform& machine)
-      : CommonRoutines(machine), files(*this), control(*this), box(*this), supplier_search(*this) {}
+      : CommonRoutines(machine),
+        files(*this),
+        control(*this),
+        box(*this),
+        supplier_search(*this),
+        suppliers(*this) {}
 
   void run() override;
 
@@ -23,9 +29,10 @@ class Dabuke : public common::CommonRoutines {
   kits::TenderControl control;
   kits::TenderSupplierBox box;
   kits::SupplierSearch supplier_search;
+  kits::TenderSuppliers suppliers;
 
   // Working values, loaded from the files at each load step.
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   int working_count = 0;
   int position = 0;
   int supplier_number = 0;

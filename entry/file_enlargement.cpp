@@ -6,6 +6,7 @@
 #include "common/numbers.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/records/sibling.hpp"
+#include "kits/files/company_file.hpp"
 #include "platform/cp437.hpp"
 
 namespace entry {
@@ -36,9 +37,12 @@ constexpr auto box_bottom = "└────────────────
 const FileEnlargement::Table& FileEnlargement::table_of(EnlargedFile which) {
   // max_supplier_number is a 2-byte integer; max_folios a 4-byte real that
   // holds every 6-digit answer exactly.
-  static const Table suppliers{supplier_header, false, 5, "#####", supplier_help, "###.#%", 70, 32767};
-  static const Table orders{order_header, true, 6, "######", order_help, "ORDENES DE COMPRA: ###.#%", 2,
-                            rec::TenderControlRecord::highest_folio};
+  static const Table suppliers{.header_left_text = supplier_header, .short_year_header = false, .input_width = 5,
+                               .mask = "#####", .help_text = supplier_help, .progress_mask = "###.#%",
+                               .progress_col = 70, .highest_maximum = 32767};
+  static const Table orders{.header_left_text = order_header, .short_year_header = true, .input_width = 6,
+                            .mask = "######", .help_text = order_help, .progress_mask = "ORDENES DE COMPRA: ###.#%",
+                            .progress_col = 2, .highest_maximum = rec::TenderControlRecord::highest_folio};
   return which == EnlargedFile::Suppliers ? suppliers : orders;
 }
 
@@ -97,9 +101,7 @@ void FileEnlargement::paint_enlarge_screen() {
 
 void FileEnlargement::read_current_maximum() {
   if (which_ == EnlargedFile::Suppliers) {
-    rec::CompanyRecord company;
-    r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-    current_maximum = company.get(company.max_supplier_number);
+    current_maximum = kits::CompanyFile{r_}.read_supplier_limit();
   } else {
     // Without the control record a maximum of 0 would append over the
     // registered orders from folio 1.
@@ -169,11 +171,9 @@ void FileEnlargement::append_records() {
 void FileEnlargement::store_new_maximum() {
   r_.normal_colours();
   if (which_ == EnlargedFile::Suppliers) {
-    const long at = static_cast<long>(r_.shared.company_record_number);
-    rec::CompanyRecord company;
-    r_.get_record(rec::channel::company, at, company);
-    company.set(company.max_supplier_number, static_cast<std::int16_t>(new_maximum));
-    r_.put_record(rec::channel::company, at, company);
+    kits::CompanyFile{r_}.update_company_record([this](rec::CompanyRecord& c) {
+      c.set(c.max_supplier_number, static_cast<std::int16_t>(new_maximum));
+    });
   } else {
     rec::TenderControlRecord control;
     r_.get_record(rec::channel::tender_control, 1, control);

@@ -48,7 +48,7 @@ constexpr int highest_payment_days = 999;
 }  // namespace
 
 Kefuna::Kefuna(pc::Platform& machine)
-    : CommonRoutines(machine), files(*this), form(*this, "Alta de proveedores"), search(*this) {}
+    : CommonRoutines(machine), files(*this), form(*this, "Alta de proveedores"), search(*this), company(*this) {}
 
 void Kefuna::run() {
   files.open_purchasing_files();
@@ -93,8 +93,7 @@ bool Kefuna::supplier_dialog() {
 
 void Kefuna::start_number_prompt() {
   form.clear_supplier_values();
-  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
-  supplier_limit = company.get(company.max_supplier_number);
+  supplier_limit = company.read_supplier_limit();
   form.form_loaded = 0;
   number_assigned = false;
 }
@@ -289,10 +288,9 @@ bool Kefuna::store_supplier() {
 // Read and written under the hold of the company record (the writer's
 // hold, which it keeps to), so two clerks adding at once never lose a count.
 void Kefuna::change_supplier_count(int delta) {
-  company = update_record<rec::CompanyRecord>(
-      rec::channel::company, static_cast<long>(shared.company_record_number), [delta](rec::CompanyRecord& c) {
-        c.set(c.supplier_count, static_cast<std::int16_t>(c.get(c.supplier_count) + delta));
-      });
+  company.update_company_record([delta](rec::CompanyRecord& c) {
+    c.set(c.supplier_count, static_cast<std::int16_t>(c.get(c.supplier_count) + delta));
+  });
 }
 
 }  // namespace entry

@@ -6,6 +6,7 @@
 #pragma once
 #include "common/records/sibling.hpp"
 #include "common/routines.hpp"
+#include "kits/files/company_file.hpp"
 #include "kits/files/purchasing_files.hpp"
 #include "kits/suppliers/supplier_form.hpp"
 #include "kits/suppliers/supplier_search.hpp"
@@ -26,7 +27,7 @@ class Kefuna : public common::CommonRoutines {
   long supplier_number = 0;  // the supplier being worked on
   bool number_assigned = false;  // the number came from "0000"
   rec::SupplierStatusRecord supplier_status;
-  rec::CompanyRecord company;
+  kits::CompanyFile company;
 
  private:
   // One supplier from the number prompt to its end; false when Esc at the

@@ -21,8 +21,10 @@ constexpr int page_end_row = 20;
 }  // namespace
 
 const RequestListWindow::Table& RequestListWindow::table_of(Shows shows) {
-  static const Table quantities{"######.## ", 27, "TOTAL: ###,###,###.##"};
-  static const Table prices{"###,###.## ", 26, " TOTAL: ###,###,###.##"};
+  static const Table quantities{.amount_mask = "######.## ", .description_width = 27,
+                                .total_mask = "TOTAL: ###,###,###.##"};
+  static const Table prices{.amount_mask = "###,###.## ", .description_width = 26,
+                            .total_mask = " TOTAL: ###,###,###.##"};
   return shows == Shows::Quantities ? quantities : prices;
 }
 

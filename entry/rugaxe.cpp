@@ -1,7 +1,6 @@
 #include "entry/rugaxe.hpp"
 
 #include "common/numbers.hpp"
-#include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 
@@ -86,9 +85,7 @@ bool Rugaxe::delete_order_dialog() {
   control.read_tender_control();
   last_folio = control.record.get(control.record.last_folio);
   max_folios = control.record.get(control.record.max_folios);
-  rec::CompanyRecord company;
-  get_record(rec::channel::company, 1, company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = suppliers.read_supplier_limit();
 
   help_text = " Número de folio.  ESC=terminar. "_cp;
   show_help_line();
@@ -133,16 +130,12 @@ bool Rugaxe::delete_order_dialog() {
 void Rugaxe::show_order() {
   supplier_number = order.get(order.supplier_number);
   supplier_name = std::string(40, ' ');
-  if (supplier_number < 1 || supplier_number > highest_supplier) {
+  // A number out of range shows as 0; a free one keeps its number.
+  if (!kits::TenderSuppliers::number_in_range(supplier_number, supplier_limit)) {
     supplier_number = 0;
-  } else {
-    rec::SupplierStatusRecord listed;
-    get_record(rec::channel::supplier_list, supplier_number, listed);
-    if (listed.get(listed.status) != rec::SupplierStatusRecord::free_status) {
-      rec::SupplierRecord supplier;
-      get_record(rec::channel::suppliers, supplier_number, supplier);
-      supplier_name = supplier.get(supplier.name);
-    }
+  } else if (suppliers.listed(supplier_number)) {
+    suppliers.read_supplier(supplier_number);
+    supplier_name = suppliers.supplier.get(suppliers.supplier.name);
   }
   order_total = to_cents(to_cents(order.get(order.subtotal)) + to_cents(order.get(order.iva_amount)));
 

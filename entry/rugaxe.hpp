@@ -8,25 +8,27 @@
 #include "kits/orders/order_header_cells.hpp"
 #include "kits/files/purchasing_files.hpp"
 #include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace entry {
 
 class Rugaxe : public common::CommonRoutines {
  public:
   explicit Rugaxe(pc::Platform& machine)
-      : CommonRoutines(machine), files(*this), control(*this), cells(*this) {}
+      : CommonRoutines(machine), files(*this), control(*this), cells(*this), suppliers(*this) {}
 
   void run() override { delete_order_main(); }
 
   kits::PurchasingFiles files;
   kits::TenderControl control;
   kits::OrderHeaderCells cells;
+  kits::TenderSuppliers suppliers;
 
   double folio_number = 0;
   std::string folio_text;
   double last_folio = 0;
   double max_folios = 0;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   int supplier_number = 0;
   std::string supplier_name;
   double order_total = 0;

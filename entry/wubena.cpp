@@ -2,6 +2,7 @@
 
 #include "common/numbers.hpp"
 #include "common/text.hpp"
+#include "kits/files/company_file.hpp"
 
 namespace entry {
 
@@ -34,9 +35,7 @@ void Wubena::show_rate() {
 }
 
 void Wubena::exchange_rate_dialog() {
-  rec::CompanyRecord company;
-  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
-  exchange_rate = company.get(company.exchange_rate);
+  exchange_rate = kits::CompanyFile{*this}.read_company_record().get(rec::CompanyRecord::exchange_rate);
   show_rate();
   for (;;) {
     help_text = " Tipo de cambio peso/dolar.  ESC para regresar. ";
@@ -62,12 +61,12 @@ void Wubena::exchange_rate_dialog() {
   }
 }
 
-// The company record also holds the supplier count and the highest
-// supplier number, which the supplier maintenance counts under the record's
-// hold: the rate goes into the record read afresh under the same hold.
+// The company record also holds the supplier count and supplier_limit,
+// which the supplier maintenance and the enlargement change under the
+// record's hold: the rate goes into the record read afresh under that hold.
 void Wubena::store_exchange_rate() {
-  update_record<rec::CompanyRecord>(rec::channel::company, static_cast<long>(shared.company_record_number),
-                                    [this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });
+  kits::CompanyFile{*this}.update_company_record(
+      [this](rec::CompanyRecord& c) { c.set(c.exchange_rate, exchange_rate); });
 }
 
 }  // namespace entry

@@ -96,9 +96,7 @@ void Yamupe::repaint() {
 void Yamupe::load_step() {
   control.read_tender_control();
   tender_reference = control.record.get(control.record.tender_number);
-  rec::CompanyRecord company;
-  get_record(rec::channel::company, 1, company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = suppliers.read_supplier_limit();
 }
 
 // Every way to another supplier: fresh cells, the files read again, and
@@ -124,23 +122,13 @@ Yamupe::Step Yamupe::position_question() {
   }
   position = static_cast<int>(typed);
   supplier_number = control.supplier_at(position);
-  if (supplier_number < 1 || supplier_number > highest_supplier) {
-    show_invalid();
-    return Step::Position;
-  }
-  rec::SupplierStatusRecord listed;
-  get_record(rec::channel::supplier_list, supplier_number, listed);
-  if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) {
-    show_not_found();
-    return Step::Position;
-  }
+  if (!suppliers.read_chosen_supplier(supplier_number, supplier_limit)) return Step::Position;
   show_header();
   return Step::QuotationNumber;
 }
 
 void Yamupe::show_header() {
-  rec::SupplierRecord supplier;
-  get_record(rec::channel::suppliers, supplier_number, supplier);
+  const rec::SupplierRecord& supplier = suppliers.supplier;
   set_color_30_4();
   print_at(7, 13, common::format_mask("#", position));
   set_color_14_1();

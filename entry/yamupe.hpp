@@ -16,6 +16,7 @@
 #include "kits/catalogue/supplies_catalogue.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 
 namespace entry {
 
@@ -27,6 +28,7 @@ class Yamupe : public common::CommonRoutines {
         control(*this),
         cells(*this),
         box(*this),
+        suppliers(*this),
         catalogue(*this),
         supply_index(*this, kits::NameIndexKind::supply_name),
         supply_search(*this, supply_index, kits::SearchKind::supply),
@@ -38,6 +40,7 @@ class Yamupe : public common::CommonRoutines {
   kits::TenderControl control;
   kits::OrderHeaderCells cells;
   kits::TenderSupplierBox box;
+  kits::TenderSuppliers suppliers;
   kits::SuppliesCatalogue catalogue;
   kits::NameIndex supply_index;
   kits::SearchPopup supply_search;
@@ -45,7 +48,7 @@ class Yamupe : public common::CommonRoutines {
 
   // The load step.
   std::string tender_reference;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   // The position chosen and its supplier.
   int position = 0;
   int supplier_number = 0;

@@ -46,7 +46,7 @@ void Gapimu::paint_order_query_screen() {
 bool Gapimu::order_query_dialog() {
   orders.read_walk_limits();
   for (;;) {
-    const auto answer = question.ask_list_supplier(orders.highest_supplier);
+    const auto answer = question.ask_list_supplier(orders.supplier_limit);
     if (answer == kits::OrderSupplierQuestion::Answer::leave) return false;
     if (answer == kits::OrderSupplierQuestion::Answer::searched) continue;
     ask_continue_cancel_or_back();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/numbers.hpp"
+#include "kits/files/company_file.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 #include "platform/cp437.hpp"
 
 namespace queries {
@@ -29,8 +31,7 @@ void Lexupa::run() {
 
 void Lexupa::browse_suppliers() {
   form.clear_supplier_values();
-  get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
-  supplier_limit = company.get(company.max_supplier_number);
+  supplier_limit = kits::CompanyFile{*this}.read_supplier_limit();
   browse_number = 1;
   for (;;) {
     if (!show_next_supplier()) {
@@ -42,13 +43,8 @@ void Lexupa::browse_suppliers() {
   }
 }
 
-// A number past the end of the supplier list is not in use: a read there
-// gives zero bytes, which would pass for status 0.
-bool Lexupa::in_use(long number) {
-  if (number > records_in_file(rec::channel::supplier_list)) return false;
-  get_record(rec::channel::supplier_list, number, supplier_status);
-  return supplier_status.get(supplier_status.status) != rec::SupplierStatusRecord::free_status;
-}
+// Within 1 and supplier_limit, which fits the list's 2-byte numbers.
+bool Lexupa::in_use(long number) { return kits::TenderSuppliers{*this}.listed(static_cast<int>(number)); }
 
 // A refused number may leave browse_number below 1; the scan never reads
 // record 0 or a negative record.

@@ -1,7 +1,6 @@
 // LEXUPA: the general data of the company's suppliers, one at a time on the
 // supplier form, in number order; from the menu. It writes nothing.
 #pragma once
-#include "common/records/sibling.hpp"
 #include "common/routines.hpp"
 #include "kits/files/purchasing_files.hpp"
 #include "kits/suppliers/supplier_form.hpp"
@@ -22,8 +21,6 @@ class Lexupa : public common::CommonRoutines {
   long supplier_limit = 0;  // the company's max_supplier_number, read when the browse starts
   long browse_number = 0;   // the supplier number the browse stands at
   int leave_flag = 0;
-  rec::SupplierStatusRecord supplier_status;
-  rec::CompanyRecord company;
 
  private:
   // From the first supplier to the end message; returns when the user

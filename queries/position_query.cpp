@@ -62,7 +62,7 @@ void PositionQuery::read_tender_values() {
   control.read_tender_control();
   tender_supplier_count = control.supplier_count;
   tender_number = control.record.get(control.record.tender_number);
-  highest_supplier = suppliers.read_highest_supplier();
+  supplier_limit = suppliers.read_supplier_limit();
 }
 
 bool PositionQuery::ask_tender_position() {
@@ -83,7 +83,7 @@ bool PositionQuery::ask_tender_position() {
     }
     position = static_cast<int>(typed);
     supplier_number = control.supplier_at(position);
-    if (!kits::TenderSuppliers::number_in_range(supplier_number, highest_supplier)) {
+    if (!kits::TenderSuppliers::number_in_range(supplier_number, supplier_limit)) {
       r_.show_invalid();
       continue;
     }

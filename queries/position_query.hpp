@@ -47,7 +47,7 @@ class PositionQuery {
   // Read at the position prompt.
   int tender_supplier_count = 0;
   std::string tender_number;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   // The position chosen and its supplier (its record in suppliers.supplier).
   int position = 0;
   int supplier_number = 0;

@@ -69,7 +69,7 @@ void Lokipa::price_request_dialog() {
     normal_colours();
     blank_row_23();
     if (!job.printer_ready()) continue;
-    highest_supplier = tender_suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
+    supplier_limit = tender_suppliers.read_supplier_limit();
     if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();
@@ -82,10 +82,10 @@ void Lokipa::print_run() {
     print_list(1, kits::open_supplier_tail(tender_number));
   } else {
     control.read_tender_control();
-    highest_supplier = tender_suppliers.read_highest_supplier();
+    supplier_limit = tender_suppliers.read_supplier_limit();
     for (int p = 1; p <= control.supplier_count; ++p) {
       const int s = control.supplier_at(p);
-      if (!tender_suppliers.in_use(s, highest_supplier)) continue;
+      if (!tender_suppliers.in_use(s, supplier_limit)) continue;
       tender_suppliers.read_supplier(s);
       const std::string name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
       if (!print_list(p, kits::supplier_tail(tender_number, s, name))) break;

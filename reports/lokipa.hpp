@@ -42,7 +42,7 @@ class Lokipa : public common::CommonRoutines {
   std::string company_fax;  // of supplier record 1, the buying company
   std::string tender_number;
   int one_list = 1;  // 1 one list for all, 0 a list per tender supplier
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   int supplies_printed = 0;
   int list_printed = 0;
 

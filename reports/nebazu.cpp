@@ -3,6 +3,7 @@
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/text.hpp"
+#include "kits/files/company_file.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
 #include "kits/tender/quotation_columns.hpp"
@@ -69,8 +70,7 @@ void Nebazu::requested_quotation_dialog() {
     print_cost = cost == kits::ReportChoice::one ? 1 : 0;
     show_tender_number();
     if (!job.printer_ready()) continue;
-    rec::CompanyRecord company;
-    get_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
+    kits::CompanyFile{*this}.read_company_record();
     if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();

@@ -4,6 +4,7 @@
 #include "common/records/sibling.hpp"
 #include "common/text.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/files/company_file.hpp"
 #include "platform/cp437.hpp"
 #include "kits/printing/report_dialog_cells.hpp"
 
@@ -58,8 +59,7 @@ void OrderDialog::answer_colours_at(int row, int col, std::string_view text) {
 }
 
 void OrderDialog::read_company_values() {
-  rec::CompanyRecord company;
-  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+  const rec::CompanyRecord company = kits::CompanyFile{r_}.read_company_record();
   iva_rate_1 = company.get(company.iva_rates, 1);
   iva_rate_2 = company.get(company.iva_rates, 2);
   iva_rate_3 = company.get(company.iva_rates, 3);
@@ -153,9 +153,7 @@ OrderDialog::Step OrderDialog::start_dialog() {
   tender.read_tender_control();
   tender_number = tender.record.get(tender.record.tender_number);
   tender_date = tender.record.get(tender.record.tender_date);
-  rec::CompanyRecord company;
-  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = suppliers_.read_supplier_limit();
   return Step::position;
 }
 
@@ -177,7 +175,7 @@ OrderDialog::Step OrderDialog::ask_position() {
   }
   selected_position = static_cast<int>(typed);
   order_supplier_number = tender.supplier_at(selected_position);
-  if (!suppliers_.read_chosen_supplier(order_supplier_number, highest_supplier)) return Step::position;
+  if (!suppliers_.read_chosen_supplier(order_supplier_number, supplier_limit)) return Step::position;
   load_supplier_block(suppliers_.supplier);
   show_position_values();
   show_quotation_header();

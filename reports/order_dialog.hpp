@@ -40,7 +40,7 @@ class OrderDialog {
   kits::TenderControl tender;  // tender_supplier_count, tender_number, tender_date, tender_supplier
   std::string tender_number;
   std::string tender_date;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
 
   // ---- The answers ----
   int selected_position = 1;

@@ -41,8 +41,12 @@ std::string payment_terms(int days) { return days != 0 ? common::format_mask("##
 }  // namespace
 
 const OrderPage::Table& OrderPage::table_of(OrderForm form) {
-  static const Table plain{14, 8, 23, 31, 99, 119, "###,###.##", "#,###,###.##", false, 118};
-  static const Table preprinted{18, 3, 11, 19, 90, 109, "##,###.##", "###,###.##", true, 109};
+  static const Table plain{.heading_lines = 14, .quantity_col = 8, .unit_col = 23, .description_col = 31,
+                           .price_col = 99, .total_col = 119, .price_mask = "###,###.##",
+                           .total_mask = "#,###,###.##", .cut_to_form = false, .continua_col = 118};
+  static const Table preprinted{.heading_lines = 18, .quantity_col = 3, .unit_col = 11, .description_col = 19,
+                                .price_col = 90, .total_col = 109, .price_mask = "##,###.##",
+                                .total_mask = "###,###.##", .cut_to_form = true, .continua_col = 109};
   return form == OrderForm::plain_paper ? plain : preprinted;
 }
 

@@ -50,10 +50,7 @@ void PurchaseOrders::close_sums(OrderSums& sums) {
 }
 
 void PurchaseOrders::print_purchase_orders() {
-  rec::CompanyRecord company;
-  const long company_record = static_cast<long>(r_.shared.company_record_number);
-  r_.get_required_record(rec::channel::company, company_record, company);
-  dialog_.highest_supplier = company.get(company.max_supplier_number);
+  dialog_.supplier_limit = suppliers_.read_supplier_limit();
   if (dialog_.sort_by_name == "1") {
     // A catalogue too large for the index is told on row 23; nothing prints.
     if (!group_index.build_supply_group_index()) return;
@@ -70,8 +67,7 @@ void PurchaseOrders::print_purchase_orders() {
   kits::TenderControl tender{r_};
   tender.read_tender_control();
   position_count = tender.supplier_count;
-  r_.get_required_record(rec::channel::company, company_record, company);
-  highest_supplier = company.get(company.max_supplier_number);
+  supplier_limit = suppliers_.read_supplier_limit();
   award.tender_supplier_count = position_count;
   award.clear_award_values();
   award_supplies();
@@ -180,7 +176,7 @@ OrderItem PurchaseOrders::item_of(long slot, int position) {
 // header as stored; an invalid or deleted one is passed over.
 bool PurchaseOrders::supplier_of_position(int position, const kits::TenderControl& tender) {
   const int number = tender.supplier_at(position);
-  if (!suppliers_.in_use(number, highest_supplier)) return false;
+  if (!suppliers_.in_use(number, supplier_limit)) return false;
   suppliers_.read_supplier(number);
   dialog_.load_supplier_block(suppliers_.supplier);
   dialog_.order_supplier_number = number;

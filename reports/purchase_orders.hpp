@@ -40,10 +40,10 @@ class PurchaseOrders {
   // Index 085: built at the first job by name of the run, kept open for
   // the later ones.
   kits::SupplyGroupIndex group_index;
-  // Positions of the tender in this job (its supplier count) and the
-  // highest supplier number, read at the job's start.
+  // Positions of the tender in this job (its supplier count) and
+  // supplier_limit, read at the job's start.
   int position_count = 0;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
 
   // The job, from the printer box's "1" to its end (the caller repaints
   // the order screen): every position's order, or up to a cancel at the

@@ -68,7 +68,7 @@ void TenderReport::paint_tender_screen() {
   tender_supplier_count = control.supplier_count;
   tender_number = control.record.get(control.record.tender_number);
   tender_date = control.record.get(control.record.tender_date);
-  highest_supplier = tender_suppliers.read_highest_supplier();
+  supplier_limit = tender_suppliers.read_supplier_limit();
   set_color_14_4();
   print_at(7, 61, "CONCURSO");
   set_color_30_4();
@@ -92,7 +92,7 @@ void TenderReport::tender_result_dialog() {
     normal_colours();
     blank_row_23();
     if (!job.printer_ready()) continue;
-    highest_supplier = tender_suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
+    supplier_limit = tender_suppliers.read_supplier_limit();
     if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
     notice_printing();
     print_run();
@@ -232,13 +232,13 @@ void TenderReport::print_supplier_list() {
     pages.force_new_page();
     new_page = true;
   }
-  const int highest = tender_suppliers.read_highest_supplier();
+  supplier_limit = tender_suppliers.read_supplier_limit();
   control.read_tender_control();
   line.mode(mode::condensed).text(" ").end();
   if (!new_page) ++pages.report_line;
   for (int k = 1; k <= control.supplier_count; ++k) {
     const int s = control.supplier_at(k);
-    if (!tender_suppliers.in_use(s, highest)) continue;
+    if (!tender_suppliers.in_use(s, supplier_limit)) continue;
     tender_suppliers.read_supplier(s);
     const auto& supplier = tender_suppliers.supplier;
     line.text_at(25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));

@@ -47,7 +47,7 @@ class TenderReport : public common::CommonRoutines {
   int tender_supplier_count = 0;  // as read when the screen is painted
   std::string tender_number;
   std::string tender_date;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   kits::PositionValues won_totals{};       // the result: what each position won
   kits::PositionValues position_totals{};  // the comparison: each position's total
   double best_option_total = 0;

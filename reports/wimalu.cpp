@@ -40,12 +40,12 @@ void Wimalu::paint_order_list_screen() { question.paint_supplier_screen(); }
 bool Wimalu::order_list_dialog() {
   orders.read_walk_limits();
   for (;;) {
-    const auto answer = question.ask_list_supplier(orders.highest_supplier);
+    const auto answer = question.ask_list_supplier(orders.supplier_limit);
     if (answer == kits::OrderSupplierQuestion::Answer::leave) return false;
     if (answer == kits::OrderSupplierQuestion::Answer::chosen) break;
   }
   if (!job.printer_ready()) return true;
-  orders.highest_supplier = suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
+  orders.supplier_limit = suppliers.read_supplier_limit();
   notice_printing();
   print_order_list();
   return true;

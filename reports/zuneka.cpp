@@ -58,7 +58,7 @@ bool Zuneka::ask_position() {
     control.read_tender_control();
     tender_supplier_count = control.supplier_count;
     tender_number = control.record.get(control.record.tender_number);
-    highest_supplier = tender_suppliers.read_highest_supplier();
+    supplier_limit = tender_suppliers.read_supplier_limit();
     help_text = std::string(position_help);
     show_help_line();
     supplier_box.show_tender_supplier_box();
@@ -74,7 +74,7 @@ bool Zuneka::ask_position() {
     }
     chosen_position = static_cast<int>(typed);
     const int s = control.supplier_at(chosen_position);
-    if (!tender_suppliers.read_chosen_supplier(s, highest_supplier)) continue;
+    if (!tender_suppliers.read_chosen_supplier(s, supplier_limit)) continue;
     listed_supplier = s;
     listed_name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
     show_quotation_header();
@@ -114,7 +114,7 @@ Zuneka::Step Zuneka::ask_order_and_print() {
   if (order == kits::ReportChoice::back) return Step::back_to_cells;
   if (order == kits::ReportChoice::zero) walk.walk_by_number();
   if (!job.printer_ready()) return Step::printed;
-  highest_supplier = tender_suppliers.read_highest_supplier(static_cast<long>(shared.company_record_number));
+  supplier_limit = tender_suppliers.read_supplier_limit();
   if (order == kits::ReportChoice::one && !walk.walk_by_name()) return Step::printed;
   notice_printing();
   print_run();
@@ -125,10 +125,10 @@ void Zuneka::print_run() {
   job.print_in_blocks();
   if (all_positions) {
     control.read_tender_control();
-    highest_supplier = tender_suppliers.read_highest_supplier();
+    supplier_limit = tender_suppliers.read_supplier_limit();
     for (int p = 1; p <= control.supplier_count; ++p) {
       const int s = control.supplier_at(p);
-      if (!tender_suppliers.in_use(s, highest_supplier)) continue;
+      if (!tender_suppliers.in_use(s, supplier_limit)) continue;
       tender_suppliers.read_supplier(s);
       listed_supplier = s;
       listed_name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);

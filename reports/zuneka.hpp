@@ -43,7 +43,7 @@ class Zuneka : public common::CommonRoutines {
   // ---- Shared variables ----
   int tender_supplier_count = 0;
   std::string tender_number;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   int chosen_position = 0;  // 1 for the checks when all positions are listed
   int all_positions = 0;
   int listed_supplier = 0;  // the supplier of the listing being printed

@@ -152,9 +152,7 @@ void Duvane::report_unopened_file(int entry, std::string_view list_name, std::st
 }
 
 void Duvane::read_company_record() {
-  // An empty company file would make every access key wrong.
-  get_required_record(rec::channel::company, static_cast<long>(shared.company_record_number), company);
-  const std::string name = company.get(company.company_name);
+  const std::string name = company.read_company_record().get(rec::CompanyRecord::company_name);
   shared.company_name = name;
   shared.company_name_length = 1;
   for (int i = 1; i <= 30; ++i) {
@@ -196,7 +194,7 @@ void Duvane::ask_access_key() {
       if (key.extended) any_extended = true;
       field_text += key_text(key);
     }
-    if (!any_extended && field_text == company.get(company.access_key)) return;
+    if (!any_extended && field_text == company.record.get(rec::CompanyRecord::access_key)) return;
     ring_bell();
     set_color_1_7();
     print_at(2, 60, "CLAVE INVALIDA...");

@@ -9,6 +9,7 @@
 
 #include "common/records/sibling.hpp"
 #include "common/routines.hpp"
+#include "kits/files/company_file.hpp"
 #include "startup/line_edit.hpp"
 
 namespace startup {
@@ -28,7 +29,7 @@ class Duvane : public common::CommonRoutines {
   std::string catalogue_file_name;                  // TORVAL.KLN, entry 1
   std::string catalogue_control_file_name;          // TORVAL.KLN, entry 5
   int wrong_key_count = 0;
-  rec::CompanyRecord company;
+  kits::CompanyFile company{*this};
 
   // ---- The two paths and their steps ----
   void full_start();

@@ -20,6 +20,14 @@ constexpr long index_block = 512;
 // Every build shows its progress at 23,70.
 constexpr int progress_col = 70;
 constexpr std::string_view progress_mask = "###.#%";
+
+// An entry of either supplier index: the name, the number and the mark.
+template <typename Entry>
+void fill_supplier_entry(Entry& e, const rec::Text& name_field, std::string_view name, long supplier_number) {
+  e.set(name_field, name);
+  e.set(Entry::supplier_number, static_cast<std::int16_t>(supplier_number));
+  e.set(Entry::entry_mark, rec::index_entry_mark);
+}
 }  // namespace
 
 // One row per index, in the order of NameIndexKind.
@@ -53,17 +61,13 @@ template <typename F>
 void NameIndex::visit_entry(F&& f) {
   switch (kind_) {
     case NameIndexKind::supply_name:
-      f(supply_name_entry, pending_supply_names_, read_supply_names_);
-      return;
+      return f(supply_name_entry, pending_supply_names_, read_supply_names_);
     case NameIndexKind::supplier_name:
-      f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
-      return;
+      return f(supplier_name_entry, pending_supplier_names_, read_supplier_names_);
     case NameIndexKind::supply_group:
-      f(supply_group_entry, pending_supply_groups_, read_supply_groups_);
-      return;
+      return f(supply_group_entry, pending_supply_groups_, read_supply_groups_);
     case NameIndexKind::supplier_directory:
-      f(supplier_directory_entry, pending_directory_, read_directory_);
-      return;
+      return f(supplier_directory_entry, pending_directory_, read_directory_);
   }
 }
 
@@ -145,10 +149,8 @@ void NameIndex::build_index() {
       walk_catalogue();
       break;
     case Source::supplier_list:
-      walk_supplier_list();
-      break;
     case Source::suppliers_in_use:
-      walk_suppliers();
+      walk_supplier_list();
       break;
   }
 }
@@ -173,19 +175,31 @@ void NameIndex::walk_catalogue() {
   }
 }
 
-// A number past the end of the supplier list is not in use: a read there
-// gives zero bytes, which would pass for status 0.
+// The supplier numbers 1 to supplier_limit in use in the supplier list; the
+// list gives the name, or for the directory the purchasing data do. A
+// number past the end of the list is not in use: a read there gives zero
+// bytes, which would pass for status 0.
 void NameIndex::walk_supplier_list() {
   const long listed = std::min(supplier_limit, r_.records_in_file(rec::channel::supplier_list));
-  std::vector<rec::SupplierStatusRecord> block;
+  const bool named_from_data = table_.source == Source::suppliers_in_use;
+  std::vector<rec::SupplierStatusRecord> list;
+  std::vector<rec::SupplierRecord> data;
   for (long first = 1; first <= listed; first += walk_block) {
-    block.resize(static_cast<std::size_t>(std::min(walk_block, listed - first + 1)));
-    r_.get_records(rec::channel::supplier_list, first, block);
-    for (std::size_t i = 0; i < block.size(); ++i) {
+    const auto count = static_cast<std::size_t>(std::min(walk_block, listed - first + 1));
+    list.resize(count);
+    r_.get_records(rec::channel::supplier_list, first, list);
+    if (named_from_data) {
+      data.resize(count);
+      r_.get_records(rec::channel::suppliers, first, data);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
       const long number = first + static_cast<long>(i);
       show_walk_progress(number, listed);
-      if (block[i].get(block[i].status) == rec::SupplierStatusRecord::free_status) continue;
-      add_entry(block[i], number);
+      if (list[i].get(list[i].status) == rec::SupplierStatusRecord::free_status) continue;
+      if (named_from_data)
+        add_entry(data[i], number);
+      else
+        add_entry(list[i], number);
     }
     write_pending_entries();
   }
@@ -194,41 +208,14 @@ void NameIndex::walk_supplier_list() {
 void NameIndex::add_entry(const rec::SupplierStatusRecord& source, long supplier_number) {
   ++entries_written;
   auto& e = supplier_name_entry;
-  e.set(e.short_name, source.get(source.short_name));
-  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number));
-  e.set(e.entry_mark, rec::index_entry_mark);
+  fill_supplier_entry(e, e.short_name, source.get(source.short_name), supplier_number);
   pending_supplier_names_.push_back(e);
-}
-
-// The supplier list says which numbers are in use (a number past its end is
-// not: a read there gives zero bytes, which would pass for status 0); the
-// purchasing data give the name.
-void NameIndex::walk_suppliers() {
-  const long listed = r_.records_in_file(rec::channel::supplier_list);
-  std::vector<rec::SupplierStatusRecord> list;
-  std::vector<rec::SupplierRecord> data;
-  for (long first = 1; first <= supplier_limit; first += walk_block) {
-    const auto count = static_cast<std::size_t>(std::min(walk_block, supplier_limit - first + 1));
-    list.resize(count);
-    data.resize(count);
-    r_.get_records(rec::channel::supplier_list, first, list);
-    r_.get_records(rec::channel::suppliers, first, data);
-    for (std::size_t i = 0; i < count; ++i) {
-      const long number = first + static_cast<long>(i);
-      show_walk_progress(number, supplier_limit);
-      if (number > listed || list[i].get(list[i].status) == rec::SupplierStatusRecord::free_status) continue;
-      add_entry(data[i], number);
-    }
-    write_pending_entries();
-  }
 }
 
 void NameIndex::add_entry(const rec::SupplierRecord& source, long supplier_number) {
   ++entries_written;
   auto& e = supplier_directory_entry;
-  e.set(e.name, source.get(source.name));
-  e.set(e.supplier_number, static_cast<std::int16_t>(supplier_number));
-  e.set(e.entry_mark, rec::index_entry_mark);
+  fill_supplier_entry(e, e.name, source.get(source.name), supplier_number);
   pending_directory_.push_back(e);
 }
 

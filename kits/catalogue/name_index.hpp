@@ -123,7 +123,6 @@ class NameIndex {
   void walk_supplier_list();
   void add_entry(const rec::SupplyRecord& source, long slot);
   void add_entry(const rec::SupplierStatusRecord& source, long supplier_number);
-  void walk_suppliers();
   void add_entry(const rec::SupplierRecord& source, long supplier_number);
   void show_walk_progress(long done, long total);
   void show_build_notice(std::string_view notice);

@@ -39,7 +39,7 @@ void OrderSupplierQuestion::blank_supplier_cell() {
   r_.print_at(table_.row, 22, std::string(40, ' '));
 }
 
-OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int highest_supplier) {
+OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int supplier_limit) {
   const common::Cell supplier_cell{table_.row, 17, 4, {14, 4}, common::whole_number_field};
   for (;;) {
     r_.help_text = supplier_help;
@@ -47,7 +47,7 @@ OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int highe
     r_.ask_cell(supplier_cell);
     r_.normal_colours();
     if (r_.field_key == common::key::f8) {
-      search_.start_supplier_search(highest_supplier, table_.row, 22);
+      search_.start_supplier_search(supplier_limit, table_.row, 22);
       return Answer::searched;
     }
     if (r_.field_key == common::key::esc) return Answer::leave;
@@ -59,7 +59,7 @@ OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int highe
     }
     std::string shown = table_.every_order;
     if (supplier != 0) {
-      if (!suppliers_.in_use(supplier, highest_supplier)) {
+      if (!suppliers_.in_use(supplier, supplier_limit)) {
         r_.show_invalid();
         continue;
       }

@@ -21,7 +21,7 @@ class OrderSupplierQuestion {
   // The supplier typed and shown (in `supplier`, 0 for every order), the
   // search shown (the question is asked again), or Esc.
   enum class Answer { chosen, searched, leave };
-  Answer ask_list_supplier(int highest_supplier);
+  Answer ask_list_supplier(int supplier_limit);
   int supplier = 0;
 
  private:

@@ -26,14 +26,14 @@ void RegisteredOrders::read_walk_limits() {
   rec::TenderControlRecord control;
   r_.get_record(rec::channel::tender_control, 1, control);
   last_folio = control.get(control.last_folio);
-  highest_supplier = suppliers_.read_highest_supplier(static_cast<long>(r_.shared.company_record_number));
+  supplier_limit = suppliers_.read_supplier_limit();
 }
 
 long RegisteredOrders::folio_bound() {
   records_ = r_.records_in_file(rec::channel::orders);
   block_first_ = 0;
   names_.clear();
-  named_.assign(static_cast<std::size_t>(std::max(highest_supplier, 0)) + 1, false);
+  named_.assign(static_cast<std::size_t>(std::max(supplier_limit, 0)) + 1, false);
   const double last = last_folio > 0 ? static_cast<double>(last_folio) : 0;
   return static_cast<long>(std::min(last, static_cast<double>(records_)));
 }
@@ -47,21 +47,24 @@ const rec::PurchaseOrderRecord& RegisteredOrders::record_at(long folio) {
   return block_[static_cast<std::size_t>(folio - block_first_)];
 }
 
-// A free number's name is 40 blanks.
+// A free number's name is 40 blanks, and so is a number past the end of the
+// supplier list: a read there gives zero bytes, which would pass for status 0.
 const std::string& RegisteredOrders::supplier_name(int number) {
   constexpr long names_a_block = 64;
   constexpr std::size_t width = rec::SupplierRecord::name.length;
   if (!named_.at(static_cast<std::size_t>(number))) {
     const long first = (number - 1) / names_a_block * names_a_block + 1;
-    const auto count = static_cast<std::size_t>(std::min<long>(names_a_block, highest_supplier - first + 1));
+    const auto count = static_cast<std::size_t>(std::min<long>(names_a_block, supplier_limit - first + 1));
     std::vector<rec::SupplierStatusRecord> list(count);
     std::vector<rec::SupplierRecord> data(count);
     r_.get_records(rec::channel::supplier_list, first, list);
     r_.get_records(rec::channel::suppliers, first, data);
+    const long listed = r_.records_in_file(rec::channel::supplier_list);
     if (names_.size() < static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width)
       names_.resize(static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width, ' ');
     for (std::size_t k = 0; k < count; ++k) {
-      const bool free = list[k].get(list[k].status) == rec::SupplierStatusRecord::free_status;
+      const bool free = first + static_cast<long>(k) > listed ||
+                        list[k].get(list[k].status) == rec::SupplierStatusRecord::free_status;
       std::string name = free ? std::string(width, ' ') : data[k].get(data[k].name);
       name.resize(width, ' ');
       names_.replace((static_cast<std::size_t>(first - 1) + k) * width, width, name);
@@ -89,7 +92,7 @@ bool RegisteredOrders::read_order(long folio) {
   v.payment_days = o.get(o.payment_days);
   if (!within(v.payment_days, t.payment_days_limit)) v.payment_days = 0;
   v.supplier_number = o.get(o.supplier_number);
-  if (v.supplier_number < 1 || v.supplier_number > highest_supplier) {
+  if (v.supplier_number < 1 || v.supplier_number > supplier_limit) {
     v.supplier_number = 0;
     v.supplier_name.assign(40, ' ');
   } else {

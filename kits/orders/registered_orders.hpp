@@ -46,7 +46,7 @@ class RegisteredOrders {
 
   // ---- Read when the dialog starts ----
   float last_folio = 0;
-  int highest_supplier = 0;
+  int supplier_limit = 0;
   void read_walk_limits();
 
   // The last folio of the walk: the smaller of last_folio and the records

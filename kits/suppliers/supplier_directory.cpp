@@ -4,6 +4,7 @@
 
 #include "common/records/channels.hpp"
 #include "common/records/sibling.hpp"
+#include "kits/files/company_file.hpp"
 
 namespace kits {
 
@@ -41,13 +42,12 @@ bool SupplierDirectory::ask_supplier_directory_order() {
 }
 
 void SupplierDirectory::count_directory() {
-  rec::CompanyRecord company;
-  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
+  supplier_limit = CompanyFile{r_}.read_supplier_limit();
   if (by_name()) {
     build_supplier_directory_index();
     directory_count = directory_index_count;
   } else {
-    directory_count = company.get(company.max_supplier_number);
+    directory_count = supplier_limit;
   }
 }
 
@@ -55,9 +55,7 @@ void SupplierDirectory::count_directory() {
 // entry, so the sort's count agrees with it.
 void SupplierDirectory::build_supplier_directory_index() {
   if (index.index_ready == 1) return;
-  rec::CompanyRecord company;
-  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  index.supplier_limit = company.get(company.max_supplier_number);
+  index.supplier_limit = CompanyFile{r_}.read_supplier_limit();
   index.build_and_sort_with_notices();
   directory_index_count = index.entries_written;
   index.index_ready = 1;
@@ -70,10 +68,8 @@ void SupplierDirectory::build_supplier_directory_index() {
 // there gives zero bytes, which would pass for status 0.
 void SupplierDirectory::start_walk() {
   directory_suppliers_printed = 0;
-  rec::CompanyRecord company;
-  r_.get_required_record(rec::channel::company, static_cast<long>(r_.shared.company_record_number), company);
-  max_supplier_number = company.get(company.max_supplier_number);
-  listed_ = std::max(0L, std::min<long>(max_supplier_number, r_.records_in_file(rec::channel::supplier_list)));
+  supplier_limit = CompanyFile{r_}.read_supplier_limit();
+  listed_ = std::max(0L, std::min<long>(supplier_limit, r_.records_in_file(rec::channel::supplier_list)));
   const long size = by_name() ? name_block : number_block;
   const std::size_t kept = by_name() ? name_blocks_kept : 1;
   walk_list_.start(size, kept, listed_);

@@ -37,7 +37,7 @@ class SupplierDirectory {
   long directory_count = 0;     // the steps of the walk
   long directory_index_count = 0;  // the entries the builder wrote into 084
   long directory_suppliers_printed = 0;
-  long max_supplier_number = 0;   // the company's, read at the start of a walk
+  long supplier_limit = 0;  // the company's max_supplier_number, read at the count and at the start of a walk
   rec::SupplierRecord supplier;   // the supplier of the last step that has one
   long supplier_number = 0;
   kits::NameIndex index;
@@ -50,17 +50,17 @@ class SupplierDirectory {
   // and the question again. False on Esc.
   bool ask_supplier_directory_order();
   // The company record read; by name the index built (once in a run) and
-  // directory_count its entries, by number the highest supplier number.
+  // directory_count its entries, by number supplier_limit.
   void count_directory();
   // Index 084 from the supplier list and the purchasing data, with its
   // notices on row 23, at most once in a run.
   void build_supplier_directory_index();
-  // Before a walk: the printed count at 0, the company's highest supplier
-  // number read, and the suppliers as they stand now.
+  // Before a walk: the printed count at 0, supplier_limit read, and the
+  // suppliers as they stand now.
   void start_walk();
   // The supplier of step k into `supplier` and `supplier_number`: by name
   // the number of index entry k, by number k itself. False when the step
-  // has none: a number outside 1 to the highest, or free in the list.
+  // has none: a number outside 1 to supplier_limit, or free in the list.
   bool directory_supplier(long k);
 
  private:
@@ -68,7 +68,7 @@ class SupplierDirectory {
   void paint_directory_screen();
   common::CommonRoutines& r_;
   // The supplier list and the purchasing data of the walk, numbers 1 to
-  // the highest (no further than the list goes), read a block at a time as
+  // supplier_limit (no further than the list goes), read a block at a time as
   // the walk reaches them: in number order the block it is in, in name
   // order the last few blocks it jumped to.
   long listed_ = 0;

@@ -1,8 +1,8 @@
 #include "kits/tender/tender_supplier_box.hpp"
 
 #include "common/numbers.hpp"
-#include "common/records/sibling.hpp"
 #include "kits/tender/tender_control.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 #include "platform/cp437.hpp"
 
 namespace kits {
@@ -24,41 +24,37 @@ constexpr std::size_t name_width = 30;
 }  // namespace
 
 const TenderSupplierBox::Table& TenderSupplierBox::table_of(Layout layout) {
-  static const Table standard{12, true, titled_mask, true};
-  static const Table standalone{6, false, "# ", false};
+  static const Table standard{.top_row = 12, .titled = true, .position_mask = titled_mask, .row_colours = true};
+  static const Table standalone{.top_row = 6, .titled = false, .position_mask = "# ", .row_colours = false};
   return layout == Layout::Standard ? standard : standalone;
 }
 
 TenderSupplierBox::TenderSupplierBox(common::CommonRoutines& routines, Layout layout)
     : r_(routines), table_(table_of(layout)) {}
 
-TenderSupplierBox::Entry TenderSupplierBox::entry_of(int supplier_number, int highest_supplier) {
+TenderSupplierBox::Entry TenderSupplierBox::entry_of(int supplier_number, int supplier_limit) {
   Entry e;
-  if (supplier_number < 1 || supplier_number > highest_supplier) return e;
-  rec::SupplierStatusRecord listed;
-  r_.get_record(rec::channel::supplier_list, supplier_number, listed);
-  if (listed.get(listed.status) == rec::SupplierStatusRecord::free_status) return e;
-  rec::SupplierRecord supplier;
-  r_.get_record(rec::channel::suppliers, supplier_number, supplier);
+  TenderSuppliers suppliers{r_};
+  if (!suppliers.in_use(supplier_number, supplier_limit)) return e;
+  suppliers.read_supplier(supplier_number);
   e.number = supplier_number;
-  e.name = supplier.get(supplier.name).substr(0, name_width);
+  e.name = suppliers.supplier.get(suppliers.supplier.name).substr(0, name_width);
   return e;
 }
 
 void TenderSupplierBox::show_tender_supplier_box() {
   r_.save_screen(no_retrace_flag_, r_.screen_buffer);
-  rec::CompanyRecord company;
-  r_.get_record(rec::channel::company, 1, company);
+  const int supplier_limit = TenderSuppliers{r_}.read_supplier_limit();
   TenderControl control{r_};
   control.read_tender_control();
-  draw(control.suppliers(), company.get(company.max_supplier_number));
+  draw(control.suppliers(), supplier_limit);
 }
 
 void TenderSupplierBox::hide_tender_supplier_box() { r_.restore_screen(no_retrace_flag_, r_.screen_buffer); }
 
 void TenderSupplierBox::draw_standalone_box() { draw({}, 0); }
 
-void TenderSupplierBox::draw(const std::array<std::int16_t, rec::tender_positions>& suppliers, int highest_supplier) {
+void TenderSupplierBox::draw(const std::array<std::int16_t, rec::tender_positions>& suppliers, int supplier_limit) {
   const Table& t = table_;
   if (t.row_colours) r_.set_color_14_4();
   int row = t.top_row;
@@ -72,7 +68,7 @@ void TenderSupplierBox::draw(const std::array<std::int16_t, rec::tender_position
   r_.print_at(row, box_col, t.titled ? titled_bottom : plain_bottom);
 
   for (int p = 1; p <= rec::tender_positions; ++p) {
-    const Entry e = entry_of(suppliers[static_cast<std::size_t>(p - 1)], highest_supplier);
+    const Entry e = entry_of(suppliers[static_cast<std::size_t>(p - 1)], supplier_limit);
     const int at = first_position_row + p - 1;
     if (t.row_colours) r_.set_color_14_4();
     r_.print_at(at, box_col + 1, common::format_mask(t.position_mask, p));

@@ -20,9 +20,9 @@ class TenderSupplierBox {
 
   explicit TenderSupplierBox(common::CommonRoutines& routines, Layout layout = Layout::Standard);
 
-  // Saves the whole screen into the program's screen buffer, reads record 1
-  // of the company file and of the tender control file, and draws the box
-  // over rows 12 to 20, columns 40 to 78. Writes nothing.
+  // Saves the whole screen into the program's screen buffer, reads the
+  // company record and record 1 of the tender control file, and draws the
+  // box over rows 12 to 20, columns 40 to 78. Writes nothing.
   void show_tender_supplier_box();
   // Restores the screen saved by show_tender_supplier_box.
   void hide_tender_supplier_box();
@@ -31,13 +31,13 @@ class TenderSupplierBox {
   void draw_standalone_box();
 
   // What a position shows: the supplier number, or 0 with a blank name
-  // when the number is outside 1..highest_supplier or free in the
+  // when the number is outside 1..supplier_limit or free in the
   // supplier list; else the first 30 characters of its name.
   struct Entry {
     int number = 0;
     std::string name = std::string(30, ' ');
   };
-  Entry entry_of(int supplier_number, int highest_supplier);
+  Entry entry_of(int supplier_number, int supplier_limit);
 
  private:
   struct Table {
@@ -48,7 +48,7 @@ class TenderSupplierBox {
   };
   static const Table& table_of(Layout layout);
 
-  void draw(const std::array<std::int16_t, rec::tender_positions>& suppliers, int highest_supplier);
+  void draw(const std::array<std::int16_t, rec::tender_positions>& suppliers, int supplier_limit);
 
   common::CommonRoutines& r_;
   const Table& table_;

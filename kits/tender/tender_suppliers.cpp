@@ -2,16 +2,16 @@
 
 #include "common/records/channels.hpp"
 #include "common/records/sibling.hpp"
+#include "kits/files/company_file.hpp"
 
 namespace kits {
 
-int TenderSuppliers::read_highest_supplier(long record) {
-  rec::CompanyRecord company;
-  r_.get_record(rec::channel::company, record, company);
-  return company.get(company.max_supplier_number);
-}
+int TenderSuppliers::read_supplier_limit() { return CompanyFile{r_}.read_supplier_limit(); }
 
+// A number past the end of the supplier list is not in use: a read there
+// gives zero bytes, which would pass for status 0.
 bool TenderSuppliers::listed(int number) {
+  if (number > r_.records_in_file(rec::channel::supplier_list)) return false;
   rec::SupplierStatusRecord status;
   r_.get_record(rec::channel::supplier_list, number, status);
   return status.get(status.status) != rec::SupplierStatusRecord::free_status;
@@ -19,8 +19,8 @@ bool TenderSuppliers::listed(int number) {
 
 void TenderSuppliers::read_supplier(int number) { r_.get_record(rec::channel::suppliers, number, supplier); }
 
-bool TenderSuppliers::read_chosen_supplier(int number, int highest) {
-  if (!number_in_range(number, highest)) {
+bool TenderSuppliers::read_chosen_supplier(int number, int supplier_limit) {
+  if (!number_in_range(number, supplier_limit)) {
     r_.show_invalid();
     return false;
   }

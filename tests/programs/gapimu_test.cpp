@@ -3,6 +3,8 @@
 // each way out leads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/console.hpp"
 #include "queries/gapimu.hpp"
 #include "tests/programs/order_list_fixture.hpp"
@@ -54,6 +56,19 @@ TEST(Gapimu, ListsTheRegisteredOrdersWithTheQuerysGuards) {
   EXPECT_EQ(f.rig.attr(16, 69), attribute_of(14, 4));
   EXPECT_EQ(f.rig.row(5), "│ FOLIO│ PRV│NOMBRE DEL PROVEEDOR│CONCUR│ FECHA│COTIZA│ENTREG│PAG│C│TOTAL C/IVA│");
   EXPECT_EQ(f.rig.row(23, 2, 40), " <CR> para continuar   <C> para cancelar");
+}
+
+// A supplier list shorter than supplier_limit: a number past its end is not
+// in use (a read there gives zero bytes, which would pass for status 0),
+// so the order of supplier 6 shows its number with no name, as a deleted
+// supplier's does, though the supplier file still names it.
+TEST(Gapimu, ASupplierPastTheEndOfTheListShowsNoName) {
+  OrderFixture f;
+  write_listed_orders(f);
+  std::filesystem::resize_file(f.rig.path("PRV007.ZOT"), 5 * rec::SupplierStatusRecord::size);
+  ASSERT_EQ(f.run<queries::Gapimu>("{Enter}{Enter}").kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(f.rig.row(10), "│000006│   6│                    │C00041│261015│Q-0006│261105│ 60│T│12001800.00│");
+  EXPECT_EQ(f.rig.row(11), "│000007│   3│PAPELERIA DEL CENTRO│C00041│261015│Q-0007│261105│ 45│P│       0.00│");
 }
 
 // The count and total end the list without a line end: fourteen orders,

@@ -30,7 +30,7 @@ using testing_support::TestRig;
 inline constexpr std::array<int, 6> dims = {2, 25, 1, 3, 1, 2};
 inline constexpr long tender_lines = 50;
 inline constexpr long catalogue_slots = 55;
-inline constexpr int highest_supplier = 7;
+inline constexpr int supplier_limit = 7;
 inline constexpr int tender_suppliers[5] = {2, 3, 5, 4, 6};
 inline constexpr float last_folio = 41;
 inline constexpr float max_folios = 50;
@@ -122,7 +122,7 @@ inline rec::PurchaseOrderRecord earlier_order(long folio) {
 }
 
 inline rec::CompanyRecord company() {
-  auto c = purchasing_fixture::patterned_company(highest_supplier);
+  auto c = purchasing_fixture::patterned_company(supplier_limit);
   c.set(c.iva_rates, 1, 15.0f);
   c.set(c.iva_rates, 2, 10.0f);
   c.set(c.iva_rates, 3, 0.0f);
@@ -173,7 +173,7 @@ class OrderFixture {
     for (long folio = 1; folio <= static_cast<long>(last_folio); ++folio) orders[static_cast<std::size_t>(folio - 1)] = earlier_order(folio);
     data.file_lists()
         .company(company())
-        .supplier_set(suppliers_in_use(), highest_supplier)
+        .supplier_set(suppliers_in_use(), supplier_limit)
         .catalogue(catalogue.records())
         .inventory(inventory)
         .further_files()

@@ -29,7 +29,7 @@ using testing_support::TestRig;
 
 inline constexpr std::array<int, 6> dimensions{2, 10, 1, 2, 1, 2};
 inline constexpr long tender_lines = 20;
-inline constexpr int highest_supplier = 8;
+inline constexpr int supplier_limit = 8;
 inline constexpr int free_supplier = 5;
 inline constexpr int position_suppliers[5] = {2, 3, 4, 6, 7};
 
@@ -76,7 +76,7 @@ class QueryFixture {
                         std::string_view tender_date = "261201") {
     std::vector<rec::SupplierStatusRecord> list;
     std::vector<rec::SupplierRecord> suppliers;
-    for (int n = 1; n <= highest_supplier; ++n) {
+    for (int n = 1; n <= supplier_limit; ++n) {
       auto l = rec::SupplierStatusRecord::empty();
       if (n != free_supplier) l.set(l.status, 0);
       l.set(l.short_name, "CORTO " + std::to_string(n));
@@ -114,7 +114,7 @@ class QueryFixture {
     control.set(control.tender_supplier_count, static_cast<std::int16_t>(count));
     control.set(control.tender_number, "T-0042");
     control.set(control.tender_date, tender_date);
-    data.company(purchasing_fixture::patterned_company(highest_supplier))
+    data.company(purchasing_fixture::patterned_company(supplier_limit))
         .supplier_list(list)
         .suppliers(suppliers)
         .catalogue(catalogue.records())

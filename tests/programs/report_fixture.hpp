@@ -41,7 +41,7 @@ using testing_support::TestRig;
 
 inline constexpr std::array<int, 6> dims{3, 20, 1, 4, 1, 3};
 inline constexpr long group_one_slots = 60;
-inline constexpr int highest_supplier = 8;
+inline constexpr int supplier_limit = 8;
 inline constexpr int free_supplier = 5;
 inline constexpr std::array<int, 5> tender_suppliers{2, 3, 4, 5, 0};
 inline constexpr const char* tender_number = "C-0042";
@@ -181,7 +181,7 @@ class ReportFixture {
   void write() {
     std::vector<rec::SupplierStatusRecord> list;
     std::vector<rec::SupplierRecord> suppliers;
-    for (int n = 1; n <= highest_supplier; ++n) {
+    for (int n = 1; n <= supplier_limit; ++n) {
       auto l = rec::SupplierStatusRecord::empty();
       if (n != free_supplier) l.set(l.status, 0);
       l.set(l.short_name, supplier_name(n).substr(0, 30));
@@ -193,7 +193,7 @@ class ReportFixture {
       suppliers.push_back(s);
     }
     data.file_lists()
-        .company(purchasing_fixture::patterned_company(highest_supplier))
+        .company(purchasing_fixture::patterned_company(supplier_limit))
         .supplier_list(list)
         .suppliers(suppliers)
         .catalogue(slots.records())

@@ -108,6 +108,31 @@ TEST(SupplierNameIndex, NumbersPastTheEndOfTheListAreNotInUse) {
   EXPECT_EQ(s.rig.read_file(index_file), index_bytes({{"COMPRADORA", 1}, {"FERRETERIA", 4}}));
 }
 
+// The directory index walks the same numbers, its names from the
+// purchasing data: none past the end of the list either, and its progress
+// ends full.
+TEST(SupplierDirectoryIndex, NumbersPastTheEndOfTheListAreNotInUse) {
+  SupplierRig s({supplier(1, "COMPRADORA"), supplier(4, "FERRETERIA")}, 6);
+  common::CommonRoutines r{s.rig.platform};
+  SupplierRig::set_shared(r.shared);
+  kits::NameIndex index{r, kits::NameIndexKind::supplier_directory};
+  index.supplier_limit = 9;
+  ASSERT_EQ(s.rig.run([&] {
+              r.open_file<rec::SupplierRecord>(rec::channel::suppliers, s.names.purchasing_file("POC"));
+              index.build_index();
+              index.sort_index();
+            }).kind,
+            Outcome::Kind::Returned);
+  ASSERT_EQ(index.index_count, 2);
+  std::vector<int> numbers;
+  for (long n = 1; n <= index.index_count; ++n) {
+    index.read_entry(n);
+    numbers.push_back(index.supplier_directory_entry.get(index.supplier_directory_entry.supplier_number));
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{1, 4}));
+  EXPECT_EQ(s.rig.row(23, 70, 6), "100.0%");
+}
+
 // A caller that never set the limit builds an empty index.
 TEST(SupplierNameIndex, WithoutALimitTheIndexIsEmpty) {
   SupplierRig s;

@@ -64,7 +64,7 @@ TEST(Tamezu, ClearingZeroesOnlyTheQuantitiesAndTheLineCopiesOfReferenceAndDate) 
   for (long slot = 1; slot <= group_one_slots; ++slot)
     EXPECT_EQ(f.line(slot).bytes, requested(slot, "", "", 0).bytes) << slot;
   EXPECT_EQ(f.control().bytes, stored_control().bytes);
-  for (int n = 1; n <= highest_supplier; ++n) EXPECT_EQ(f.supplier(n).bytes, stored_supplier(n).bytes) << n;
+  for (int n = 1; n <= supplier_limit; ++n) EXPECT_EQ(f.supplier(n).bytes, stored_supplier(n).bytes) << n;
 }
 
 TEST(Tamezu, StartAndConfirmationAnswersThatClearNothing) {

@@ -28,7 +28,7 @@ using testing_support::TestRig;
 inline constexpr int c1 = 2, c2 = 6, c3 = 1, c4 = 4, c5 = 1, c6 = 3;
 inline constexpr long group_one_slots = c1 * c2;
 inline constexpr long catalogue_slots = c1 * c2 + c3 * c4 + c5 * c6;
-inline constexpr int highest_supplier = 8;
+inline constexpr int supplier_limit = 8;
 inline constexpr int free_supplier = 5;
 inline constexpr int tender_suppliers[5] = {2, 3, 4, 6, 7};
 // Requested lines: slot and quantity.
@@ -131,12 +131,12 @@ class TenderFixture {
  public:
   TestRig rig;
   fixture::DataFolder data{rig.dir.path(), purchasing_fixture::names_007()};
-  rec::CompanyRecord company = purchasing_fixture::patterned_company(highest_supplier);
+  rec::CompanyRecord company = purchasing_fixture::patterned_company(supplier_limit);
 
   TenderFixture() {
     std::vector<rec::SupplierStatusRecord> list;
     std::vector<rec::SupplierRecord> suppliers;
-    for (int n = 1; n <= highest_supplier; ++n) {
+    for (int n = 1; n <= supplier_limit; ++n) {
       auto l = rec::SupplierStatusRecord::empty();
       if (n != free_supplier) l.set(l.status, 0);
       l.set(l.short_name, "CORTO " + std::to_string(n));

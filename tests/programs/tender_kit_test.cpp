@@ -3,10 +3,14 @@
 // format_folio.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "kits/orders/order_header_cells.hpp"
 #include "kits/files/purchasing_files.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
+#include "kits/tender/tender_suppliers.hpp"
+#include "entry/dabuke.hpp"
 #include "entry/zepalu.hpp"
 #include "platform/console.hpp"
 #include "platform/errors.hpp"
@@ -128,6 +132,33 @@ TEST(TenderSupplierBox, ListsAllFivePositionsAsTheFilesHoldThem) {
   EXPECT_EQ(f.rig.console.screen().cells, before);
   // Nothing written.
   EXPECT_EQ(f.control().bytes, c.bytes);
+}
+
+// A supplier list shorter than supplier_limit: a read past its end gives
+// zero bytes, which would pass for status 0, while the supplier file may
+// still hold a name there. Such a number is not in use: the box shows
+// position 5's supplier 7 as 0, and a question refuses it.
+TEST(TenderSuppliers, ANumberPastTheEndOfTheSupplierListIsNotInUse) {
+  const auto cut_list = [](TenderFixture& f) {
+    std::filesystem::resize_file(f.rig.path("PRV007.ZOT"), 6 * rec::SupplierStatusRecord::size);
+  };
+  TenderFixture f;
+  cut_list(f);
+  Routines routines(f);
+  kits::TenderSuppliers suppliers(routines.r);
+  EXPECT_TRUE(suppliers.in_use(6, supplier_limit));
+  EXPECT_FALSE(suppliers.in_use(7, supplier_limit));
+  EXPECT_FALSE(suppliers.in_use(8, supplier_limit));
+  kits::TenderSupplierBox box(routines.r);
+  box.show_tender_supplier_box();
+  EXPECT_EQ(f.rig.row(19, 40, 39), "│5│   0" + std::string(31, ' ') + "│");
+
+  TenderFixture g;
+  cut_list(g);
+  const Outcome out = g.run<entry::Dabuke>("{Enter}1" "7{Enter}");
+  EXPECT_EQ(out.kind, Outcome::Kind::KeysExhausted);
+  EXPECT_EQ(g.rig.row(23, 2, 12), "No existe...");
+  EXPECT_EQ(g.control().bytes, stored_control().bytes);
 }
 
 TEST(TenderSupplierBox, StandaloneLayoutWithNoFileShowsEveryPositionEmpty) {

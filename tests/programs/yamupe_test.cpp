@@ -67,7 +67,7 @@ TEST(Yamupe, PriceAndHeaderCopiesLandAtThePositionsOffsets) {
     want_supplier[255] = 0;
     want_supplier[256] = '3';
     EXPECT_EQ(f.supplier(s).bytes, want_supplier) << p;
-    for (int n = 1; n <= highest_supplier; ++n)
+    for (int n = 1; n <= supplier_limit; ++n)
       if (n != s) {
         EXPECT_EQ(f.supplier(n).bytes, stored_supplier(n).bytes) << p << " supplier " << n;
       }
@@ -147,7 +147,7 @@ TEST(Yamupe, RefusedPositionsAndSuppliers) {
     EXPECT_EQ(out.kind, Outcome::Kind::HandOver) << c.keys;
     for (long slot = 1; slot <= group_one_slots; ++slot)
       EXPECT_EQ(g.line(slot).bytes, stored_line(slot).bytes) << c.keys << " slot " << slot;
-    for (int n = 1; n <= highest_supplier; ++n) EXPECT_EQ(g.supplier(n).bytes, stored_supplier(n).bytes) << c.keys;
+    for (int n = 1; n <= supplier_limit; ++n) EXPECT_EQ(g.supplier(n).bytes, stored_supplier(n).bytes) << c.keys;
   }
 }
 
