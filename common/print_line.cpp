@@ -38,12 +38,15 @@ PrintLine& PrintLine::whole_number_at(int column, std::string_view mask, double 
   return text_at(column, format_mask(mask, value));
 }
 
-void PrintLine::end(std::source_location where) {
+std::string PrintLine::take() {
   std::string line = std::move(bytes_);
   line += "\r\n";
   bytes_.clear();
   column_ = 1;
-  r_.lprint(line, where);
+  if (at_line_end_) at_line_end_();
+  return line;
 }
+
+void PrintLine::end(std::source_location where) { r_.lprint(take(), where); }
 
 }  // namespace common

@@ -13,6 +13,7 @@
 //   line.mode(common::print_mode::emphasized).text(" ").end();
 //   line.text_at(2, "FECHA: ").text(date).text_at(69, "HOJA: ").number("###", page).end();
 #pragma once
+#include <functional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ inline constexpr int double_width_emphasized = 40;
 class PrintLine {
  public:
   explicit PrintLine(CommonRoutines& routines) : r_(routines) {}
+  // With a routine told of every line end (the page control counts its
+  // report's lines so).
+  PrintLine(CommonRoutines& routines, std::function<void()> at_line_end)
+      : r_(routines), at_line_end_(std::move(at_line_end)) {}
 
   // ESC "!" n.
   PrintLine& mode(int n);
@@ -50,6 +55,9 @@ class PrintLine {
   // policy (a failure is reported at the caller's line), and the next line
   // starts again at column 1.
   void end(std::source_location where = std::source_location::current());
+  // The line end kept instead of sent: the line with its CR LF, for a
+  // caller that sends several lines in one statement.
+  std::string take();
 
   // The counter: the column the next byte takes.
   int column() const { return column_; }
@@ -59,6 +67,7 @@ class PrintLine {
  private:
   void append(std::string_view bytes);
   CommonRoutines& r_;
+  std::function<void()> at_line_end_;
   std::string bytes_;
   int column_ = 1;
 };

@@ -87,7 +87,7 @@ void Fuxelo::make_purchase_date_text() {
 
 void Fuxelo::print_subgroup_title(const std::string& title) {
   pages.advance_report_line();
-  line_.end();
+  pages.line.end();
   pages.advance_report_line();
   pages.report_subheading_text = title;
   pages.print_report_subheading();
@@ -98,15 +98,14 @@ void Fuxelo::print_subgroup_title(const std::string& title) {
 void Fuxelo::print_supply_line() {
   const rec::SupplyRecord& s = range.supply;
   const double price = s.get(s.purchase_price);
-  line_.mode(mode::normal).text_at(3, s.get(s.supply_code)).text_at(11, common::mid(s.get(s.description), 1, 40));
-  line_.text_at(53, s.get(s.purchase_unit)).number_at(58, price_mask(price), price);
-  line_.text_at(69, purchase_date_text).end();
+  pages.line.mode(mode::normal).text_at(3, s.get(s.supply_code)).text_at(11, common::mid(s.get(s.description), 1, 40));
+  pages.line.text_at(53, s.get(s.purchase_unit)).number_at(58, price_mask(price), price);
+  pages.line.text_at(69, purchase_date_text).end();
 }
 
 void Fuxelo::print_closing_lines() {
-  line_.mode(mode::normal).end();
-  line_.number_at(10, "TOTAL: #### INSUMOS", static_cast<double>(supplies_printed)).end();
-  pages.report_line += 2;
+  pages.line.mode(mode::normal).end();
+  pages.line.number_at(10, "TOTAL: #### INSUMOS", static_cast<double>(supplies_printed)).end();
 }
 
 }  // namespace reports

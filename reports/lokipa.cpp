@@ -115,19 +115,18 @@ bool Lokipa::print_list(int position, const kits::HeadingTail& tail) {
   }
   walk.end_reads(records);
   if (list_printed == 0) return false;
-  line.mode(mode::normal).end();
-  line.number_at(10, "TOTAL: #### INSUMOS     ", supplies_printed).mode(mode::emphasized);
-  line.text("FAVOR DE ENVIAR AL FAX ").text(company_fax).mode(mode::normal).end();
-  pages.report_line += 2;
+  pages.line.mode(mode::normal).end();
+  pages.line.number_at(10, "TOTAL: #### INSUMOS     ", supplies_printed).mode(mode::emphasized);
+  pages.line.text("FAVOR DE ENVIAR AL FAX ").text(company_fax).mode(mode::normal).end();
   pages.fill_report_end();
   return true;
 }
 
 void Lokipa::print_detail_line(double quantity) {
   const auto& supply = records.supply;
-  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code)).text_at(11, std::string(10, '_'));
-  line.number_at(22, kits::quantity_mask(quantity), quantity).text_at(32, supply.get(supply.purchase_unit));
-  line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+  pages.line.mode(mode::normal).text_at(3, supply.get(supply.supply_code)).text_at(11, std::string(10, '_'));
+  pages.line.number_at(22, kits::quantity_mask(quantity), quantity).text_at(32, supply.get(supply.purchase_unit));
+  pages.line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
 }
 
 }  // namespace reports

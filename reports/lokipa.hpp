@@ -36,7 +36,6 @@ class Lokipa : public common::CommonRoutines {
   kits::PrintJob job{*this};
   kits::ReportDialogCells cells{*this};
   kits::TenderSuppliers tender_suppliers{*this};
-  common::PrintLine line{*this};
 
   // ---- Shared variables ----
   std::string company_fax;  // of supplier record 1, the buying company

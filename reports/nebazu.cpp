@@ -105,13 +105,9 @@ void Nebazu::print_run() {
   }
   walk.end_reads(records);
   if (report_printed == 1) {
-    if (print_cost == 1) {
-      line.mode(mode::emphasized).number_at(22, "##,###,###.##", cost_total).end();
-      pages.report_line += 1;
-    }
-    line.mode(mode::normal).end();
-    line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
-    pages.report_line += 2;
+    if (print_cost == 1) pages.line.mode(mode::emphasized).number_at(22, "##,###,###.##", cost_total).end();
+    pages.line.mode(mode::normal).end();
+    pages.line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
     pages.fill_report_end();
   }
   job.end_print_job();
@@ -119,13 +115,13 @@ void Nebazu::print_run() {
 
 void Nebazu::print_detail_line(double quantity, double cost) {
   const auto& supply = records.supply;
-  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
-  line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
+  pages.line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
+  pages.line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
   if (print_cost == 1)
-    line.number_at(26, "###,###.##", cost);
+    pages.line.number_at(26, "###,###.##", cost);
   else
-    line.text_at(26, std::string(10, '_'));
-  line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+    pages.line.text_at(26, std::string(10, '_'));
+  pages.line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
 }
 
 }  // namespace reports

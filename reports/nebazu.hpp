@@ -30,7 +30,6 @@ class Nebazu : public common::CommonRoutines {
   kits::PageControl pages{*this};
   kits::PrintJob job{*this};
   kits::ReportDialogCells cells{*this};
-  common::PrintLine line{*this};
 
   // ---- Shared variables ----
   std::string tender_number;

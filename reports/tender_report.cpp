@@ -162,92 +162,79 @@ bool TenderReport::print_supply(long slot) {
 
 void TenderReport::print_supply_columns(double quantity) {
   const auto& supply = award.records.supply;
-  line.mode(mode::condensed).text_at(3, supply.get(supply.supply_code)).number_at(11, quantity_mask, quantity);
-  line.text_at(21, supply.get(supply.purchase_unit)).text_at(26, common::mid(supply.get(supply.description), 1, 40));
+  pages.line.mode(mode::condensed).text_at(3, supply.get(supply.supply_code)).number_at(11, quantity_mask, quantity);
+  pages.line.text_at(21, supply.get(supply.purchase_unit)).text_at(26, common::mid(supply.get(supply.description), 1, 40));
 }
 
 void TenderReport::print_result_line(double quantity) {
   const int best = award.best_position;
   print_supply_columns(quantity);
-  line.mode(mode::condensed).number_at(position_column(68, best), amount_mask,
+  pages.line.mode(mode::condensed).number_at(position_column(68, best), amount_mask,
                                        award.position_price.at(static_cast<std::size_t>(best)));
-  line.number_at(133, "#", best).mode(mode::normal).end();
+  pages.line.number_at(133, "#", best).mode(mode::normal).end();
 }
 
 void TenderReport::print_comparison_line(double quantity) {
   print_supply_columns(quantity);
   for (int k = 1; k <= tender_supplier_count; ++k)
-    line.number_at(position_column(67, k), amount_mask, award.position_price.at(static_cast<std::size_t>(k)));
-  line.number_at(132, "#", award.best_position).end();
+    pages.line.number_at(position_column(67, k), amount_mask, award.position_price.at(static_cast<std::size_t>(k)));
+  pages.line.number_at(132, "#", award.best_position).end();
 }
 
 void TenderReport::closing_part() {
   if (report_printed == 0) return;
   const kits::LowestTotal lowest = award.pick_lowest_total(
       kind_ == TenderReportKind::result ? award.all_quotation_totals : position_totals);
-  // A block that would run off the sheet starts a page of its own; its
-  // first line is the line the advance counted.
-  int block_lines = table_.totals_lines;
-  if (!pages.lines_fit_on_page(block_lines)) {
-    pages.force_new_page();
-    --block_lines;
-  }
+  // A block that would run off the sheet starts a page of its own.
+  if (!pages.lines_fit_on_page(table_.totals_lines)) pages.force_new_page();
   if (kind_ == TenderReportKind::result)
     print_result_totals(lowest);
   else
     print_comparison_totals(lowest);
-  pages.report_line += block_lines;
   print_supplier_list();
   pages.fill_report_end();
 }
 
 void TenderReport::print_result_totals(const kits::LowestTotal& lowest) {
-  line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed).mode(mode::normal);
-  line.mode(mode::condensed_double_strike).text_at(28, "TOTALES POR PROVEEDOR  :");
+  pages.line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed).mode(mode::normal);
+  pages.line.mode(mode::condensed_double_strike).text_at(28, "TOTALES POR PROVEEDOR  :");
   for (int k = 1; k <= rec::tender_positions; ++k)
-    line.number_at(position_column(69, k), amount_mask, won_totals.at(static_cast<std::size_t>(k)));
-  line.number_at(134, "#", lowest.position).end();
-  line.end();
-  line.text_at(25, "ORDEN DE COMPRA        :");
-  for (int k = 1; k <= rec::tender_positions; ++k) line.text_at(position_column(66, k), std::string(12, '_'));
-  line.mode(mode::normal).end();
-  line.mode(mode::condensed_double_strike).end();
-  line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).end();
-  line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
-  line.text_at(25, "PROVEEDOR MAS BAJO     :").number_at(53, amount_mask, lowest.total).mode(mode::normal).end();
+    pages.line.number_at(position_column(69, k), amount_mask, won_totals.at(static_cast<std::size_t>(k)));
+  pages.line.number_at(134, "#", lowest.position).end();
+  pages.line.end();
+  pages.line.text_at(25, "ORDEN DE COMPRA        :");
+  for (int k = 1; k <= rec::tender_positions; ++k) pages.line.text_at(position_column(66, k), std::string(12, '_'));
+  pages.line.mode(mode::normal).end();
+  pages.line.mode(mode::condensed_double_strike).end();
+  pages.line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).end();
+  pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
+  pages.line.text_at(25, "PROVEEDOR MAS BAJO     :").number_at(53, amount_mask, lowest.total).mode(mode::normal).end();
 }
 
 void TenderReport::print_comparison_totals(const kits::LowestTotal& lowest) {
-  line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed);
-  line.mode(mode::condensed_double_strike).text_at(27, "TOTALES POR PROVEEDOR  :");
+  pages.line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed);
+  pages.line.mode(mode::condensed_double_strike).text_at(27, "TOTALES POR PROVEEDOR  :");
   for (int k = 1; k <= tender_supplier_count; ++k)
-    line.number_at(position_column(68, k), amount_mask, position_totals.at(static_cast<std::size_t>(k)));
-  line.number_at(133, "#", lowest.position).end();
-  line.mode(mode::condensed_double_strike).end();
-  line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
-  line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).mode(mode::normal).end();
+    pages.line.number_at(position_column(68, k), amount_mask, position_totals.at(static_cast<std::size_t>(k)));
+  pages.line.number_at(133, "#", lowest.position).end();
+  pages.line.mode(mode::condensed_double_strike).end();
+  pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
+  pages.line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).mode(mode::normal).end();
 }
 
 void TenderReport::print_supplier_list() {
-  // The list starts a page of its own when it might not end on this one;
-  // the line after the advance is that page's first, counted already.
-  bool new_page = false;
-  if (pages.report_line + 5 > 50) {
-    pages.force_new_page();
-    new_page = true;
-  }
+  // The list starts a page of its own when it might not end on this one.
+  if (pages.report_line + 5 > 50) pages.force_new_page();
   const int highest = tender_suppliers.read_highest_supplier();
   control.read_tender_control();
-  line.mode(mode::condensed).text(" ").end();
-  if (!new_page) ++pages.report_line;
+  pages.line.mode(mode::condensed).text(" ").end();
   for (int k = 1; k <= control.supplier_count; ++k) {
     const int s = control.supplier_at(k);
     if (!tender_suppliers.in_use(s, highest)) continue;
     tender_suppliers.read_supplier(s);
     const auto& supplier = tender_suppliers.supplier;
-    line.text_at(25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
-    line.text(supplier.get(supplier.name)).end();
-    ++pages.report_line;
+    pages.line.text_at(25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
+    pages.line.text(supplier.get(supplier.name)).end();
   }
 }
 

@@ -41,7 +41,6 @@ class TenderReport : public common::CommonRoutines {
   kits::PrintJob job{*this};
   kits::ReportDialogCells cells{*this};
   kits::TenderSuppliers tender_suppliers{*this};
-  common::PrintLine line{*this};
 
   // ---- Shared variables ----
   int tender_supplier_count = 0;  // as read when the screen is painted

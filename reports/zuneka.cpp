@@ -168,19 +168,18 @@ bool Zuneka::print_listing(int position) {
   }
   walk.end_reads(records);
   if (listing_printed == 0) return false;
-  line.mode(mode::emphasized).number_at(22, "##,###,###.##", quoted_total).end();
-  line.mode(mode::normal).end();
-  line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
-  pages.report_line += 3;
+  pages.line.mode(mode::emphasized).number_at(22, "##,###,###.##", quoted_total).end();
+  pages.line.mode(mode::normal).end();
+  pages.line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
   pages.fill_report_end();
   return true;
 }
 
 void Zuneka::print_detail_line(double quantity, double price) {
   const auto& supply = records.supply;
-  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
-  line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
-  line.number_at(26, "###,###.##", price).text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+  pages.line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
+  pages.line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
+  pages.line.number_at(26, "###,###.##", price).text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
 }
 
 }  // namespace reports

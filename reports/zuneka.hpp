@@ -38,7 +38,6 @@ class Zuneka : public common::CommonRoutines {
   kits::PrintJob job{*this};
   kits::ReportDialogCells cells{*this};
   kits::TenderSuppliers tender_suppliers{*this};
-  common::PrintLine line{*this};
 
   // ---- Shared variables ----
   int tender_supplier_count = 0;

@@ -20,9 +20,11 @@ void PageControl::start_report_run() {
   report_page_number = 0;
   report_line = 1;
   report_page_started = 0;
+  line_counted_ahead_ = false;
 }
 
 void PageControl::advance_report_line() {
+  line_counted_ahead_ = true;
   if (report_page_started == 0) {
     report_page_started = 1;
   } else if (report_line < lines_per_page) {
@@ -34,6 +36,13 @@ void PageControl::advance_report_line() {
   ++report_page_number;
   print_page_heading();
   report_line = 1;
+}
+
+void PageControl::count_printed_line() {
+  if (line_counted_ahead_)
+    line_counted_ahead_ = false;
+  else
+    ++report_line;
 }
 
 void PageControl::force_new_page() {
@@ -85,7 +94,7 @@ void PageControl::print_system_line() {
 }
 
 void PageControl::print_report_subheading() {
-  line_.mode(mode::emphasized).text_at(10, report_subheading_text).mode(mode::normal).text(" ").end();
+  line.mode(mode::emphasized).text_at(10, report_subheading_text).mode(mode::normal).text(" ").end();
 }
 
 void PageControl::fill_report_end() {

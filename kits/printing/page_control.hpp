@@ -4,11 +4,15 @@
 // report to the next is its heading, which is data (page_heading.hpp) that
 // the report sets before its run, not a routine of its own.
 //
+// The report prints its lines through the page control's `line`, which
+// counts each of them on the page: the line after advance_report_line
+// (counted by the advance) once, every other line on its own.
+//
 //   kits::PageControl pages{*this};
 //   pages.heading = {kits::heading::tender_result, kits::tender_number_tail(number), box_head};
 //   pages.start_report_run();
-//   for (each detail line) { pages.advance_report_line(); ... line.end(); }
-//   pages.report_line += 7;                  // lines printed without advance_report_line
+//   for (each detail line) { pages.advance_report_line(); pages.line...end(); }
+//   pages.line.text_at(25, "TOTAL").end();   // counted without an advance
 //   pages.fill_report_end();
 #pragma once
 #include <string>
@@ -21,7 +25,11 @@ namespace kits {
 
 class PageControl {
  public:
-  explicit PageControl(common::CommonRoutines& routines) : r_(routines) {}
+  explicit PageControl(common::CommonRoutines& routines)
+      : line(routines, [this] { count_printed_line(); }), r_(routines) {}
+  // The line counts on this object.
+  PageControl(const PageControl&) = delete;
+  PageControl& operator=(const PageControl&) = delete;
 
   // Counted lines a page holds under its heading.
   static constexpr int lines_per_page = 51;
@@ -31,8 +39,12 @@ class PageControl {
   int report_page_started = 0;  // 1 once the run's first heading is printed
   PageHeading heading;
   std::string report_subheading_text;
+  // The report's lines, each counted in report_line as it ends. A report
+  // prints all of its lines through it, or counts them all itself.
+  common::PrintLine line;
 
-  // Before a print run: page 0, line 1, no page started.
+  // Before a print run: page 0, line 1, no page started, no line counted
+  // ahead.
   void start_report_run();
   // Before each counted line: the first call prints the first heading (no
   // form feed before it), calls 2 to 51 count lines, and from 51 on the
@@ -55,12 +67,14 @@ class PageControl {
   void fill_report_end();
 
  private:
+  void count_printed_line();
   void print_date_line();
   void print_company_line();
   void print_system_line();
   int fill_base() const;
   common::CommonRoutines& r_;
-  common::PrintLine line_{r_};
+  common::PrintLine line_{r_};  // the heading and the fill, not counted
+  bool line_counted_ahead_ = false;
 };
 
 }  // namespace kits

@@ -84,4 +84,22 @@ TEST(PrintLine, EachLineStartsAtColumnOne) {
   EXPECT_EQ(rig.printer.bytes(), "\x1b!\x08 \r\n  X\r\n\r\n");
 }
 
+// A kept line end: the line with its CR LF comes back instead of going to
+// the printer, and the next line starts at column 1; the routine given
+// for line ends hears of every end, kept or sent.
+TEST(PrintLine, KeptLineEndsAndTheLineEndRoutine) {
+  testing_support::TestRig rig;
+  common::CommonRoutines r{rig.platform};
+  int ends = 0;
+  PrintLine line{r, [&] { ++ends; }};
+  line.mode(mode::condensed).text_at(3, "A");
+  EXPECT_EQ(line.take(), "\x1b!\x04 A\r\n");
+  EXPECT_EQ(rig.printer.bytes(), "");
+  EXPECT_EQ(ends, 1);
+  line.text_at(2, "B").end();
+  line.end();
+  EXPECT_EQ(rig.printer.bytes(), " B\r\n\r\n");
+  EXPECT_EQ(ends, 3);
+}
+
 }  // namespace
