@@ -70,11 +70,7 @@ void Nebazu::requested_quotation_dialog() {
     }
     print_cost = cost == kits::ReportChoice::one ? 1 : 0;
     show_tender_number();
-    if (!job.printer_ready()) continue;
-    rec::CompanyRecord company;
-    get_record(rec::channel::company, shared.company_record_number, company);
-    if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
-    notice_printing();
+    if (!dialog_tail.ready_to_print(order)) continue;
     print_run();
   }
 }

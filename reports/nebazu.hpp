@@ -12,6 +12,7 @@
 #include "kits/printing/page_control.hpp"
 #include "kits/printing/print_job.hpp"
 #include "kits/printing/report_dialog_cells.hpp"
+#include "reports/report_dialog_tail.hpp"
 #include "kits/catalogue/supply_group_index.hpp"
 
 namespace reports {
@@ -30,6 +31,7 @@ class Nebazu : public common::CommonRoutines {
   kits::PageControl pages{*this};
   kits::PrintJob job{*this};
   kits::ReportDialogCells cells{*this};
+  ReportDialogTail dialog_tail{*this, job, walk};
 
   // ---- Shared variables ----
   std::string tender_number;

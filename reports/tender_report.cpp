@@ -95,10 +95,7 @@ void TenderReport::tender_result_dialog() {
     set_color_7_0();
     set_color_15();
     print_at(23, 2, std::string(78, ' '));
-    if (!job.printer_ready()) continue;
-    highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
-    if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
-    notice_printing();
+    if (!dialog_tail.ready_to_print(order)) continue;
     print_run();
   }
 }

@@ -17,6 +17,7 @@
 #include "kits/printing/page_control.hpp"
 #include "kits/printing/print_job.hpp"
 #include "kits/printing/report_dialog_cells.hpp"
+#include "reports/report_dialog_tail.hpp"
 #include "kits/catalogue/supply_group_index.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 
@@ -40,6 +41,7 @@ class TenderReport : public common::CommonRoutines {
   kits::PageControl pages{*this};
   kits::PrintJob job{*this};
   kits::ReportDialogCells cells{*this};
+  ReportDialogTail dialog_tail{*this, job, walk};
   kits::TenderSuppliers tender_suppliers{*this};
 
   // ---- Shared variables ----

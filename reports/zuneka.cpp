@@ -116,11 +116,7 @@ Zuneka::Step Zuneka::ask_order_and_print() {
   const kits::ReportChoice order = cells.ask_report_choice(order_question);
   if (order == kits::ReportChoice::back) return Step::back_to_cells;
   if (order == kits::ReportChoice::zero) walk.walk_by_number();
-  if (!job.printer_ready()) return Step::printed;
-  highest_supplier = tender_suppliers.read_highest_supplier(shared.company_record_number);
-  if (order == kits::ReportChoice::one && !walk.walk_by_name()) return Step::printed;
-  notice_printing();
-  print_run();
+  if (dialog_tail.ready_to_print(order)) print_run();
   return Step::printed;
 }
 
