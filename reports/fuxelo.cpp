@@ -1,7 +1,7 @@
 #include "reports/fuxelo.hpp"
 
-#include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -14,12 +14,14 @@ constexpr auto box_caption = "│ INSUMO│         DESCRIPCION DEL INSUMO      
 constexpr auto box_bottom = "└───────┴─────────────────────────────────────────┴────┴──────────┴─────────┘"_cp;
 static_assert(box_top.size() == 77 && box_caption.size() == 77 && box_bottom.size() == 77);
 
-// The price as stored, its mask by its size.
-std::string_view price_mask(double price) {
-  if (price > 9999999) return "#########";
-  if (price > 999999) return "#######.#";
-  return "###,###.##";
-}
+// Under the box head; the price as stored, its mask widening with it.
+constexpr SupplyColumn catalogue_columns[] = {
+    {3, SupplyField::code},
+    {11, SupplyField::description},
+    {53, SupplyField::unit},
+    {58, SupplyField::price},
+    {69, SupplyField::date},
+};
 }  // namespace
 
 Fuxelo::Fuxelo(pc::Platform& platform) : CommonRoutines(platform) {
@@ -97,10 +99,9 @@ void Fuxelo::print_subgroup_title(const std::string& title) {
 // column, under the cells of the box head.
 void Fuxelo::print_supply_line() {
   const rec::SupplyRecord& s = range.supply;
-  const double price = s.get(s.purchase_price);
-  pages.line.mode(mode::normal).text_at(3, s.get(s.supply_code)).text_at(11, common::mid(s.get(s.description), 1, 40));
-  pages.line.text_at(53, s.get(s.purchase_unit)).number_at(58, price_mask(price), price);
-  pages.line.text_at(69, purchase_date_text).end();
+  pages.line.mode(mode::normal);
+  print_supply_columns(pages.line, catalogue_columns, s, {.price = s.get(s.purchase_price), .date = purchase_date_text});
+  pages.line.end();
 }
 
 void Fuxelo::print_closing_lines() {

@@ -1,9 +1,8 @@
 #include "reports/lokipa.hpp"
 
 #include "common/records/channels.hpp"
-#include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "kits/tender/quotation_columns.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -22,6 +21,15 @@ const std::vector<std::string>& price_request_box_head() {
       "└───────┴──────────┴─────────┴────┴─────────────────────────────────────────┘"_cp};
   return box;
 }
+
+// Under the box head: the price is the supplier's to write in.
+constexpr SupplyColumn price_request_columns[] = {
+    {3, SupplyField::code},
+    {11, SupplyField::price_to_write},
+    {22, SupplyField::quantity},
+    {32, SupplyField::unit},
+    {37, SupplyField::description},
+};
 }  // namespace
 
 void Lokipa::run() {
@@ -120,10 +128,9 @@ bool Lokipa::print_list(int position, const kits::HeadingTail& tail) {
 }
 
 void Lokipa::print_detail_line(double quantity) {
-  const auto& supply = records.supply;
-  pages.line.mode(mode::normal).text_at(3, supply.get(supply.supply_code)).text_at(11, std::string(10, '_'));
-  pages.line.number_at(22, kits::quantity_mask(quantity), quantity).text_at(32, supply.get(supply.purchase_unit));
-  pages.line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+  pages.line.mode(mode::normal);
+  print_supply_columns(pages.line, price_request_columns, records.supply, {quantity});
+  pages.line.end();
 }
 
 }  // namespace reports

@@ -2,10 +2,10 @@
 
 #include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
-#include "common/text.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
 #include "kits/tender/quotation_columns.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -15,6 +15,14 @@ using namespace pc::literals;
 namespace {
 constexpr kits::ReportQuestion cost_question{kits::second_question_cell,
                                        " Imprime costo actual ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ", "", ""};
+// Without the current cost: a line to write it on.
+constexpr SupplyColumn cost_to_write_columns[] = {
+    {3, SupplyField::code},
+    {11, SupplyField::quantity},
+    {21, SupplyField::unit},
+    {26, SupplyField::price_to_write},
+    {37, SupplyField::description},
+};
 }  // namespace
 
 void Nebazu::run() {
@@ -110,14 +118,10 @@ void Nebazu::print_run() {
 }
 
 void Nebazu::print_detail_line(double quantity, double cost) {
-  const auto& supply = records.supply;
-  pages.line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
-  pages.line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
-  if (print_cost == 1)
-    pages.line.number_at(26, "###,###.##", cost);
-  else
-    pages.line.text_at(26, std::string(10, '_'));
-  pages.line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+  const std::span<const SupplyColumn> columns = print_cost == 1 ? quotation_line_columns : cost_to_write_columns;
+  pages.line.mode(mode::normal);
+  print_supply_columns(pages.line, columns, records.supply, {quantity, cost});
+  pages.line.end();
 }
 
 }  // namespace reports

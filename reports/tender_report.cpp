@@ -3,6 +3,7 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -22,7 +23,13 @@ const std::vector<std::string>& tender_box_head() {
 constexpr common::Cell order_cell{11, 13, 1, {15, 0}, common::whole_number_field};
 constexpr kits::ReportQuestion order_question{order_cell, kits::order_by_name_help, "NOMBRE", "NUMERO"};
 constexpr auto amount_mask = "#,###,###.##";
-constexpr auto quantity_mask = "######.##";
+// What both detail lines start with; the positions' figures follow.
+constexpr SupplyColumn tender_supply_columns[] = {
+    {3, SupplyField::code},
+    {11, SupplyField::quantity, "######.##"},
+    {21, SupplyField::unit},
+    {26, SupplyField::description},
+};
 // Column of tender position p's figure: base + 13 x (p - 1).
 int position_column(int base, int p) { return base + 13 * (p - 1); }
 
@@ -158,9 +165,8 @@ bool TenderReport::print_supply(long slot) {
 }
 
 void TenderReport::print_supply_columns(double quantity) {
-  const auto& supply = award.records.supply;
-  pages.line.mode(mode::condensed).text_at(3, supply.get(supply.supply_code)).number_at(11, quantity_mask, quantity);
-  pages.line.text_at(21, supply.get(supply.purchase_unit)).text_at(26, common::mid(supply.get(supply.description), 1, 40));
+  pages.line.mode(mode::condensed);
+  reports::print_supply_columns(pages.line, tender_supply_columns, award.records.supply, {quantity});
 }
 
 void TenderReport::print_result_line(double quantity) {

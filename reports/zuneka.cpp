@@ -4,6 +4,7 @@
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 #include "kits/tender/quotation_columns.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -172,10 +173,9 @@ bool Zuneka::print_listing(int position) {
 }
 
 void Zuneka::print_detail_line(double quantity, double price) {
-  const auto& supply = records.supply;
-  pages.line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
-  pages.line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
-  pages.line.number_at(26, "###,###.##", price).text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+  pages.line.mode(mode::normal);
+  print_supply_columns(pages.line, quotation_line_columns, records.supply, {quantity, price});
+  pages.line.end();
 }
 
 }  // namespace reports
