@@ -15,13 +15,9 @@ constexpr auto box_bottom = "└───────┴────────
 static_assert(box_top.size() == 77 && box_caption.size() == 77 && box_bottom.size() == 77);
 
 // Under the box head; the price as stored, its mask widening with it.
-constexpr SupplyColumn catalogue_columns[] = {
-    {3, SupplyField::code},
-    {11, SupplyField::description},
-    {53, SupplyField::unit},
-    {58, SupplyField::price},
-    {69, SupplyField::date},
-};
+constexpr SupplyColumn catalogue_columns[] = {{3, SupplyField::code},  {11, SupplyField::description},
+                                               {53, SupplyField::unit}, {58, SupplyField::price},
+                                               {69, SupplyField::date}};
 }  // namespace
 
 Fuxelo::Fuxelo(pc::Platform& platform) : CommonRoutines(platform) {

@@ -14,29 +14,18 @@ constexpr kits::ReportQuestion lists_question{kits::second_question_cell,
                                         " 0=Lista por cada proveedor en concurso  1=Una sola lista.  Enter=1. ",
                                         "UNA SOLA", "TODAS"};
 
-const std::vector<std::string>& price_request_box_head() {
-  static const std::vector<std::string> box = {
-      "╒═══════╤══════════╤═════════╤════╤═════════════════════════════════════════╕"_cp,
-      "│ INSUMO│COSTO/UNIT│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO          │"_cp,
-      "└───────┴──────────┴─────────┴────┴─────────────────────────────────────────┘"_cp};
-  return box;
-}
+constexpr auto box_top = "╒═══════╤══════════╤═════════╤════╤═════════════════════════════════════════╕"_cp;
+constexpr auto box_caption = "│ INSUMO│COSTO/UNIT│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO          │"_cp;
+constexpr auto box_bottom = "└───────┴──────────┴─────────┴────┴─────────────────────────────────────────┘"_cp;
 
 // Under the box head: the price is the supplier's to write in.
-constexpr SupplyColumn price_request_columns[] = {
-    {3, SupplyField::code},
-    {11, SupplyField::price_to_write},
-    {22, SupplyField::quantity},
-    {32, SupplyField::unit},
-    {37, SupplyField::description},
-};
+constexpr SupplyColumn price_request_columns[] = {{3, SupplyField::code},  {11, SupplyField::price_to_write},
+                                                   {22, SupplyField::quantity}, {32, SupplyField::unit},
+                                                   {37, SupplyField::description}};
 }  // namespace
 
 void Lokipa::run() {
-  install_error_handler();
-  group_index.group_index_built = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
+  open_report_files();
   tender_suppliers.read_supplier(1);
   company_fax = tender_suppliers.supplier.get(tender_suppliers.supplier.fax);
   price_request_dialog();
@@ -103,7 +92,7 @@ void Lokipa::print_run() {
 }
 
 bool Lokipa::print_list(int position, const kits::HeadingTail& tail) {
-  pages.heading = {kits::heading::price_request, tail, price_request_box_head()};
+  pages.heading = {kits::heading::price_request, tail, {box_top.str(), box_caption.str(), box_bottom.str()}};
   pages.start_report_run();
   supplies_printed = 0;
   list_printed = 0;

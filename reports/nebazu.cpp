@@ -16,20 +16,13 @@ namespace {
 constexpr kits::ReportQuestion cost_question{kits::second_question_cell,
                                        " Imprime costo actual ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ", "", ""};
 // Without the current cost: a line to write it on.
-constexpr SupplyColumn cost_to_write_columns[] = {
-    {3, SupplyField::code},
-    {11, SupplyField::quantity},
-    {21, SupplyField::unit},
-    {26, SupplyField::price_to_write},
-    {37, SupplyField::description},
-};
+constexpr SupplyColumn cost_to_write_columns[] = {{3, SupplyField::code},  {11, SupplyField::quantity},
+                                                   {21, SupplyField::unit},  {26, SupplyField::price_to_write},
+                                                   {37, SupplyField::description}};
 }  // namespace
 
 void Nebazu::run() {
-  install_error_handler();
-  group_index.group_index_built = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
+  open_report_files();
   requested_quotation_dialog();
   // Channel 22 is none of this program's: it is left as it stands.
   files.end_program();

@@ -4,7 +4,7 @@
 // name built when the order answer was "1" (the walk by number is set at
 // the question), and the notice that printing has begun.
 //
-//   reports::ReportDialogTail dialog_tail{*this, job, walk};
+//   reports::ReportDialogTail dialog_tail{*this, job, walk};   // SupplyReport carries one
 //   if (!dialog_tail.ready_to_print(order)) continue;   // the screen again
 //   print_run();
 #pragma once

@@ -41,13 +41,9 @@ struct SupplyLineValues {
 // The columns of the quotation reports (by supplier, requested), under
 // the quotation box head: code, quantity, unit, the price and the
 // description.
-inline constexpr SupplyColumn quotation_line_columns[] = {
-    {3, SupplyField::code},
-    {11, SupplyField::quantity},
-    {21, SupplyField::unit},
-    {26, SupplyField::price, "###,###.##"},
-    {37, SupplyField::description},
-};
+inline constexpr SupplyColumn quotation_line_columns[] = {{3, SupplyField::code}, {11, SupplyField::quantity},
+                                                          {21, SupplyField::unit}, {26, SupplyField::price, "###,###.##"},
+                                                          {37, SupplyField::description}};
 
 // The columns in their order on `line`, which the caller opens with its
 // mode and ends.

@@ -12,24 +12,19 @@ using namespace pc::literals;
 
 namespace {
 
-const std::vector<std::string>& tender_box_head() {
-  static const std::vector<std::string> box = {
-      "╒═══════╤═════════╤════╤════════════════════════════════════════╤════════════╤════════════╤════════════╤════════════╤════════════╤═╕"_cp,
-      "│ INSUMO│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO         │PROVEEDOR 1 │PROVEEDOR 2 │PROVEEDOR 3 │PROVEEDOR 4 │PROVEEDOR 5 │B│"_cp,
-      "└───────┴─────────┴────┴────────────────────────────────────────┴────────────┴────────────┴────────────┴────────────┴────────────┴─┘"_cp};
-  return box;
-}
+constexpr auto box_top =
+    "╒═══════╤═════════╤════╤════════════════════════════════════════╤════════════╤════════════╤════════════╤════════════╤════════════╤═╕"_cp;
+constexpr auto box_caption =
+    "│ INSUMO│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO         │PROVEEDOR 1 │PROVEEDOR 2 │PROVEEDOR 3 │PROVEEDOR 4 │PROVEEDOR 5 │B│"_cp;
+constexpr auto box_bottom =
+    "└───────┴─────────┴────┴────────────────────────────────────────┴────────────┴────────────┴────────────┴────────────┴────────────┴─┘"_cp;
 
 constexpr common::Cell order_cell{11, 13, 1, {15, 0}, common::whole_number_field};
 constexpr kits::ReportQuestion order_question{order_cell, kits::order_by_name_help, "NOMBRE", "NUMERO"};
 constexpr auto amount_mask = "#,###,###.##";
 // What both detail lines start with; the positions' figures follow.
-constexpr SupplyColumn tender_supply_columns[] = {
-    {3, SupplyField::code},
-    {11, SupplyField::quantity, "######.##"},
-    {21, SupplyField::unit},
-    {26, SupplyField::description},
-};
+constexpr SupplyColumn tender_supply_columns[] = {{3, SupplyField::code}, {11, SupplyField::quantity, "######.##"},
+                                                   {21, SupplyField::unit}, {26, SupplyField::description}};
 // Column of tender position p's figure: base + 13 x (p - 1).
 int position_column(int base, int p) { return base + 13 * (p - 1); }
 
@@ -45,13 +40,10 @@ const TenderReport::Table& TenderReport::table_of(TenderReportKind kind) {
 }
 
 TenderReport::TenderReport(pc::Platform& platform, TenderReportKind kind)
-    : CommonRoutines(platform), kind_(kind), table_(table_of(kind)) {}
+    : SupplyReport(platform), kind_(kind), table_(table_of(kind)) {}
 
 void TenderReport::run() {
-  install_error_handler();
-  group_index.group_index_built = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
+  open_report_files();
   tender_result_dialog();
   files.end_program();
 }
@@ -118,7 +110,8 @@ void TenderReport::clear_print_values() {
   previous_cost_total = 0;
   supplies_listed = 0;
   report_printed = 0;
-  pages.heading = {table_.heading, kits::tender_number_tail(tender_number), tender_box_head()};
+  pages.heading = {table_.heading, kits::tender_number_tail(tender_number),
+                   {box_top.str(), box_caption.str(), box_bottom.str()}};
   pages.start_report_run();
 }
 

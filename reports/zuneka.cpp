@@ -18,10 +18,7 @@ constexpr auto position_help = " Posición del proveedor en concurso.  De 1 a 5.
 }  // namespace
 
 void Zuneka::run() {
-  install_error_handler();
-  group_index.group_index_built = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
+  open_report_files();
   quotation_dialog();
   files.end_program();
 }
