@@ -65,7 +65,7 @@ void Wimalu::print_order_list() {
     if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
     // The lines of a page go out before the page control prints the next
     // heading.
-    if (pages.report_page_started == 0 || pages.report_line >= kits::PageControl::lines_per_page) send_page_lines();
+    if (pages.heading_due()) send_page_lines();
     pages.advance_report_line();
     list_printed = 1;
     print_order_line();

@@ -169,6 +169,8 @@ TEST(PageControl, CountsTheLinesPrintedThroughIt) {
     auto& pages = report.pages;
     pages.start_report_run();
     for (int k = 1; k <= c.lines; ++k) {
+      // A heading before lines 1, 52, 103...
+      ASSERT_EQ(pages.heading_due(), k % kits::PageControl::lines_per_page == 1) << k;
       pages.advance_report_line();
       pages.line.text("L").end();
       ASSERT_EQ(pages.report_line, (k - 1) % kits::PageControl::lines_per_page + 1) << k;
