@@ -43,7 +43,7 @@ std::string PrintLine::take() {
   line += "\r\n";
   bytes_.clear();
   column_ = 1;
-  if (at_line_end_) at_line_end_();
+  if (tally_) tally_->line_ended();
   return line;
 }
 

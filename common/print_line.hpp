@@ -13,7 +13,6 @@
 //   line.mode(common::print_mode::emphasized).text(" ").end();
 //   line.text_at(2, "FECHA: ").text(date).text_at(69, "HOJA: ").number("###", page).end();
 #pragma once
-#include <functional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -31,13 +30,26 @@ inline constexpr int condensed_double_strike = 20;
 inline constexpr int double_width_emphasized = 40;
 }  // namespace print_mode
 
+// The lines counted on a page as they end: each end adds one to `count`,
+// except a line that was counted before it was printed, which only takes
+// that mark.
+struct LineTally {
+  int& count;
+  bool counted_ahead = false;
+  void line_ended() {
+    if (counted_ahead)
+      counted_ahead = false;
+    else
+      ++count;
+  }
+};
+
 class PrintLine {
  public:
   explicit PrintLine(CommonRoutines& routines) : r_(routines) {}
-  // With a routine told of every line end (the page control counts its
+  // Its line ends counted in `tally` (the page control counts its
   // report's lines so).
-  PrintLine(CommonRoutines& routines, std::function<void()> at_line_end)
-      : r_(routines), at_line_end_(std::move(at_line_end)) {}
+  PrintLine(CommonRoutines& routines, LineTally& tally) : r_(routines), tally_(&tally) {}
 
   // ESC "!" n.
   PrintLine& mode(int n);
@@ -67,7 +79,7 @@ class PrintLine {
  private:
   void append(std::string_view bytes);
   CommonRoutines& r_;
-  std::function<void()> at_line_end_;
+  LineTally* tally_ = nullptr;
   std::string bytes_;
   int column_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "reports/fuxelo.hpp"
 
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 #include "reports/supply_columns.hpp"
 
@@ -14,10 +15,6 @@ constexpr auto box_caption = "│ INSUMO│         DESCRIPCION DEL INSUMO      
 constexpr auto box_bottom = "└───────┴─────────────────────────────────────────┴────┴──────────┴─────────┘"_cp;
 static_assert(box_top.size() == 77 && box_caption.size() == 77 && box_bottom.size() == 77);
 
-// Under the box head; the price as stored, its mask widening with it.
-constexpr SupplyColumn catalogue_columns[] = {{3, SupplyField::code},  {11, SupplyField::description},
-                                               {53, SupplyField::unit}, {58, SupplyField::price},
-                                               {69, SupplyField::date}};
 }  // namespace
 
 Fuxelo::Fuxelo(pc::Platform& platform) : CommonRoutines(platform) {
@@ -92,12 +89,15 @@ void Fuxelo::print_subgroup_title(const std::string& title) {
 }
 
 // ESC "!" 0 first, so each text lands one paper position left of its
-// column, under the cells of the box head.
+// column, under the cells of the box head. Written out rather than a
+// column table: the catalogue's lines are its whole cost, and a walk over
+// a table made the whole catalogue print slower.
 void Fuxelo::print_supply_line() {
   const rec::SupplyRecord& s = range.supply;
-  pages.line.mode(mode::normal);
-  print_supply_columns(pages.line, catalogue_columns, s, {.price = s.get(s.purchase_price), .date = purchase_date_text});
-  pages.line.end();
+  const double price = s.get(s.purchase_price);
+  pages.line.mode(mode::normal).text_at(3, s.get(s.supply_code)).text_at(11, common::mid(s.get(s.description), 1, 40));
+  pages.line.text_at(53, s.get(s.purchase_unit)).number_at(58, widening_mask(SupplyField::price, price), price);
+  pages.line.text_at(69, purchase_date_text).end();
 }
 
 void Fuxelo::print_closing_lines() {

@@ -3,16 +3,8 @@
 #include <string>
 
 #include "common/text.hpp"
-#include "kits/tender/quotation_columns.hpp"
 
 namespace reports {
-
-std::string_view widening_mask(SupplyField field, double value) {
-  if (field == SupplyField::quantity) return kits::quantity_mask(value);
-  if (value > 9999999) return "#########";
-  if (value > 999999) return "#######.#";
-  return "###,###.##";
-}
 
 void print_supply_columns(common::PrintLine& line, std::span<const SupplyColumn> columns,
                           const rec::SupplyRecord& supply, const SupplyLineValues& values) {
@@ -27,7 +19,6 @@ void print_supply_columns(common::PrintLine& line, std::span<const SupplyColumn>
       case SupplyField::quantity: figure(c, values.quantity); break;
       case SupplyField::price: figure(c, values.price); break;
       case SupplyField::price_to_write: line.text_at(c.column, std::string(10, '_')); break;
-      case SupplyField::date: line.text_at(c.column, values.date); break;
     }
   }
 }

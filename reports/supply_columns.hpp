@@ -11,6 +11,7 @@
 
 #include "common/print_line.hpp"
 #include "common/records/supply.hpp"
+#include "kits/tender/quotation_columns.hpp"
 
 namespace reports {
 
@@ -21,7 +22,6 @@ enum class SupplyField {
   quantity,       // the line's quantity
   price,          // the line's price or cost
   price_to_write, // ten "_", for a price written in by hand
-  date,           // the line's date text
 };
 
 struct SupplyColumn {
@@ -31,11 +31,10 @@ struct SupplyColumn {
   std::string_view mask = {};
 };
 
-// The figures and texts of one line that the supply record does not hold.
+// The figures of one line that the supply record does not hold.
 struct SupplyLineValues {
   double quantity = 0;
   double price = 0;
-  std::string_view date = {};
 };
 
 // The columns of the quotation reports (by supplier, requested), under
@@ -52,6 +51,11 @@ void print_supply_columns(common::PrintLine& line, std::span<const SupplyColumn>
 
 // The widening masks: "#########" above 9999999, "#######.#" above
 // 999999, else "######.##" for a quantity and "###,###.##" for a price.
-std::string_view widening_mask(SupplyField field, double value);
+inline std::string_view widening_mask(SupplyField field, double value) {
+  if (field == SupplyField::quantity) return kits::quantity_mask(value);
+  if (value > 9999999) return "#########";
+  if (value > 999999) return "#######.#";
+  return "###,###.##";
+}
 
 }  // namespace reports

@@ -20,11 +20,11 @@ void PageControl::start_report_run() {
   report_page_number = 0;
   report_line = 1;
   report_page_started = 0;
-  line_counted_ahead_ = false;
+  tally_.counted_ahead = false;
 }
 
 void PageControl::advance_report_line() {
-  line_counted_ahead_ = true;
+  tally_.counted_ahead = true;
   if (report_page_started == 0) {
     report_page_started = 1;
   } else if (report_line < lines_per_page) {
@@ -36,13 +36,6 @@ void PageControl::advance_report_line() {
   ++report_page_number;
   print_page_heading();
   report_line = 1;
-}
-
-void PageControl::count_printed_line() {
-  if (line_counted_ahead_)
-    line_counted_ahead_ = false;
-  else
-    ++report_line;
 }
 
 void PageControl::force_new_page() {

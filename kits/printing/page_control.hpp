@@ -26,7 +26,7 @@ namespace kits {
 class PageControl {
  public:
   explicit PageControl(common::CommonRoutines& routines)
-      : line(routines, [this] { count_printed_line(); }), r_(routines) {}
+      : line(routines, tally_), r_(routines) {}
   // The line counts on this object.
   PageControl(const PageControl&) = delete;
   PageControl& operator=(const PageControl&) = delete;
@@ -69,14 +69,13 @@ class PageControl {
   void fill_report_end();
 
  private:
-  void count_printed_line();
   void print_date_line();
   void print_company_line();
   void print_system_line();
   int fill_base() const;
   common::CommonRoutines& r_;
   common::PrintLine line_{r_};  // the heading and the fill, not counted
-  bool line_counted_ahead_ = false;
+  common::LineTally tally_{report_line};
 };
 
 }  // namespace kits

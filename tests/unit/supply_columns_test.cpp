@@ -28,8 +28,7 @@ constexpr SupplyColumn texts[] = {
     {3, SupplyField::code},
     {11, SupplyField::price_to_write},
     {22, SupplyField::unit},
-    {27, SupplyField::date},
-    {37, SupplyField::description},
+    {28, SupplyField::description},
 };
 constexpr SupplyColumn widening[] = {{1, SupplyField::quantity}, {11, SupplyField::price}, {22, SupplyField::code}};
 constexpr SupplyColumn fixed[] = {{1, SupplyField::quantity, "######.##"}, {11, SupplyField::price, "###.##"}};
@@ -42,8 +41,8 @@ TEST(SupplyColumns, LinesOfATable) {
     std::string bytes;
   };
   const std::vector<Case> cases = {
-      {"the texts, the description cut to 40", texts, {.date = "05-Ene-96"},
-       "  1010002 __________ PZA  05-Ene-96 TORNILLO CABEZA HEXAGONAL 1/4 X 2 PULGAD"},
+      {"the texts, the description cut to 40", texts, {},
+       "  1010002 __________ PZA   TORNILLO CABEZA HEXAGONAL 1/4 X 2 PULGAD"},
       {"two decimals up to 999999", widening, {999999, 999999}, "999999.00 999,999.00 1010002"},
       {"one above 999999", widening, {999999.5, 1000000.4}, " 999999.5 1000000.4  1010002"},
       {"none above 9999999", widening, {10000000, 12345678}, " 10000000  12345678  1010002"},
