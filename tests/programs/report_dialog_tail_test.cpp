@@ -64,14 +64,7 @@ TEST(ReportDialogTail, ACatalogueTheIndexRefusesPrintsNothing) {
   for (const auto& d : dialogs()) {
     SCOPED_TRACE(d.name);
     ReportFixture f;
-    f.dims_in_use = {7, 4681, 1, 1, 0, 0};  // 32768 slots
-    f.slots = fixture::CatalogueSlots(f.dims_in_use);
-    f.slots.supply("1010002", "UNICO INSUMO", "PZA", 10);
-    f.inventory.assign(4, rec::InventoryRecord{});
-    f.tender.lines = 4;
-    f.tender.quantities = {{2, 3}};
-    f.tender.quotations.resize(1);
-    f.tender.quotations[0].prices = {{2, 9.5}};
+    report_fixture::beyond_index_tender(f);
     ASSERT_EQ(d.run(f, d.questions + "1").kind, Outcome::Kind::KeysExhausted);
     EXPECT_EQ(f.rig.row(23, 2, 19), "Catálogo de más de ");
     EXPECT_EQ(f.printed(), "");

@@ -155,10 +155,11 @@ TEST(PageControl, CountsTheLinesPrintedThroughIt) {
     int lines;  // detail lines before the block
     std::vector<int> page_lengths;
     int report_line;  // after the block
+    const char* golden = nullptr;
   };
   const std::vector<Case> cases = {
       {"page 1: the block follows line 50", 50, {66}, 57},
-      {"page 1: the block on a page of its own", 51, {60, 66}, 7},
+      {"page 1: the block on a page of its own", 51, {60, 66}, 7, "pages_block_on_new_page.prn"},
       {"page 2: the block follows line 49", 51 + 49, {60, 66}, 56},
       {"page 2: the block on page 3", 51 + 50, {60, 60, 66}, 7},
   };
@@ -179,9 +180,10 @@ TEST(PageControl, CountsTheLinesPrintedThroughIt) {
     for (int k = 1; k <= 7; ++k) pages.line.mode(mode::condensed).text_at(25, "TOTAL").end();
     EXPECT_EQ(pages.report_line, c.report_line);
     pages.fill_report_end();
-    EXPECT_EQ(page_lengths(lines_of(rig.printer.bytes())), c.page_lengths);
-    if (c.lines == 51) {
-      EXPECT_GOLDEN("pages_block_on_new_page.prn", rig.printer.bytes());
+    const std::string& bytes = rig.printer.bytes();
+    EXPECT_EQ(page_lengths(lines_of(bytes)), c.page_lengths);
+    if (c.golden) {
+      EXPECT_GOLDEN(c.golden, bytes);
     }
   }
 }
