@@ -39,7 +39,7 @@ double print_run(pc::Platform& platform) {
   kits::PrintJob job{r};
   pages.heading = {kits::heading::tender_result, kits::tender_number_tail("T00042"),
                    {std::string(132, '\xCD'), std::string(132, ' '), std::string(132, '\xC4')}};
-  common::PrintLine line{r};
+  common::PrintLine& line = pages.line;
   const auto t0 = Clock::now();
   pages.start_report_run();
   for (int k = 1; k <= detail_lines; ++k) {
@@ -51,7 +51,8 @@ double print_run(pc::Platform& platform) {
     line.number_at(68 + 13 * (position - 1), "#,###,###.##", k * 3.5).number_at(133, "#", position);
     line.mode(mode::normal).end();
   }
-  pages.report_line += 7;
+  // The seven lines of a totals block, blank here.
+  for (int k = 1; k <= 7; ++k) line.end();
   pages.fill_report_end();
   job.end_print_job();
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();

@@ -30,9 +30,26 @@ inline constexpr int condensed_double_strike = 20;
 inline constexpr int double_width_emphasized = 40;
 }  // namespace print_mode
 
+// The lines counted on a page as they end: each end adds one to `count`,
+// except a line that was counted before it was printed, which only takes
+// that mark.
+struct LineTally {
+  int& count;
+  bool counted_ahead = false;
+  void line_ended() {
+    if (counted_ahead)
+      counted_ahead = false;
+    else
+      ++count;
+  }
+};
+
 class PrintLine {
  public:
   explicit PrintLine(CommonRoutines& routines) : r_(routines) {}
+  // Its line ends counted in `tally` (the page control counts its
+  // report's lines so).
+  PrintLine(CommonRoutines& routines, LineTally& tally) : r_(routines), tally_(&tally) {}
 
   // ESC "!" n.
   PrintLine& mode(int n);
@@ -50,6 +67,17 @@ class PrintLine {
   // policy (a failure is reported at the caller's line), and the next line
   // starts again at column 1.
   void end(std::source_location where = std::source_location::current());
+  // The line end kept instead of sent: the line with its CR LF, for a
+  // caller that sends several lines in one statement. Inline: every line
+  // of every report ends here.
+  std::string take() {
+    std::string line = std::move(bytes_);
+    line += "\r\n";
+    bytes_.clear();
+    column_ = 1;
+    if (tally_) tally_->line_ended();
+    return line;
+  }
 
   // The counter: the column the next byte takes.
   int column() const { return column_; }
@@ -59,6 +87,7 @@ class PrintLine {
  private:
   void append(std::string_view bytes);
   CommonRoutines& r_;
+  LineTally* tally_ = nullptr;
   std::string bytes_;
   int column_ = 1;
 };

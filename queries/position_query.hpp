@@ -6,12 +6,16 @@
 // header form, the position prompt through the tender-supplier box, the
 // header display, the question before the list, the list and its end; what
 // differs is a row of the table below.
+//
+// PositionQueryProgram is the program of either query (SOBEKI, NUKEMI).
 #pragma once
 #include <string>
 #include <string_view>
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "kits/orders/order_header_cells.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
@@ -76,6 +80,21 @@ class PositionQuery {
   bool take_slot(long slot, double& price);
   common::CommonRoutines& r_;
   const PositionQueryKind& kind_;
+};
+
+// A position query's program: the handler first, the catalogue and the
+// purchasing files, the query until the user leaves, the text window
+// back to rows 1 to 24, the files closed and the menu.
+class PositionQueryProgram : public common::CommonRoutines {
+ public:
+  PositionQueryProgram(pc::Platform& machine, const PositionQueryKind& kind)
+      : CommonRoutines(machine), query{*this, kind} {}
+
+  void run() override;
+
+  kits::PurchasingFiles files{*this};
+  kits::SuppliesCatalogue catalogue{*this};
+  PositionQuery query;
 };
 
 }  // namespace queries

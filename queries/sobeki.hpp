@@ -3,22 +3,13 @@
 // tender at the price that position quoted, with the line amounts and the
 // total quoted; another position after each list. Reads files only.
 #pragma once
-#include "common/routines.hpp"
-#include "kits/files/purchasing_files.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
 #include "queries/position_query.hpp"
 
 namespace queries {
 
-class Sobeki : public common::CommonRoutines {
+class Sobeki : public PositionQueryProgram {
  public:
-  explicit Sobeki(pc::Platform& machine) : CommonRoutines(machine) {}
-
-  void run() override;
-
-  kits::PurchasingFiles files{*this};
-  kits::SuppliesCatalogue catalogue{*this};
-  PositionQuery query{*this, quotation_by_supplier};
+  explicit Sobeki(pc::Platform& machine) : PositionQueryProgram(machine, quotation_by_supplier) {}
 };
 
 }  // namespace queries

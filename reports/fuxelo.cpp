@@ -2,6 +2,7 @@
 
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -14,12 +15,6 @@ constexpr auto box_caption = "│ INSUMO│         DESCRIPCION DEL INSUMO      
 constexpr auto box_bottom = "└───────┴─────────────────────────────────────────┴────┴──────────┴─────────┘"_cp;
 static_assert(box_top.size() == 77 && box_caption.size() == 77 && box_bottom.size() == 77);
 
-// The price as stored, its mask by its size.
-std::string_view price_mask(double price) {
-  if (price > 9999999) return "#########";
-  if (price > 999999) return "#######.#";
-  return "###,###.##";
-}
 }  // namespace
 
 Fuxelo::Fuxelo(pc::Platform& machine) : CommonRoutines(machine) {
@@ -86,26 +81,27 @@ void Fuxelo::make_purchase_date_text() {
 
 void Fuxelo::print_subgroup_title(const std::string& title) {
   pages.advance_report_line();
-  line_.end();
+  pages.line.end();
   pages.advance_report_line();
   pages.report_subheading_text = title;
   pages.print_report_subheading();
 }
 
 // ESC "!" 0 first, so each text lands one paper position left of its
-// column, under the cells of the box head.
+// column, under the cells of the box head. Written out rather than a
+// column table: the catalogue's lines are its whole cost, and a walk over
+// a table made the whole catalogue print slower.
 void Fuxelo::print_supply_line() {
   const rec::SupplyRecord& s = range.supply;
   const double price = s.get(s.purchase_price);
-  line_.mode(mode::normal).text_at(3, s.get(s.supply_code)).text_at(11, common::mid(s.get(s.description), 1, 40));
-  line_.text_at(53, s.get(s.purchase_unit)).number_at(58, price_mask(price), price);
-  line_.text_at(69, purchase_date_text).end();
+  pages.line.mode(mode::normal).text_at(3, s.get(s.supply_code)).text_at(11, common::mid(s.get(s.description), 1, 40));
+  pages.line.text_at(53, s.get(s.purchase_unit)).number_at(58, widening_mask(SupplyField::price, price), price);
+  pages.line.text_at(69, purchase_date_text).end();
 }
 
 void Fuxelo::print_closing_lines() {
-  line_.mode(mode::normal).end();
-  line_.number_at(10, "TOTAL: #### INSUMOS", static_cast<double>(supplies_printed)).end();
-  pages.report_line += 2;
+  pages.line.mode(mode::normal).end();
+  pages.line.number_at(10, "TOTAL: #### INSUMOS", static_cast<double>(supplies_printed)).end();
 }
 
 }  // namespace reports

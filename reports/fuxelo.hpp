@@ -44,7 +44,6 @@ class Fuxelo : public common::CommonRoutines {
   void print_subgroup_title(const std::string& title);
   void print_supply_line();
   void print_closing_lines();
-  common::PrintLine line_{*this};
 };
 
 }  // namespace reports

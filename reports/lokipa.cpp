@@ -1,9 +1,8 @@
 #include "reports/lokipa.hpp"
 
 #include "common/records/channels.hpp"
-#include "common/text.hpp"
 #include "platform/cp437.hpp"
-#include "kits/tender/quotation_columns.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -15,20 +14,18 @@ constexpr kits::ReportQuestion lists_question{kits::second_question_cell,
                                         " 0=Lista por cada proveedor en concurso  1=Una sola lista.  Enter=1. ",
                                         "UNA SOLA", "TODAS"};
 
-const std::vector<std::string>& price_request_box_head() {
-  static const std::vector<std::string> box = {
-      "╒═══════╤══════════╤═════════╤════╤═════════════════════════════════════════╕"_cp,
-      "│ INSUMO│COSTO/UNIT│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO          │"_cp,
-      "└───────┴──────────┴─────────┴────┴─────────────────────────────────────────┘"_cp};
-  return box;
-}
+constexpr auto box_top = "╒═══════╤══════════╤═════════╤════╤═════════════════════════════════════════╕"_cp;
+constexpr auto box_caption = "│ INSUMO│COSTO/UNIT│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO          │"_cp;
+constexpr auto box_bottom = "└───────┴──────────┴─────────┴────┴─────────────────────────────────────────┘"_cp;
+
+// Under the box head: the price is the supplier's to write in.
+constexpr SupplyColumn price_request_columns[] = {{3, SupplyField::code},  {11, SupplyField::price_to_write},
+                                                   {22, SupplyField::quantity}, {32, SupplyField::unit},
+                                                   {37, SupplyField::description}};
 }  // namespace
 
 void Lokipa::run() {
-  install_error_handler();
-  group_index.group_index_built = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
+  open_report_files();
   tender_suppliers.read_supplier(1);
   company_fax = tender_suppliers.supplier.get(tender_suppliers.supplier.fax);
   price_request_dialog();
@@ -68,10 +65,7 @@ void Lokipa::price_request_dialog() {
     one_list = lists == kits::ReportChoice::one ? 1 : 0;
     normal_colours();
     blank_row_23();
-    if (!job.printer_ready()) continue;
-    supplier_limit = tender_suppliers.read_supplier_limit();
-    if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
-    notice_printing();
+    if (!dialog_tail.ready_to_print(order)) continue;
     print_run();
   }
 }
@@ -95,7 +89,7 @@ void Lokipa::print_run() {
 }
 
 bool Lokipa::print_list(int position, const kits::HeadingTail& tail) {
-  pages.heading = {kits::heading::price_request, tail, price_request_box_head()};
+  pages.heading = {kits::heading::price_request, tail, {box_top.str(), box_caption.str(), box_bottom.str()}};
   pages.start_report_run();
   supplies_printed = 0;
   list_printed = 0;
@@ -112,19 +106,17 @@ bool Lokipa::print_list(int position, const kits::HeadingTail& tail) {
   }
   walk.end_reads(records);
   if (list_printed == 0) return false;
-  line.mode(mode::normal).end();
-  line.number_at(10, "TOTAL: #### INSUMOS     ", supplies_printed).mode(mode::emphasized);
-  line.text("FAVOR DE ENVIAR AL FAX ").text(company_fax).mode(mode::normal).end();
-  pages.report_line += 2;
+  pages.line.mode(mode::normal).end();
+  pages.line.number_at(10, "TOTAL: #### INSUMOS     ", supplies_printed).mode(mode::emphasized);
+  pages.line.text("FAVOR DE ENVIAR AL FAX ").text(company_fax).mode(mode::normal).end();
   pages.fill_report_end();
   return true;
 }
 
 void Lokipa::print_detail_line(double quantity) {
-  const auto& supply = records.supply;
-  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code)).text_at(11, std::string(10, '_'));
-  line.number_at(22, kits::quantity_mask(quantity), quantity).text_at(32, supply.get(supply.purchase_unit));
-  line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+  pages.line.mode(mode::normal);
+  print_supply_columns(pages.line, price_request_columns, records.supply, {quantity});
+  pages.line.end();
 }
 
 }  // namespace reports

@@ -6,37 +6,22 @@
 #pragma once
 #include <string>
 
-#include "common/print_line.hpp"
-#include "common/routines.hpp"
-#include "kits/files/purchasing_files.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
+#include "reports/supply_report.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/catalogue/supply_slot_reader.hpp"
-#include "kits/printing/page_control.hpp"
-#include "kits/printing/print_job.hpp"
-#include "kits/printing/report_dialog_cells.hpp"
-#include "kits/catalogue/supply_group_index.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
-class Lokipa : public common::CommonRoutines {
+class Lokipa : public SupplyReport {
  public:
-  explicit Lokipa(pc::Platform& machine) : CommonRoutines(machine) {}
+  explicit Lokipa(pc::Platform& machine) : SupplyReport(machine) {}
 
   void run() override;
 
-  kits::PurchasingFiles files{*this};
-  kits::SuppliesCatalogue catalogue{*this};
   kits::TenderControl control{*this};
-  kits::SupplyGroupIndex group_index{*this};
-  kits::SupplyWalk walk{*this, group_index};
   kits::SupplySlotReader records{*this};
-  kits::PageControl pages{*this};
-  kits::PrintJob job{*this};
-  kits::ReportDialogCells cells{*this};
   kits::TenderSuppliers tender_suppliers{*this};
-  common::PrintLine line{*this};
 
   // ---- Shared variables ----
   std::string company_fax;  // of supplier record 1, the buying company

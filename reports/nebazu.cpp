@@ -7,6 +7,7 @@
 #include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
 #include "kits/tender/quotation_columns.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -16,13 +17,14 @@ using namespace pc::literals;
 namespace {
 constexpr kits::ReportQuestion cost_question{kits::second_question_cell,
                                        " Imprime costo actual ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ", "", ""};
+// Without the current cost: a line to write it on.
+constexpr SupplyColumn cost_to_write_columns[] = {{3, SupplyField::code},  {11, SupplyField::quantity},
+                                                   {21, SupplyField::unit},  {26, SupplyField::price_to_write},
+                                                   {37, SupplyField::description}};
 }  // namespace
 
 void Nebazu::run() {
-  install_error_handler();
-  group_index.group_index_built = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
+  open_report_files();
   requested_quotation_dialog();
   // Channel 22 is none of this program's: it is left as it stands.
   files.end_program();
@@ -69,10 +71,7 @@ void Nebazu::requested_quotation_dialog() {
     }
     print_cost = cost == kits::ReportChoice::one ? 1 : 0;
     show_tender_number();
-    if (!job.printer_ready()) continue;
-    kits::CompanyFile{*this}.read_company_record();
-    if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
-    notice_printing();
+    if (!dialog_tail.ready_to_print(order)) continue;
     print_run();
   }
 }
@@ -103,27 +102,19 @@ void Nebazu::print_run() {
   }
   walk.end_reads(records);
   if (report_printed == 1) {
-    if (print_cost == 1) {
-      line.mode(mode::emphasized).number_at(22, "##,###,###.##", cost_total).end();
-      pages.report_line += 1;
-    }
-    line.mode(mode::normal).end();
-    line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
-    pages.report_line += 2;
+    if (print_cost == 1) pages.line.mode(mode::emphasized).number_at(22, "##,###,###.##", cost_total).end();
+    pages.line.mode(mode::normal).end();
+    pages.line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
     pages.fill_report_end();
   }
   job.end_print_job();
 }
 
 void Nebazu::print_detail_line(double quantity, double cost) {
-  const auto& supply = records.supply;
-  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
-  line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
-  if (print_cost == 1)
-    line.number_at(26, "###,###.##", cost);
-  else
-    line.text_at(26, std::string(10, '_'));
-  line.text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+  const std::span<const SupplyColumn> columns = print_cost == 1 ? quotation_line_columns : cost_to_write_columns;
+  pages.line.mode(mode::normal);
+  print_supply_columns(pages.line, columns, records.supply, {quantity, cost});
+  pages.line.end();
 }
 
 }  // namespace reports

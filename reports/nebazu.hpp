@@ -4,33 +4,18 @@
 #pragma once
 #include <string>
 
-#include "common/print_line.hpp"
-#include "common/routines.hpp"
-#include "kits/files/purchasing_files.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
+#include "reports/supply_report.hpp"
 #include "kits/catalogue/supply_slot_reader.hpp"
-#include "kits/printing/page_control.hpp"
-#include "kits/printing/print_job.hpp"
-#include "kits/printing/report_dialog_cells.hpp"
-#include "kits/catalogue/supply_group_index.hpp"
 
 namespace reports {
 
-class Nebazu : public common::CommonRoutines {
+class Nebazu : public SupplyReport {
  public:
-  explicit Nebazu(pc::Platform& machine) : CommonRoutines(machine) {}
+  explicit Nebazu(pc::Platform& machine) : SupplyReport(machine) {}
 
   void run() override;
 
-  kits::PurchasingFiles files{*this};
-  kits::SuppliesCatalogue catalogue{*this};
-  kits::SupplyGroupIndex group_index{*this};
-  kits::SupplyWalk walk{*this, group_index};
   kits::SupplySlotReader records{*this};
-  kits::PageControl pages{*this};
-  kits::PrintJob job{*this};
-  kits::ReportDialogCells cells{*this};
-  common::PrintLine line{*this};
 
   // ---- Shared variables ----
   std::string tender_number;

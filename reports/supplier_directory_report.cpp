@@ -91,9 +91,8 @@ void SupplierDirectoryReport::print_supplier_directory() {
     ++directory.directory_suppliers_printed;
   }
   if (directory.directory_suppliers_printed > 0) {
-    line_.mode(mode::condensed).end();
-    line_.number_at(7, "TOTAL: #### PROVEEDORES", static_cast<double>(directory.directory_suppliers_printed)).end();
-    pages.report_line += 2;
+    pages.line.mode(mode::condensed).end();
+    pages.line.number_at(7, "TOTAL: #### PROVEEDORES", static_cast<double>(directory.directory_suppliers_printed)).end();
     pages.fill_report_end();
   }
   job.end_print_job();
@@ -102,12 +101,11 @@ void SupplierDirectoryReport::print_supplier_directory() {
 // The second line stands one paper position left of the first line's
 // cells, as it always has.
 void SupplierDirectoryReport::print_supplier_lines() {
-  line_.mode(mode::condensed).number_at(3, "####", static_cast<double>(directory.supplier_number));
-  line_.text_at(8, print_name).text_at(49, print_contact).text_at(90, print_telephone).text_at(111, print_fax).end();
+  pages.line.mode(mode::condensed).number_at(3, "####", static_cast<double>(directory.supplier_number));
+  pages.line.text_at(8, print_name).text_at(49, print_contact).text_at(90, print_telephone).text_at(111, print_fax).end();
   if (!table_.address_line) return;
-  line_.mode(mode::condensed).text_at(7, print_address_1).text_at(48, print_address_2).text_at(89, print_city);
-  line_.text_at(110, print_rfc).number_at(127, "###", print_payment_days).end();
-  ++pages.report_line;
+  pages.line.mode(mode::condensed).text_at(7, print_address_1).text_at(48, print_address_2).text_at(89, print_city);
+  pages.line.text_at(110, print_rfc).number_at(127, "###", print_payment_days).end();
 }
 
 }  // namespace reports

@@ -57,7 +57,6 @@ class SupplierDirectoryReport {
 
   common::CommonRoutines& r_;
   const Table& table_;
-  common::PrintLine line_{r_};
 };
 
 // A directory report's program: the handler first, so a printer that is

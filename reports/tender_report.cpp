@@ -4,6 +4,7 @@
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -12,18 +13,19 @@ using namespace pc::literals;
 
 namespace {
 
-const std::vector<std::string>& tender_box_head() {
-  static const std::vector<std::string> box = {
-      "╒═══════╤═════════╤════╤════════════════════════════════════════╤════════════╤════════════╤════════════╤════════════╤════════════╤═╕"_cp,
-      "│ INSUMO│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO         │PROVEEDOR 1 │PROVEEDOR 2 │PROVEEDOR 3 │PROVEEDOR 4 │PROVEEDOR 5 │B│"_cp,
-      "└───────┴─────────┴────┴────────────────────────────────────────┴────────────┴────────────┴────────────┴────────────┴────────────┴─┘"_cp};
-  return box;
-}
+constexpr auto box_top =
+    "╒═══════╤═════════╤════╤════════════════════════════════════════╤════════════╤════════════╤════════════╤════════════╤════════════╤═╕"_cp;
+constexpr auto box_caption =
+    "│ INSUMO│ CANTIDAD│UNID│         DESCRIPCION DEL INSUMO         │PROVEEDOR 1 │PROVEEDOR 2 │PROVEEDOR 3 │PROVEEDOR 4 │PROVEEDOR 5 │B│"_cp;
+constexpr auto box_bottom =
+    "└───────┴─────────┴────┴────────────────────────────────────────┴────────────┴────────────┴────────────┴────────────┴────────────┴─┘"_cp;
 
 constexpr common::Cell order_cell{11, 13, 1, {15, 0}, common::whole_number_field};
 constexpr kits::ReportQuestion order_question{order_cell, kits::order_by_name_help, "NOMBRE", "NUMERO"};
 constexpr auto amount_mask = "#,###,###.##";
-constexpr auto quantity_mask = "######.##";
+// What both detail lines start with; the positions' figures follow.
+constexpr SupplyColumn tender_supply_columns[] = {{3, SupplyField::code}, {11, SupplyField::quantity, "######.##"},
+                                                   {21, SupplyField::unit}, {26, SupplyField::description}};
 // Column of tender position p's figure: base + 13 x (p - 1).
 int position_column(int base, int p) { return base + 13 * (p - 1); }
 
@@ -39,13 +41,10 @@ const TenderReport::Table& TenderReport::table_of(TenderReportKind kind) {
 }
 
 TenderReport::TenderReport(pc::Platform& machine, TenderReportKind kind)
-    : CommonRoutines(machine), kind_(kind), table_(table_of(kind)) {}
+    : SupplyReport(machine), kind_(kind), table_(table_of(kind)) {}
 
 void TenderReport::run() {
-  install_error_handler();
-  group_index.group_index_built = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
+  open_report_files();
   tender_result_dialog();
   files.end_program();
 }
@@ -91,10 +90,7 @@ void TenderReport::tender_result_dialog() {
     if (order == kits::ReportChoice::zero) walk.walk_by_number();
     normal_colours();
     blank_row_23();
-    if (!job.printer_ready()) continue;
-    supplier_limit = tender_suppliers.read_supplier_limit();
-    if (order == kits::ReportChoice::one && !walk.walk_by_name()) continue;
-    notice_printing();
+    if (!dialog_tail.ready_to_print(order)) continue;
     print_run();
   }
 }
@@ -110,7 +106,8 @@ void TenderReport::clear_print_values() {
   previous_cost_total = 0;
   supplies_listed = 0;
   report_printed = 0;
-  pages.heading = {table_.heading, kits::tender_number_tail(tender_number), tender_box_head()};
+  pages.heading = {table_.heading, kits::tender_number_tail(tender_number),
+                   {box_top.str(), box_caption.str(), box_bottom.str()}};
   pages.start_report_run();
 }
 
@@ -157,93 +154,79 @@ bool TenderReport::print_supply(long slot) {
 }
 
 void TenderReport::print_supply_columns(double quantity) {
-  const auto& supply = award.records.supply;
-  line.mode(mode::condensed).text_at(3, supply.get(supply.supply_code)).number_at(11, quantity_mask, quantity);
-  line.text_at(21, supply.get(supply.purchase_unit)).text_at(26, common::mid(supply.get(supply.description), 1, 40));
+  pages.line.mode(mode::condensed);
+  reports::print_supply_columns(pages.line, tender_supply_columns, award.records.supply, {quantity});
 }
 
 void TenderReport::print_result_line(double quantity) {
   const int best = award.best_position;
   print_supply_columns(quantity);
-  line.mode(mode::condensed).number_at(position_column(68, best), amount_mask,
+  pages.line.mode(mode::condensed).number_at(position_column(68, best), amount_mask,
                                        award.position_price.at(static_cast<std::size_t>(best)));
-  line.number_at(133, "#", best).mode(mode::normal).end();
+  pages.line.number_at(133, "#", best).mode(mode::normal).end();
 }
 
 void TenderReport::print_comparison_line(double quantity) {
   print_supply_columns(quantity);
   for (int k = 1; k <= tender_supplier_count; ++k)
-    line.number_at(position_column(67, k), amount_mask, award.position_price.at(static_cast<std::size_t>(k)));
-  line.number_at(132, "#", award.best_position).end();
+    pages.line.number_at(position_column(67, k), amount_mask, award.position_price.at(static_cast<std::size_t>(k)));
+  pages.line.number_at(132, "#", award.best_position).end();
 }
 
 void TenderReport::closing_part() {
   if (report_printed == 0) return;
   const kits::LowestTotal lowest = award.pick_lowest_total(
       kind_ == TenderReportKind::result ? award.all_quotation_totals : position_totals);
-  // A block that would run off the sheet starts a page of its own; its
-  // first line is the line the advance counted.
-  int block_lines = table_.totals_lines;
-  if (!pages.lines_fit_on_page(block_lines)) {
-    pages.force_new_page();
-    --block_lines;
-  }
+  // A block that would run off the sheet starts a page of its own.
+  if (!pages.lines_fit_on_page(table_.totals_lines)) pages.force_new_page();
   if (kind_ == TenderReportKind::result)
     print_result_totals(lowest);
   else
     print_comparison_totals(lowest);
-  pages.report_line += block_lines;
   print_supplier_list();
   pages.fill_report_end();
 }
 
 void TenderReport::print_result_totals(const kits::LowestTotal& lowest) {
-  line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed).mode(mode::normal);
-  line.mode(mode::condensed_double_strike).text_at(28, "TOTALES POR PROVEEDOR  :");
+  pages.line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed).mode(mode::normal);
+  pages.line.mode(mode::condensed_double_strike).text_at(28, "TOTALES POR PROVEEDOR  :");
   for (int k = 1; k <= rec::tender_positions; ++k)
-    line.number_at(position_column(69, k), amount_mask, won_totals.at(static_cast<std::size_t>(k)));
-  line.number_at(134, "#", lowest.position).end();
-  line.end();
-  line.text_at(25, "ORDEN DE COMPRA        :");
-  for (int k = 1; k <= rec::tender_positions; ++k) line.text_at(position_column(66, k), std::string(12, '_'));
-  line.mode(mode::normal).end();
-  line.mode(mode::condensed_double_strike).end();
-  line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).end();
-  line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
-  line.text_at(25, "PROVEEDOR MAS BAJO     :").number_at(53, amount_mask, lowest.total).mode(mode::normal).end();
+    pages.line.number_at(position_column(69, k), amount_mask, won_totals.at(static_cast<std::size_t>(k)));
+  pages.line.number_at(134, "#", lowest.position).end();
+  pages.line.end();
+  pages.line.text_at(25, "ORDEN DE COMPRA        :");
+  for (int k = 1; k <= rec::tender_positions; ++k) pages.line.text_at(position_column(66, k), std::string(12, '_'));
+  pages.line.mode(mode::normal).end();
+  pages.line.mode(mode::condensed_double_strike).end();
+  pages.line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).end();
+  pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
+  pages.line.text_at(25, "PROVEEDOR MAS BAJO     :").number_at(53, amount_mask, lowest.total).mode(mode::normal).end();
 }
 
 void TenderReport::print_comparison_totals(const kits::LowestTotal& lowest) {
-  line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed);
-  line.mode(mode::condensed_double_strike).text_at(27, "TOTALES POR PROVEEDOR  :");
+  pages.line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed);
+  pages.line.mode(mode::condensed_double_strike).text_at(27, "TOTALES POR PROVEEDOR  :");
   for (int k = 1; k <= tender_supplier_count; ++k)
-    line.number_at(position_column(68, k), amount_mask, position_totals.at(static_cast<std::size_t>(k)));
-  line.number_at(133, "#", lowest.position).end();
-  line.mode(mode::condensed_double_strike).end();
-  line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
-  line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).mode(mode::normal).end();
+    pages.line.number_at(position_column(68, k), amount_mask, position_totals.at(static_cast<std::size_t>(k)));
+  pages.line.number_at(133, "#", lowest.position).end();
+  pages.line.mode(mode::condensed_double_strike).end();
+  pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
+  pages.line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).mode(mode::normal).end();
 }
 
 void TenderReport::print_supplier_list() {
-  // The list starts a page of its own when it might not end on this one;
-  // the line after the advance is that page's first, counted already.
-  bool new_page = false;
-  if (pages.report_line + 5 > 50) {
-    pages.force_new_page();
-    new_page = true;
-  }
+  // The list starts a page of its own when it might not end on this one.
+  if (pages.report_line + 5 > 50) pages.force_new_page();
   supplier_limit = tender_suppliers.read_supplier_limit();
   control.read_tender_control();
-  line.mode(mode::condensed).text(" ").end();
-  if (!new_page) ++pages.report_line;
+  pages.line.mode(mode::condensed).text(" ").end();
   for (int k = 1; k <= control.supplier_count; ++k) {
     const int s = control.supplier_at(k);
     if (!tender_suppliers.in_use(s, supplier_limit)) continue;
     tender_suppliers.read_supplier(s);
     const auto& supplier = tender_suppliers.supplier;
-    line.text_at(25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
-    line.text(supplier.get(supplier.name)).end();
-    ++pages.report_line;
+    pages.line.text_at(25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
+    pages.line.text(supplier.get(supplier.name)).end();
   }
 }
 

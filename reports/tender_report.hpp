@@ -8,40 +8,25 @@
 #pragma once
 #include <string>
 
-#include "common/print_line.hpp"
-#include "common/routines.hpp"
-#include "kits/files/purchasing_files.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
+#include "reports/supply_report.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/award_rule.hpp"
-#include "kits/printing/page_control.hpp"
-#include "kits/printing/print_job.hpp"
-#include "kits/printing/report_dialog_cells.hpp"
-#include "kits/catalogue/supply_group_index.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
 enum class TenderReportKind { result, comparison };
 
-class TenderReport : public common::CommonRoutines {
+class TenderReport : public SupplyReport {
  public:
   TenderReport(pc::Platform& machine, TenderReportKind kind);
 
   void run() override;
 
   // ---- The pieces it carries ----
-  kits::PurchasingFiles files{*this};
-  kits::SuppliesCatalogue catalogue{*this};
   kits::TenderControl control{*this};
-  kits::SupplyGroupIndex group_index{*this};
-  kits::SupplyWalk walk{*this, group_index};
   kits::AwardRule award{*this};
-  kits::PageControl pages{*this};
-  kits::PrintJob job{*this};
-  kits::ReportDialogCells cells{*this};
   kits::TenderSuppliers tender_suppliers{*this};
-  common::PrintLine line{*this};
 
   // ---- Shared variables ----
   int tender_supplier_count = 0;  // as read when the screen is painted

@@ -65,7 +65,7 @@ void Wimalu::print_order_list() {
     if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
     // The lines of a page go out before the page control prints the next
     // heading.
-    if (pages.report_page_started == 0 || pages.report_line >= kits::PageControl::lines_per_page) send_page_lines();
+    if (pages.heading_due()) send_page_lines();
     pages.advance_report_line();
     list_printed = 1;
     print_order_line();
@@ -94,23 +94,21 @@ void Wimalu::send_page_lines() {
 
 void Wimalu::print_order_line() {
   const kits::OrderValues& o = orders.order;
-  common::PrintLine line{*this};
+  common::PrintLine& line = pages.line;
   line.mode(mode::condensed).text_at(3, o.folio_text).number_at(10, "####", o.supplier_number);
   line.text_at(15, o.supplier_name).text_at(56, o.tender_number).text_at(63, o.tender_date);
   line.text_at(70, o.quotation_number).text_at(77, o.delivery_date).number_at(84, "####", o.payment_days);
   line.text_at(90, o.confirmation_letter).number_at(92, "#,###,###.##", o.subtotal);
   line.number_at(105, "#,###,###.##", o.iva).number_at(118, "###,###,###.##", o.total);
-  page_lines_ += line.bytes();
-  page_lines_ += "\r\n";
+  page_lines_ += line.take();
 }
 
 void Wimalu::print_totals_line() {
-  common::PrintLine line{*this};
+  common::PrintLine& line = pages.line;
   line.mode(mode::condensed_double_strike).number("      ###### ORDENES DE COMPRA", static_cast<double>(list_order_count));
   line.text_at(92, common::format_mask_in_cell("#,###,###.## #,###,###.## ###,###,###.##",
                                                {list_subtotal_sum, list_iva_sum, list_total_sum}));
   line.mode(mode::normal).end();
-  ++pages.report_line;
 }
 
 }  // namespace reports

@@ -5,6 +5,7 @@
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
 #include "kits/tender/quotation_columns.hpp"
+#include "reports/supply_columns.hpp"
 
 namespace reports {
 
@@ -18,10 +19,7 @@ constexpr auto position_help = " Posición del proveedor en concurso.  De 1 a 5.
 }  // namespace
 
 void Zuneka::run() {
-  install_error_handler();
-  group_index.group_index_built = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
+  open_report_files();
   quotation_dialog();
   files.end_program();
 }
@@ -113,11 +111,7 @@ Zuneka::Step Zuneka::ask_order_and_print() {
   const kits::ReportChoice order = cells.ask_report_choice(order_question);
   if (order == kits::ReportChoice::back) return Step::back_to_cells;
   if (order == kits::ReportChoice::zero) walk.walk_by_number();
-  if (!job.printer_ready()) return Step::printed;
-  supplier_limit = tender_suppliers.read_supplier_limit();
-  if (order == kits::ReportChoice::one && !walk.walk_by_name()) return Step::printed;
-  notice_printing();
-  print_run();
+  if (dialog_tail.ready_to_print(order)) print_run();
   return Step::printed;
 }
 
@@ -165,19 +159,17 @@ bool Zuneka::print_listing(int position) {
   }
   walk.end_reads(records);
   if (listing_printed == 0) return false;
-  line.mode(mode::emphasized).number_at(22, "##,###,###.##", quoted_total).end();
-  line.mode(mode::normal).end();
-  line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
-  pages.report_line += 3;
+  pages.line.mode(mode::emphasized).number_at(22, "##,###,###.##", quoted_total).end();
+  pages.line.mode(mode::normal).end();
+  pages.line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();
   pages.fill_report_end();
   return true;
 }
 
 void Zuneka::print_detail_line(double quantity, double price) {
-  const auto& supply = records.supply;
-  line.mode(mode::normal).text_at(3, supply.get(supply.supply_code));
-  line.number_at(11, kits::quantity_mask(quantity), quantity).text_at(21, supply.get(supply.purchase_unit));
-  line.number_at(26, "###,###.##", price).text_at(37, common::mid(supply.get(supply.description), 1, 40)).end();
+  pages.line.mode(mode::normal);
+  print_supply_columns(pages.line, quotation_line_columns, records.supply, {quantity, price});
+  pages.line.end();
 }
 
 }  // namespace reports

@@ -4,41 +4,26 @@
 #pragma once
 #include <string>
 
-#include "common/print_line.hpp"
-#include "common/routines.hpp"
+#include "reports/supply_report.hpp"
 #include "kits/orders/order_header_cells.hpp"
-#include "kits/files/purchasing_files.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
 #include "kits/catalogue/supply_slot_reader.hpp"
-#include "kits/printing/page_control.hpp"
-#include "kits/printing/print_job.hpp"
-#include "kits/printing/report_dialog_cells.hpp"
-#include "kits/catalogue/supply_group_index.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
-class Zuneka : public common::CommonRoutines {
+class Zuneka : public SupplyReport {
  public:
-  explicit Zuneka(pc::Platform& machine) : CommonRoutines(machine) {}
+  explicit Zuneka(pc::Platform& machine) : SupplyReport(machine) {}
 
   void run() override;
 
-  kits::PurchasingFiles files{*this};
-  kits::SuppliesCatalogue catalogue{*this};
   kits::TenderControl control{*this};
   kits::TenderSupplierBox supplier_box{*this};
   kits::OrderHeaderCells header_cells{*this};
-  kits::SupplyGroupIndex group_index{*this};
-  kits::SupplyWalk walk{*this, group_index};
   kits::SupplySlotReader records{*this};
-  kits::PageControl pages{*this};
-  kits::PrintJob job{*this};
-  kits::ReportDialogCells cells{*this};
   kits::TenderSuppliers tender_suppliers{*this};
-  common::PrintLine line{*this};
 
   // ---- Shared variables ----
   int tender_supplier_count = 0;

@@ -20,9 +20,11 @@ void PageControl::start_report_run() {
   report_page_number = 0;
   report_line = 1;
   report_page_started = 0;
+  tally_.counted_ahead = false;
 }
 
 void PageControl::advance_report_line() {
+  tally_.counted_ahead = true;
   if (report_page_started == 0) {
     report_page_started = 1;
   } else if (report_line < lines_per_page) {
@@ -85,7 +87,7 @@ void PageControl::print_system_line() {
 }
 
 void PageControl::print_report_subheading() {
-  line_.mode(mode::emphasized).text_at(10, report_subheading_text).mode(mode::normal).text(" ").end();
+  line.mode(mode::emphasized).text_at(10, report_subheading_text).mode(mode::normal).text(" ").end();
 }
 
 void PageControl::fill_report_end() {

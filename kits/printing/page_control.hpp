@@ -4,11 +4,15 @@
 // report to the next is its heading, which is data (page_heading.hpp) that
 // the report sets before its run, not a routine of its own.
 //
+// The report prints its lines through the page control's `line`, which
+// counts each of them on the page: the line after advance_report_line
+// (counted by the advance) once, every other line on its own.
+//
 //   kits::PageControl pages{*this};
 //   pages.heading = {kits::heading::tender_result, kits::tender_number_tail(number), box_head};
 //   pages.start_report_run();
-//   for (each detail line) { pages.advance_report_line(); ... line.end(); }
-//   pages.report_line += 7;                  // lines printed without advance_report_line
+//   for (each detail line) { pages.advance_report_line(); pages.line...end(); }
+//   pages.line.text_at(25, "TOTAL").end();   // counted without an advance
 //   pages.fill_report_end();
 #pragma once
 #include <string>
@@ -21,7 +25,11 @@ namespace kits {
 
 class PageControl {
  public:
-  explicit PageControl(common::CommonRoutines& routines) : r_(routines) {}
+  explicit PageControl(common::CommonRoutines& routines)
+      : line(routines, tally_), r_(routines) {}
+  // The line counts on this object.
+  PageControl(const PageControl&) = delete;
+  PageControl& operator=(const PageControl&) = delete;
 
   // Counted lines a page holds under its heading.
   static constexpr int lines_per_page = 51;
@@ -31,14 +39,20 @@ class PageControl {
   int report_page_started = 0;  // 1 once the run's first heading is printed
   PageHeading heading;
   std::string report_subheading_text;
+  // The report's lines, each counted in report_line as it ends. A report
+  // prints all of its lines through it, or counts them all itself.
+  common::PrintLine line;
 
-  // Before a print run: page 0, line 1, no page started.
+  // Before a print run: page 0, line 1, no page started, no line counted
+  // ahead.
   void start_report_run();
   // Before each counted line: the first call prints the first heading (no
   // form feed before it), calls 2 to 51 count lines, and from 51 on the
   // next call sends the form feed and the next page's heading. A report
   // that wants a new page sets report_line to 51 or more first.
   void advance_report_line();
+  // Whether the next advance_report_line prints a page heading.
+  bool heading_due() const { return report_page_started == 0 || report_line >= lines_per_page; }
   // A block that must start on a page of its own: the form feed and the
   // next heading now (only the heading on the run's first call). The next
   // line printed is the new page's line 1, counted already.
@@ -60,7 +74,8 @@ class PageControl {
   void print_system_line();
   int fill_base() const;
   common::CommonRoutines& r_;
-  common::PrintLine line_{r_};
+  common::PrintLine line_{r_};  // the heading and the fill, not counted
+  common::LineTally tally_{report_line};
 };
 
 }  // namespace kits

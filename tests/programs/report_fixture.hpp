@@ -263,6 +263,19 @@ inline void long_tender(ReportFixture& f, int count) {
   }
 }
 
+// A catalogue of more slots than the name index's 2-byte slot holds
+// (32768), with one requested supply that position 1 quotes.
+inline void beyond_index_tender(ReportFixture& f) {
+  f.dims_in_use = {7, 4681, 1, 1, 0, 0};
+  f.slots = fixture::CatalogueSlots(f.dims_in_use);
+  f.slots.supply("1010002", "UNICO INSUMO", "PZA", 10);
+  f.inventory.assign(4, rec::InventoryRecord{});
+  f.tender.lines = 4;
+  f.tender.quantities = {{2, 3}};
+  f.tender.quotations.resize(1);
+  f.tender.quotations[0].prices = {{2, 9.5}};
+}
+
 // A tender of three supplies whose figures pass their masks: a quantity of
 // a million and a half, prices near the bound at a quantity of 1800.5, and
 // so totals of some 1.8 billion. Positions 1 to 3 quote; 3 wins the first

@@ -339,16 +339,7 @@ TEST(TenderReports, ASecondRunStartsItsTotalsAfresh) {
 // by name is refused with its message before anything is built, nothing is
 // printed, and the screen comes back; by number the report prints.
 TEST(TenderReports, ACatalogueBeyond32767SlotsPrintsByNumberOnly) {
-  const auto large = [](ReportFixture& f) {
-    f.dims_in_use = {7, 4681, 1, 1, 0, 0};  // 32768 slots
-    f.slots = fixture::CatalogueSlots(f.dims_in_use);
-    f.slots.supply("1010002", "UNICO INSUMO", "PZA", 10);
-    f.inventory.assign(4, rec::InventoryRecord{});
-    f.tender.lines = 4;
-    f.tender.quantities = {{2, 3}};
-    f.tender.quotations.resize(1);
-    f.tender.quotations[0].prices = {{2, 9.5}};
-  };
+  const auto large = report_fixture::beyond_index_tender;
   ReportFixture by_name;
   large(by_name);
   ASSERT_EQ(by_name.run<reports::Peliva>("{Enter}1").kind, Outcome::Kind::KeysExhausted);

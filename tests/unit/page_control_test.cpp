@@ -145,6 +145,69 @@ TEST(PageControl, BlockThatDoesNotFitStartsANewPage) {
   }
 }
 
+// Lines printed through the page control count themselves: the runs of
+// the block test above, with no line counted by hand, give the same
+// sheets. The line after an advance, the forced page's first among them,
+// is counted once.
+TEST(PageControl, CountsTheLinesPrintedThroughIt) {
+  struct Case {
+    const char* name;
+    int lines;  // detail lines before the block
+    std::vector<int> page_lengths;
+    int report_line;  // after the block
+    const char* golden = nullptr;
+  };
+  const std::vector<Case> cases = {
+      {"page 1: the block follows line 50", 50, {66}, 57},
+      {"page 1: the block on a page of its own", 51, {60, 66}, 7, "pages_block_on_new_page.prn"},
+      {"page 2: the block follows line 49", 51 + 49, {60, 66}, 56},
+      {"page 2: the block on page 3", 51 + 50, {60, 60, 66}, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRig rig;
+    FakeReport report{rig};
+    auto& pages = report.pages;
+    pages.start_report_run();
+    for (int k = 1; k <= c.lines; ++k) {
+      // A heading before lines 1, 52, 103...
+      ASSERT_EQ(pages.heading_due(), k % kits::PageControl::lines_per_page == 1) << k;
+      pages.advance_report_line();
+      pages.line.text("L").end();
+      ASSERT_EQ(pages.report_line, (k - 1) % kits::PageControl::lines_per_page + 1) << k;
+    }
+    if (!pages.lines_fit_on_page(7)) pages.force_new_page();
+    for (int k = 1; k <= 7; ++k) pages.line.mode(mode::condensed).text_at(25, "TOTAL").end();
+    EXPECT_EQ(pages.report_line, c.report_line);
+    pages.fill_report_end();
+    const std::string& bytes = rig.printer.bytes();
+    EXPECT_EQ(page_lengths(lines_of(bytes)), c.page_lengths);
+    if (c.golden) {
+      EXPECT_GOLDEN(c.golden, bytes);
+    }
+  }
+}
+
+// A sub-heading after its advance is one counted line; the next run
+// starts counting afresh, with nothing counted ahead from the last one.
+TEST(PageControl, SubheadingAndANewRunCountAsTheirLines) {
+  TestRig rig;
+  FakeReport report{rig};
+  auto& pages = report.pages;
+  pages.start_report_run();
+  pages.advance_report_line();
+  pages.line.end();
+  pages.advance_report_line();
+  pages.report_subheading_text = "HERRAMIENTAS";
+  pages.print_report_subheading();
+  pages.line.text("L").end();
+  EXPECT_EQ(pages.report_line, 3);
+  pages.advance_report_line();  // a line counted ahead that never comes
+  pages.start_report_run();
+  pages.line.text("T").end();
+  EXPECT_EQ(pages.report_line, 2);
+}
+
 // The supplier directories: ten heading lines, so a block fits one line
 // less.
 TEST(PageControl, DirectoryBlockFitsOneLineLess) {

@@ -1,0 +1,13 @@
+#include "reports/report_dialog_tail.hpp"
+
+namespace reports {
+
+bool ReportDialogTail::ready_to_print(kits::ReportChoice order) {
+  if (!job_.printer_ready()) return false;
+  supplier_limit = suppliers_.read_supplier_limit();
+  if (order == kits::ReportChoice::one && !walk_.walk_by_name()) return false;
+  r_.notice_printing();
+  return true;
+}
+
+}  // namespace reports
