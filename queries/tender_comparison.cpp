@@ -127,11 +127,15 @@ void TenderComparison::print_empty_price_cell() {
   r_.print_text(bar);
 }
 
-void TenderComparison::print_winner_column(int position) {
+void TenderComparison::print_winner_cell(int position) {
   r_.set_color_14_4();
   r_.print_text(common::format_mask_in_cell("#", position));
   r_.set_color(line_colour);
   r_.print_text(bar);
+}
+
+void TenderComparison::print_winner_column(int position) {
+  print_winner_cell(position);
   r_.print_line_end();
   r_.normal_colours();
 }
