@@ -117,10 +117,7 @@ void PositionQuery::show_quotation_header() {
   r_.set_color_1_7();
   r_.print_at(7, 20, supplier.get(supplier.name));
   r_.normal_colours();
-  r_.set_color_14_4();
-  r_.print_at(7, 61, "CONCURSO");
-  r_.set_color_30_4();
-  r_.print_at(7, 70, tender_number);
+  kits::show_tender_label(r_, tender_number);
   r_.normal_colours();
 
   // Defaults shown only; nothing is written.

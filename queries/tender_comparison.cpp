@@ -47,10 +47,7 @@ void TenderComparison::paint_entry_screen() {
   r_.print_at(9, 2, "CONCURSO  ");
   r_.print_at(9, 25, "FECHA    ");
   r_.normal_colours();
-  r_.set_color_14_4();
-  r_.print_at(7, 61, "CONCURSO");
-  r_.set_color_30_4();
-  r_.print_at(7, 70, tender_number);
+  kits::show_tender_label(r_, tender_number);
   r_.normal_colours();
   r_.set_color_1_7();
   r_.print_at(9, 13, tender_number);

@@ -88,10 +88,7 @@ void Zuneka::show_quotation_header() {
   print_at(7, 15, common::format_mask("####", listed_supplier));
   set_color_1_7();
   print_at(7, 20, all_positions ? "TODOS" + std::string(35, ' ') : listed_name);
-  set_color_14_4();
-  print_at(7, 61, "CONCURSO");
-  set_color_30_4();
-  print_at(7, 70, tender_number);
+  kits::show_tender_label(*this, tender_number);
   // As the supplier record holds it; the defaults are shown only.
   set_color_1_7();
   print_at(9, 13, "      ");
