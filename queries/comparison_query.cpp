@@ -89,9 +89,7 @@ void ComparisonQuery::add_line_to_totals() {
 // the next pause. One empty row follows it.
 bool ComparisonQuery::list_end_lines() {
   auto& award = comparison.award;
-  if (comparison.list_page_cancelled()) return false;
-  comparison.print_comparison_border();
-  if (comparison.list_page_cancelled()) return false;
+  if (!comparison.print_comparison_border()) return false;
   lowest_total = award.pick_lowest_total(kind_.winners_only ? award.all_quotation_totals : position_totals);
   if (comparison.list_page_cancelled()) return false;
   print_positions_line();

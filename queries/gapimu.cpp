@@ -76,8 +76,7 @@ bool Gapimu::show_order_query_list() {
   for (long folio = 1; folio <= last; ++folio) {
     if (!orders.read_order(folio)) continue;
     if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
-    list.pause_list_page();
-    if (list.list_cancelled()) {
+    if (list.list_page_cancelled()) {
       list.end_list();
       return false;
     }
@@ -131,11 +130,7 @@ void Gapimu::show_order_line() {
 // count and total line has no line end: on the window's last row a line
 // end would scroll the last order out of sight.
 void Gapimu::show_closing_lines() {
-  list.pause_list_page();
-  if (list.list_cancelled()) return;
-  screen.print_bottom_border();
-  list.pause_list_page();
-  if (list.list_cancelled()) return;
+  if (!screen.print_paused_border(list)) return;
   line_col_ = 1;
   set_color_14_1();
   put_at(1, " ORDENES DE COMPRA:");

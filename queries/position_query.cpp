@@ -181,12 +181,8 @@ bool PositionQuery::list_position_supplies() {
     quotation_total += r_.to_cents(price * quantity);
   }
   award.records.end_slot_walk();
-  if (quotation.line_listed) {
-    if (quotation.list_page_cancelled()) return false;
-    quotation.print_quotation_border();
-    if (quotation.list_page_cancelled()) return false;
-    quotation.print_quotation_total(kind_.total_label, quotation_total, tender_number);
-  }
+  if (quotation.line_listed && !quotation.print_quotation_end(kind_.total_label, quotation_total, tender_number))
+    return false;
   quotation.list.wait_end_of_list();
   quotation.list.end_list();
   return true;

@@ -49,11 +49,7 @@ bool Povita::list_lines() {
   }
   records.end_slot_walk();
   if (!quotation.line_listed) return true;
-  if (quotation.list_page_cancelled()) return false;
-  quotation.print_quotation_border();
-  if (quotation.list_page_cancelled()) return false;
-  quotation.print_quotation_total(" TOTAL A PRECIO ANTERIOR:", previous_price_total, tender_number);
-  return true;
+  return quotation.print_quotation_end(" TOTAL A PRECIO ANTERIOR:", previous_price_total, tender_number);
 }
 
 }  // namespace queries

@@ -72,10 +72,7 @@ void TenderComparison::start_comparison_list() {
   award.records.start_slot_walk(tender_lines());
 }
 
-bool TenderComparison::list_page_cancelled() {
-  list.pause_list_page();
-  return list.list_cancelled();
-}
+bool TenderComparison::list_page_cancelled() { return list.list_page_cancelled(); }
 
 bool TenderComparison::list_supplies(const std::function<void()>& list_line) {
   const long lines = tender_lines();
@@ -137,7 +134,7 @@ void TenderComparison::print_winner_column(int position) {
   r_.normal_colours();
 }
 
-void TenderComparison::print_comparison_border() { screen_.print_bottom_border(); }
+bool TenderComparison::print_comparison_border() { return screen_.print_paused_border(list); }
 
 void TenderComparison::print_end_label(std::string_view label, common::Colour label_colour,
                                        common::Colour blank_colour) {

@@ -129,7 +129,9 @@ class TenderComparison {
   void print_winner_cell(int position);
   // The winner cell, the line end; then colour 7,0 and 15.
   void print_winner_column(int position);
-  void print_comparison_border();
+  // The bottom border after its page pause, then the pause of the line
+  // under it: false when a capital "C" at either ends the query.
+  bool print_comparison_border();
   // An end line's label (23 columns) in `label_colour`, four blanks in
   // `blank_colour`.
   void print_end_label(std::string_view label, common::Colour label_colour, common::Colour blank_colour);
