@@ -46,9 +46,7 @@ void Gapimu::paint_order_query_screen() {
 bool Gapimu::order_query_dialog() {
   orders.read_walk_limits();
   for (;;) {
-    const auto answer = question.ask_list_supplier(orders.supplier_limit);
-    if (answer == kits::OrderSupplierQuestion::Answer::leave) return false;
-    if (answer == kits::OrderSupplierQuestion::Answer::searched) continue;
+    if (!question.choose_list_supplier(orders.supplier_limit)) return false;
     ask_continue_cancel_or_back();
     if (reply_key == common::key::esc || reply_key == "C") {
       question.blank_supplier_cell();

@@ -39,11 +39,7 @@ void Wimalu::paint_order_list_screen() { question.paint_supplier_screen(); }
 
 bool Wimalu::order_list_dialog() {
   orders.read_walk_limits();
-  for (;;) {
-    const auto answer = question.ask_list_supplier(orders.supplier_limit);
-    if (answer == kits::OrderSupplierQuestion::Answer::leave) return false;
-    if (answer == kits::OrderSupplierQuestion::Answer::chosen) break;
-  }
+  if (!question.choose_list_supplier(orders.supplier_limit)) return false;
   if (!job.printer_ready()) return true;
   orders.supplier_limit = suppliers.read_supplier_limit();
   notice_printing();
