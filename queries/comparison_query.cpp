@@ -13,17 +13,7 @@ constexpr common::Colour line_colour{14, 0}, winner_colour{14, 4}, total_colour{
 }  // namespace
 
 ComparisonQuery::ComparisonQuery(pc::Platform& machine, const ComparisonKind& kind)
-    : CommonRoutines(machine), comparison(*this, kind), kind_(kind) {}
-
-void ComparisonQuery::run() {
-  install_error_handler();
-  leave_flag = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
-  while (leave_flag != 1) comparison_query();
-  set_text_window(1, 24);
-  files.end_program();
-}
+    : CatalogueQuery(machine), comparison(*this, kind), kind_(kind) {}
 
 void ComparisonQuery::comparison_query() {
   leave_flag = 1;

@@ -8,24 +8,17 @@
 // the suppliers' totals over every requested supply. The differences are a
 // row of ComparisonKind. Reads files only.
 #pragma once
-#include "common/routines.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
-#include "kits/files/purchasing_files.hpp"
+#include "queries/catalogue_query.hpp"
 #include "queries/tender_comparison.hpp"
 
 namespace queries {
 
-class ComparisonQuery : public common::CommonRoutines {
+class ComparisonQuery : public CatalogueQuery {
  public:
   ComparisonQuery(pc::Platform& machine, const ComparisonKind& kind);
 
-  void run() override;
-
-  kits::PurchasingFiles files{*this};
-  kits::SuppliesCatalogue catalogue{*this};
   TenderComparison comparison;
 
-  int leave_flag = 0;
   // The comparison: per position, the sum over the listed supplies of its
   // price times the rounded quantity, each product rounded to cents.
   kits::PositionValues position_totals{};
@@ -43,6 +36,7 @@ class ComparisonQuery : public common::CommonRoutines {
   void print_comparison_line();
 
  private:
+  void run_query() override { comparison_query(); }
   // The list and its end lines; false when a capital "C" at a pause ends
   // the query there.
   bool list_comparison();

@@ -21,16 +21,6 @@ PositionQuery::PositionQuery(common::CommonRoutines& routines, const PositionQue
     : control(routines), supplier_box(routines), header_cells(routines), award(routines), quotation(routines),
       suppliers(routines), r_(routines), kind_(kind) {}
 
-void PositionQueryProgram::run() {
-  install_error_handler();
-  query.leave_flag = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
-  query.run_position_query();
-  set_text_window(1, 24);
-  files.end_program();
-}
-
 void PositionQuery::run_position_query() {
   leave_flag = 0;
   while (leave_flag == 0) {

@@ -9,16 +9,6 @@ namespace queries {
 
 using namespace pc::literals;
 
-void Povita::run() {
-  install_error_handler();
-  leave_flag = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
-  while (leave_flag == 0) list_requested_supplies();
-  set_text_window(1, 24);
-  files.end_program();
-}
-
 void Povita::list_requested_supplies() {
   quotation.start_quotation_list("Cotización solicitada"_cp);
   previous_price_total = 0;

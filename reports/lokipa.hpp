@@ -13,7 +13,7 @@ namespace reports {
 
 class Lokipa : public SupplyReport {
  public:
-  explicit Lokipa(pc::Platform& machine) : SupplyReport(machine) {}
+  using SupplyReport::SupplyReport;
 
   void run() override;
 

@@ -11,7 +11,7 @@ namespace reports {
 
 class Nebazu : public SupplyReport {
  public:
-  explicit Nebazu(pc::Platform& machine) : SupplyReport(machine) {}
+  using SupplyReport::SupplyReport;
 
   void run() override;
 

@@ -13,7 +13,7 @@ namespace reports {
 
 class Zuneka : public SupplyReport {
  public:
-  explicit Zuneka(pc::Platform& machine) : SupplyReport(machine) {}
+  using SupplyReport::SupplyReport;
 
   void run() override;
 
