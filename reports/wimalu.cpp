@@ -9,20 +9,16 @@ namespace reports {
 using namespace pc::literals;
 namespace mode = common::print_mode;
 
-namespace {
-constexpr auto box_top =
-    "╒══════╤════╤════════════════════════════════════════╤══════╤══════╤══════╤══════╤════╤══╤════════════╤════════════╤══════════════╕"_cp;
-constexpr auto box_caption =
-    "│ FOLIO│PROV│          NOMBRE DEL PROVEEDOR          │CONCUR│ FECHA│COTIZA│ENTREG│PAGO│CP│  SUBTOTAL  │     IVA    │     TOTAL    │"_cp;
-constexpr auto box_bottom =
-    "└──────┴────┴────────────────────────────────────────┴──────┴──────┴──────┴──────┴────┴──┴────────────┴────────────┴──────────────┘"_cp;
-}  // namespace
-
 Wimalu::Wimalu(pc::Platform& machine)
     : CommonRoutines(machine), files(*this), search(*this), orders(*this, kits::OrderReader::order_list),
       question(*this, search, kits::OrderReader::order_list), pages(*this),
       job(*this) {
-  pages.heading = {kits::heading::order_list, {}, {std::string(box_top), std::string(box_caption), std::string(box_bottom)}};
+  pages.heading = {
+      kits::heading::order_list,
+      {},
+      {"╒══════╤════╤════════════════════════════════════════╤══════╤══════╤══════╤══════╤════╤══╤════════════╤════════════╤══════════════╕"_cp,
+       "│ FOLIO│PROV│          NOMBRE DEL PROVEEDOR          │CONCUR│ FECHA│COTIZA│ENTREG│PAGO│CP│  SUBTOTAL  │     IVA    │     TOTAL    │"_cp,
+       "└──────┴────┴────────────────────────────────────────┴──────┴──────┴──────┴──────┴────┴──┴────────────┴────────────┴──────────────┘"_cp}};
 }
 
 void Wimalu::run() {
