@@ -66,24 +66,19 @@ void Gapimu::put_at(int col, std::string_view text) {
 
 bool Gapimu::show_order_query_list() {
   paint_list_screen();
-  list_order_count = 0;
-  list_total_sum = 0;
-  list_printed = 0;
+  sums = {};
   list.start_list();
   const long last = orders.folio_bound();
   for (long folio = 1; folio <= last; ++folio) {
-    if (!orders.read_order(folio)) continue;
-    if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
+    if (!orders.read_order(folio) || !question.takes(orders.order)) continue;
     if (list.list_page_cancelled()) {
       list.end_list();
       return false;
     }
-    list_printed = 1;
     show_order_line();
-    ++list_order_count;
-    list_total_sum += orders.order.total;
+    sums.add(orders.order);
   }
-  if (list_printed == 1) {
+  if (sums.list_printed == 1) {
     show_closing_lines();
     if (list.list_cancelled()) {
       list.end_list();
@@ -133,11 +128,11 @@ void Gapimu::show_closing_lines() {
   set_color_14_1();
   put_at(1, " ORDENES DE COMPRA:");
   set_color_14_4();
-  put_at(21, common::format_mask_in_cell("######", static_cast<double>(list_order_count)));
+  put_at(21, common::format_mask_in_cell("######", static_cast<double>(sums.list_order_count)));
   set_color_14_1();
   put_at(62, "TOTAL:");
   set_color_14_4();
-  put_at(69, common::format_mask_in_cell("########.##", list_total_sum));
+  put_at(69, common::format_mask_in_cell("########.##", sums.list_total_sum));
   normal_colours();
 }
 

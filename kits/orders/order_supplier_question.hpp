@@ -22,6 +22,8 @@ class OrderSupplierQuestion {
   // and shown (in `supplier`, 0 for every order), false on Esc.
   bool choose_list_supplier(int supplier_limit);
   int supplier = 0;
+  // The order is of the supplier chosen, or every order was.
+  bool takes(const OrderValues& order) const { return supplier == 0 || order.supplier_number == supplier; }
 
  private:
   // The supplier typed and shown, the search shown, or Esc.
