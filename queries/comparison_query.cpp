@@ -73,10 +73,11 @@ void ComparisonQuery::add_line_to_totals() {
   best_option_total += best_amount;
 }
 
-// Each end line comes after a page pause. The comparison's positions line
-// ends itself and is followed by a pause that prints nothing, which is not
-// examined, so even a "C" there goes on; the tender result's is ended after
-// the next pause. One empty row follows it.
+// Each end line comes after a page pause, and so does the pick of the
+// lowest total, which prints nothing. After the pause that follows the
+// positions line, the comparison (whose positions line ended itself)
+// pauses once more without examining the key, so even a "C" there goes
+// on; the tender result ends its positions line there. Then an empty row.
 bool ComparisonQuery::list_end_lines() {
   auto& award = comparison.award;
   if (!comparison.print_comparison_border()) return false;
