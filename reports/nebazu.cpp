@@ -1,6 +1,5 @@
 #include "reports/nebazu.hpp"
 
-#include "common/records/channels.hpp"
 #include "common/records/purchasing.hpp"
 #include "common/text.hpp"
 #include "kits/files/company_file.hpp"
