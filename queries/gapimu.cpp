@@ -46,9 +46,7 @@ void Gapimu::paint_order_query_screen() {
 bool Gapimu::order_query_dialog() {
   orders.read_walk_limits();
   for (;;) {
-    const auto answer = question.ask_list_supplier(orders.supplier_limit);
-    if (answer == kits::OrderSupplierQuestion::Answer::leave) return false;
-    if (answer == kits::OrderSupplierQuestion::Answer::searched) continue;
+    if (!question.choose_list_supplier(orders.supplier_limit)) return false;
     ask_continue_cancel_or_back();
     if (reply_key == common::key::esc || reply_key == "C") {
       question.blank_supplier_cell();
@@ -68,25 +66,19 @@ void Gapimu::put_at(int col, std::string_view text) {
 
 bool Gapimu::show_order_query_list() {
   paint_list_screen();
-  list_order_count = 0;
-  list_total_sum = 0;
-  list_printed = 0;
+  sums = {};
   list.start_list();
   const long last = orders.folio_bound();
   for (long folio = 1; folio <= last; ++folio) {
-    if (!orders.read_order(folio)) continue;
-    if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
-    list.pause_list_page();
-    if (list.list_cancelled()) {
+    if (!orders.read_order(folio) || !question.takes(orders.order)) continue;
+    if (list.list_page_cancelled()) {
       list.end_list();
       return false;
     }
-    list_printed = 1;
     show_order_line();
-    ++list_order_count;
-    list_total_sum += orders.order.total;
+    sums.add(orders.order);
   }
-  if (list_printed == 1) {
+  if (sums.list_printed == 1) {
     show_closing_lines();
     if (list.list_cancelled()) {
       list.end_list();
@@ -131,20 +123,16 @@ void Gapimu::show_order_line() {
 // count and total line has no line end: on the window's last row a line
 // end would scroll the last order out of sight.
 void Gapimu::show_closing_lines() {
-  list.pause_list_page();
-  if (list.list_cancelled()) return;
-  screen.print_bottom_border();
-  list.pause_list_page();
-  if (list.list_cancelled()) return;
+  if (!screen.print_paused_border(list)) return;
   line_col_ = 1;
   set_color_14_1();
   put_at(1, " ORDENES DE COMPRA:");
   set_color_14_4();
-  put_at(21, common::format_mask_in_cell("######", static_cast<double>(list_order_count)));
+  put_at(21, common::format_mask_in_cell("######", static_cast<double>(sums.list_order_count)));
   set_color_14_1();
   put_at(62, "TOTAL:");
   set_color_14_4();
-  put_at(69, common::format_mask_in_cell("########.##", list_total_sum));
+  put_at(69, common::format_mask_in_cell("########.##", sums.list_total_sum));
   normal_colours();
 }
 

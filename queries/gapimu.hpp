@@ -29,9 +29,7 @@ class Gapimu : public common::CommonRoutines {
   // 1 once the user left with Esc at the supplier question, or a list was
   // closed with "C" at its end: the screen routine's loop then ends.
   int query_exit = 0;
-  long list_order_count = 0;
-  double list_total_sum = 0;
-  int list_printed = 0;
+  kits::OrderListSums sums;
 
   // The screen and its dialog and lists, until the user leaves or a list
   // is cancelled at a page pause.

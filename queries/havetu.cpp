@@ -71,23 +71,18 @@ void Havetu::list_catalogue() {
   for (long r = range.walk_first(); r <= last; ++r) {
     if (!range.walk_entry(r)) continue;
     if (range.subgroup_title) {
-      if (!pause_for_line()) return;
+      if (list.list_page_cancelled()) return;
       print_line_end();
-      if (!pause_for_line()) return;
+      if (list.list_page_cancelled()) return;
       show_subgroup_title(*range.subgroup_title);
     }
-    if (!pause_for_line()) return;
+    if (list.list_page_cancelled()) return;
     something_listed = true;
     show_supply_line();
     ++supplies_listed;
   }
   if (something_listed && !show_closing_lines()) return;
   list.wait_end_of_list();
-}
-
-bool Havetu::pause_for_line() {
-  list.pause_list_page();
-  return !list.list_cancelled();
 }
 
 void Havetu::show_subgroup_title(const std::string& title) {
@@ -132,9 +127,7 @@ void Havetu::show_supply_line() {
 }
 
 bool Havetu::show_closing_lines() {
-  if (!pause_for_line()) return false;
-  screen.print_bottom_border();
-  if (!pause_for_line()) return false;
+  if (!screen.print_paused_border(list)) return false;
   set_color_14_1();
   print_text(common::format_mask_in_cell("TOTAL: ##### INSUMOS", static_cast<double>(supplies_listed)));
   set_color_7_0();

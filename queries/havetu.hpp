@@ -38,8 +38,6 @@ class Havetu : public common::CommonRoutines {
 
  private:
   kits::ListScreen screen;
-  // False when "C" at the pause ended the list.
-  bool pause_for_line();
   void show_subgroup_title(const std::string& title);
   void show_supply_line();
   // False when "C" at a pause ended the list.

@@ -16,8 +16,6 @@ constexpr auto browse_help = " Número de proveedor.  F8 para consulta.  Enter=s
 constexpr std::string_view end_text = " Fin de archivo  <C> para continuar ";
 }  // namespace
 
-Lexupa::Lexupa(pc::Platform& machine) : CommonRoutines(machine), files(*this), form(*this, "Datos generales"), search(*this) {}
-
 void Lexupa::run() {
   files.open_purchasing_files();
   form.paint_supplier_screen();

@@ -10,13 +10,13 @@ namespace queries {
 
 class Lexupa : public common::CommonRoutines {
  public:
-  explicit Lexupa(pc::Platform& machine);
+  using CommonRoutines::CommonRoutines;
 
   void run() override;
 
-  kits::PurchasingFiles files;
-  kits::SupplierForm form;
-  kits::SupplierSearch search;
+  kits::PurchasingFiles files{*this};
+  kits::SupplierForm form{*this, "Datos generales"};
+  kits::SupplierSearch search{*this};
 
   long supplier_limit = 0;  // the company's max_supplier_number, read when the browse starts
   long browse_number = 0;   // the supplier number the browse stands at

@@ -21,16 +21,6 @@ PositionQuery::PositionQuery(common::CommonRoutines& routines, const PositionQue
     : control(routines), supplier_box(routines), header_cells(routines), award(routines), quotation(routines),
       suppliers(routines), r_(routines), kind_(kind) {}
 
-void PositionQueryProgram::run() {
-  install_error_handler();
-  query.leave_flag = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
-  query.run_position_query();
-  set_text_window(1, 24);
-  files.end_program();
-}
-
 void PositionQuery::run_position_query() {
   leave_flag = 0;
   while (leave_flag == 0) {
@@ -117,10 +107,7 @@ void PositionQuery::show_quotation_header() {
   r_.set_color_1_7();
   r_.print_at(7, 20, supplier.get(supplier.name));
   r_.normal_colours();
-  r_.set_color_14_4();
-  r_.print_at(7, 61, "CONCURSO");
-  r_.set_color_30_4();
-  r_.print_at(7, 70, tender_number);
+  kits::show_tender_label(r_, tender_number);
   r_.normal_colours();
 
   // Defaults shown only; nothing is written.
@@ -184,12 +171,8 @@ bool PositionQuery::list_position_supplies() {
     quotation_total += r_.to_cents(price * quantity);
   }
   award.records.end_slot_walk();
-  if (quotation.line_listed) {
-    if (quotation.list_page_cancelled()) return false;
-    quotation.print_quotation_border();
-    if (quotation.list_page_cancelled()) return false;
-    quotation.print_quotation_total(kind_.total_label, quotation_total, tender_number);
-  }
+  if (quotation.line_listed && !quotation.print_quotation_end(kind_.total_label, quotation_total, tender_number))
+    return false;
   quotation.list.wait_end_of_list();
   quotation.list.end_list();
   return true;

@@ -14,14 +14,13 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
-#include "kits/files/purchasing_files.hpp"
 #include "kits/orders/order_header_cells.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
 #include "kits/tender/award_rule.hpp"
-#include "queries/quotation_list.hpp"
 #include "kits/tender/tender_suppliers.hpp"
+#include "queries/catalogue_query.hpp"
+#include "queries/quotation_list.hpp"
 
 namespace queries {
 
@@ -82,19 +81,20 @@ class PositionQuery {
   const PositionQueryKind& kind_;
 };
 
-// A position query's program: the handler first, the catalogue and the
-// purchasing files, the query until the user leaves, the text window
-// back to rows 1 to 24, the files closed and the menu.
-class PositionQueryProgram : public common::CommonRoutines {
+// A position query's program.
+class PositionQueryProgram : public CatalogueQuery {
  public:
   PositionQueryProgram(pc::Platform& machine, const PositionQueryKind& kind)
-      : CommonRoutines(machine), query{*this, kind} {}
+      : CatalogueQuery(machine), query{*this, kind} {}
 
-  void run() override;
-
-  kits::PurchasingFiles files{*this};
-  kits::SuppliesCatalogue catalogue{*this};
   PositionQuery query;
+
+ private:
+  // The query runs until the user leaves.
+  void run_query() override {
+    query.run_position_query();
+    leave_flag = 1;
+  }
 };
 
 }  // namespace queries

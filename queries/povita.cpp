@@ -9,16 +9,6 @@ namespace queries {
 
 using namespace pc::literals;
 
-void Povita::run() {
-  install_error_handler();
-  leave_flag = 0;
-  catalogue.open_supplies_file();
-  files.open_purchasing_files();
-  while (leave_flag == 0) list_requested_supplies();
-  set_text_window(1, 24);
-  files.end_program();
-}
-
 void Povita::list_requested_supplies() {
   quotation.start_quotation_list("Cotización solicitada"_cp);
   previous_price_total = 0;
@@ -49,11 +39,7 @@ bool Povita::list_lines() {
   }
   records.end_slot_walk();
   if (!quotation.line_listed) return true;
-  if (quotation.list_page_cancelled()) return false;
-  quotation.print_quotation_border();
-  if (quotation.list_page_cancelled()) return false;
-  quotation.print_quotation_total(" TOTAL A PRECIO ANTERIOR:", previous_price_total, tender_number);
-  return true;
+  return quotation.print_quotation_end(" TOTAL A PRECIO ANTERIOR:", previous_price_total, tender_number);
 }
 
 }  // namespace queries

@@ -6,27 +6,20 @@
 #pragma once
 #include <string>
 
-#include "common/routines.hpp"
-#include "kits/files/purchasing_files.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
+#include "queries/catalogue_query.hpp"
 #include "queries/quotation_list.hpp"
 #include "kits/catalogue/supply_slot_reader.hpp"
 
 namespace queries {
 
-class Povita : public common::CommonRoutines {
+class Povita : public CatalogueQuery {
  public:
-  explicit Povita(pc::Platform& machine) : CommonRoutines(machine) {}
+  using CatalogueQuery::CatalogueQuery;
 
-  void run() override;
-
-  kits::PurchasingFiles files{*this};
-  kits::SuppliesCatalogue catalogue{*this};
   kits::SupplySlotReader records{*this};
   QuotationList quotation{*this};
 
   // ---- Shared variables ----
-  int leave_flag = 0;
   std::string tender_number;
   double previous_price_total = 0;
 
@@ -35,6 +28,7 @@ class Povita : public common::CommonRoutines {
   void list_requested_supplies();
 
  private:
+  void run_query() override { list_requested_supplies(); }
   // False when a capital "C" at a page pause ends the query.
   bool list_lines();
 };

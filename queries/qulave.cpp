@@ -51,8 +51,7 @@ void Qulave::list_supplier_directory() {
   list.start_list();
   for (long k = 1; k <= directory.directory_count; ++k) {
     if (!directory.directory_supplier(k)) continue;
-    list.pause_list_page();
-    if (list.list_cancelled()) return;
+    if (list.list_page_cancelled()) return;
     print_supplier_line();
   }
   if (directory.directory_suppliers_printed > 0) {
@@ -81,11 +80,7 @@ void Qulave::print_supplier_line() {
 }
 
 void Qulave::print_closing_lines() {
-  list.pause_list_page();
-  if (list.list_cancelled()) return;
-  screen.print_bottom_border();
-  list.pause_list_page();
-  if (list.list_cancelled()) return;
+  if (!screen.print_paused_border(list)) return;
   set_color_14_1();
   print_text(common::format_mask_in_cell(" TOTAL: ##### PROVEEDORES",
                                          static_cast<double>(directory.directory_suppliers_printed)));

@@ -35,10 +35,7 @@ void QuotationList::start_quotation_list(std::string_view left_text) {
   list.start_list();
 }
 
-bool QuotationList::list_page_cancelled() {
-  list.pause_list_page();
-  return list.list_cancelled();
-}
+bool QuotationList::list_page_cancelled() { return list.list_page_cancelled(); }
 
 void QuotationList::print_quotation_line(const rec::SupplyRecord& supply, double quantity, double amount) {
   r_.set_color_14_0();
@@ -60,7 +57,11 @@ void QuotationList::print_quotation_line(const rec::SupplyRecord& supply, double
   r_.normal_colours();
 }
 
-void QuotationList::print_quotation_border() { screen_.print_bottom_border(); }
+bool QuotationList::print_quotation_end(std::string_view label, double total, std::string_view tender_number) {
+  if (!screen_.print_paused_border(list)) return false;
+  print_quotation_total(label, total, tender_number);
+  return true;
+}
 
 void QuotationList::move_to_column(int col) {
   if (col > column_) r_.print_text(std::string(static_cast<std::size_t>(col - column_), ' '));

@@ -13,10 +13,8 @@
 //     ++quotation.line_number; quotation.line_listed = true;
 //     quotation.print_quotation_line(supply, quantity, price);   // both in cents
 //   }
-//   if (quotation.line_listed) {
-//     pause; quotation.print_quotation_border(); pause;
-//     quotation.print_quotation_total(" TOTAL COTIZADO:", total, tender_number);
-//   }
+//   if (quotation.line_listed && !quotation.print_quotation_end(" TOTAL COTIZADO:", total, tender_number))
+//     ...;                                           // "C" at a pause
 //   quotation.list.wait_end_of_list(); quotation.list.end_list();
 #pragma once
 #include <string_view>
@@ -46,13 +44,15 @@ class QuotationList {
   // One line in 14,0 with line_number; quantity and amount as shown
   // (already in cents); then colour 7,0 and 15.
   void print_quotation_line(const rec::SupplyRecord& supply, double quantity, double amount);
-  void print_quotation_border();
+  // The bottom border and the total line, each after its page pause:
+  // false when a capital "C" at either ends the list.
+  bool print_quotation_end(std::string_view label, double total, std::string_view tender_number);
+
+ private:
   // The total line, not ended: `label` from column 1 in 14,1, the total at
   // column 26 "##,###,###.##" in 14,4, "CONCURSO" at 61 in 14,1, the tender
   // number at 70 in 30,4; colour 7,0 and 15 between the items.
   void print_quotation_total(std::string_view label, double total, std::string_view tender_number);
-
- private:
   // Blanks in the colour in force up to column `col` of the line.
   void move_to_column(int col);
   common::CommonRoutines& r_;

@@ -47,10 +47,7 @@ void TenderComparison::paint_entry_screen() {
   r_.print_at(9, 2, "CONCURSO  ");
   r_.print_at(9, 25, "FECHA    ");
   r_.normal_colours();
-  r_.set_color_14_4();
-  r_.print_at(7, 61, "CONCURSO");
-  r_.set_color_30_4();
-  r_.print_at(7, 70, tender_number);
+  kits::show_tender_label(r_, tender_number);
   r_.normal_colours();
   r_.set_color_1_7();
   r_.print_at(9, 13, tender_number);
@@ -75,10 +72,7 @@ void TenderComparison::start_comparison_list() {
   award.records.start_slot_walk(tender_lines());
 }
 
-bool TenderComparison::list_page_cancelled() {
-  list.pause_list_page();
-  return list.list_cancelled();
-}
+bool TenderComparison::list_page_cancelled() { return list.list_page_cancelled(); }
 
 bool TenderComparison::list_supplies(const std::function<void()>& list_line) {
   const long lines = tender_lines();
@@ -127,16 +121,20 @@ void TenderComparison::print_empty_price_cell() {
   r_.print_text(bar);
 }
 
-void TenderComparison::print_winner_column(int position) {
+void TenderComparison::print_winner_cell(int position) {
   r_.set_color_14_4();
   r_.print_text(common::format_mask_in_cell("#", position));
   r_.set_color(line_colour);
   r_.print_text(bar);
+}
+
+void TenderComparison::print_winner_column(int position) {
+  print_winner_cell(position);
   r_.print_line_end();
   r_.normal_colours();
 }
 
-void TenderComparison::print_comparison_border() { screen_.print_bottom_border(); }
+bool TenderComparison::print_comparison_border() { return screen_.print_paused_border(list); }
 
 void TenderComparison::print_end_label(std::string_view label, common::Colour label_colour,
                                        common::Colour blank_colour) {

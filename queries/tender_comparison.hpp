@@ -4,8 +4,9 @@
 // screen with a price column per tender position and the "B" column of the
 // winner, the walk of the supplies under the award rule, the pieces of a
 // list line, the bottom border, the end lines' labels and the final wait.
-// Each program prints its own lines and end lines from these pieces; the
-// texts and the walk's one difference are a row of the table below.
+// The program of both (queries/comparison_query.hpp) prints its lines and
+// end lines from these pieces; the texts and the differences are a row of
+// the table below.
 //
 //   queries::TenderComparison comparison{*this, queries::comparative_prices};
 //   if (!comparison.ask_for_comparison()) return;       // Esc or "C"
@@ -19,6 +20,7 @@
 //   comparison.wait_final_key();
 #pragma once
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "common/routines.hpp"
@@ -29,16 +31,51 @@
 
 namespace queries {
 
+// A total line at the end of a comparison: its label (23 columns), four
+// blanks, the total at column 28 and the blanks that fill the row after it
+// (none for some lines). The label and the total share a colour, and so do
+// all the blanks.
+enum class EndTotal { previous_cost, best_option, lowest_supplier };
+struct EndTotalLine {
+  std::string_view label;
+  common::Colour colour;
+  common::Colour blank_colour;
+  EndTotal total;
+  int trailing_blanks;
+};
+
+// The total lines of each comparison, in their order.
+namespace end_lines {
+inline constexpr common::Colour normal{7, 0}, bright{15, 0}, previous{1, 7}, winner{14, 4};
+inline constexpr EndTotalLine comparative[] = {
+    {.label = " TOTAL PRECIO ANTERIOR:", .colour = previous, .blank_colour = bright, .total = EndTotal::previous_cost, .trailing_blanks = 0},
+    {.label = " TOTAL MEJOR OPCION   :", .colour = winner, .blank_colour = bright, .total = EndTotal::best_option, .trailing_blanks = 43}};
+inline constexpr EndTotalLine tender[] = {
+    {.label = " TOTAL MEJOR OPCION   :", .colour = winner, .blank_colour = bright, .total = EndTotal::best_option, .trailing_blanks = 0},
+    {.label = " TOTAL PRECIO ANTERIOR:", .colour = previous, .blank_colour = normal, .total = EndTotal::previous_cost, .trailing_blanks = 43},
+    {.label = " PROVEEDOR MAS BAJO   :", .colour = previous, .blank_colour = bright, .total = EndTotal::lowest_supplier, .trailing_blanks = 41}};
+}  // namespace end_lines
+
 struct ComparisonKind {
   std::string_view header_left_text;  // row 3, column 3 of both screens
   std::string_view title;             // row 7, column 10 of the entry screen
   // The tender result: every requested supply adds its quotes to the
-  // all-quotation totals, and only the supplies with a winner are listed.
+  // all-quotation totals, only the supplies with a winner are listed, each
+  // with the winning price only, and the lowest supplier is the lowest of
+  // the all-quotation totals.
   bool winners_only;
+  // The first end line: a total per position under the price columns.
+  std::string_view positions_label;
+  // The total lines after it.
+  std::span<const EndTotalLine> end_totals;
 };
 
-inline constexpr ComparisonKind comparative_prices{"Comparativo precios", "COMPARATIVO DE PRECIOS", false};
-inline constexpr ComparisonKind tender_suppliers{"Concurso proveedores", "CONCURSO DE PROVEEDORES", true};
+inline constexpr ComparisonKind comparative_prices{
+    .header_left_text = "Comparativo precios", .title = "COMPARATIVO DE PRECIOS", .winners_only = false,
+    .positions_label = " TOTALES POR PROVEEDOR:", .end_totals = end_lines::comparative};
+inline constexpr ComparisonKind tender_suppliers{
+    .header_left_text = "Concurso proveedores", .title = "CONCURSO DE PROVEEDORES", .winners_only = true,
+    .positions_label = " COMPRAS POR PROVEEDOR:", .end_totals = end_lines::tender};
 
 class TenderComparison {
  public:
@@ -88,10 +125,13 @@ class TenderComparison {
   void print_price_cell(double price, common::Colour colour);
   // Nine blanks and the bar in 14,0.
   void print_empty_price_cell();
-  // A position "#" at 79 in 14,4, "│" at 80 in 14,0, the line end; then
-  // colour 7,0 and 15.
+  // A position "#" at 79 in 14,4 and "│" at 80 in 14,0.
+  void print_winner_cell(int position);
+  // The winner cell, the line end; then colour 7,0 and 15.
   void print_winner_column(int position);
-  void print_comparison_border();
+  // The bottom border after its page pause, then the pause of the line
+  // under it: false when a capital "C" at either ends the query.
+  bool print_comparison_border();
   // An end line's label (23 columns) in `label_colour`, four blanks in
   // `blank_colour`.
   void print_end_label(std::string_view label, common::Colour label_colour, common::Colour blank_colour);
@@ -106,7 +146,7 @@ class TenderComparison {
  private:
   void paint_entry_screen();
   common::CommonRoutines& r_;
-  ComparisonKind kind_;
+  const ComparisonKind& kind_;
   kits::ListScreen screen_;
 };
 

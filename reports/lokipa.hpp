@@ -7,39 +7,30 @@
 #include <string>
 
 #include "reports/supply_report.hpp"
-#include "kits/tender/tender_control.hpp"
 #include "kits/catalogue/supply_slot_reader.hpp"
-#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
 class Lokipa : public SupplyReport {
  public:
-  explicit Lokipa(pc::Platform& machine) : SupplyReport(machine) {}
+  using SupplyReport::SupplyReport;
 
   void run() override;
 
-  kits::TenderControl control{*this};
   kits::SupplySlotReader records{*this};
-  kits::TenderSuppliers tender_suppliers{*this};
 
   // ---- Shared variables ----
   std::string company_fax;  // of supplier record 1, the buying company
-  std::string tender_number;
   int one_list = 1;  // 1 one list for all, 0 a list per tender supplier
-  int supplier_limit = 0;
-  int supplies_printed = 0;
-  int list_printed = 0;
 
   // The screen, the two questions, the printer box and the print run,
   // until Esc at the first question.
   void price_request_dialog();
-  void print_run();
+  void print_run() override;
   // One list; false when it printed nothing (the run ends).
   bool print_list(int position, const kits::HeadingTail& tail);
 
  private:
-  void paint_request_screen();
   void print_detail_line(double quantity);
 };
 

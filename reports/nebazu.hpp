@@ -11,28 +11,22 @@ namespace reports {
 
 class Nebazu : public SupplyReport {
  public:
-  explicit Nebazu(pc::Platform& machine) : SupplyReport(machine) {}
+  using SupplyReport::SupplyReport;
 
   void run() override;
 
   kits::SupplySlotReader records{*this};
 
   // ---- Shared variables ----
-  std::string tender_number;
   int print_cost = 1;  // the cost answer: 1 the current cost, 0 a line to write on
   double cost_total = 0;
-  int supplies_listed = 0;
-  int report_printed = 0;
 
   // The screen, the order and cost questions, the printer box and the
   // print run, until Esc at the order question.
   void requested_quotation_dialog();
-  void print_run();
+  void print_run() override;
 
  private:
-  void paint_requested_screen();
-  void blank_cells();
-  void show_tender_number();
   void print_detail_line(double quantity, double cost);
 };
 

@@ -189,10 +189,7 @@ void OrderDialog::show_position_values() {
   r_.print_at(7, 15, common::format_mask("####", order_supplier_number));
   r_.set_color(answer);
   r_.print_at(7, 20, all_positions == 1 ? "TODOS" + std::string(35, ' ') : order_supplier.get(order_supplier.name));
-  r_.set_color_14_4();
-  r_.print_at(7, 61, "CONCURSO");
-  r_.set_color(30, 4);
-  r_.print_at(7, 70, tender_number);
+  kits::show_tender_label(r_, tender_number);
 }
 
 void OrderDialog::show_quotation_header() {

@@ -16,12 +16,16 @@ namespace {
 
 constexpr auto double_rule = "═"_cp;
 constexpr auto single_rule = "─"_cp;
-constexpr auto box_top = "╒═════════╤════╤════════════════════════════════════╤══════════╤════════════╕"_cp;
-constexpr auto box_caption = "│ CANTIDAD│UNID│       D E S C R I P C I O N        │  P.UNIT  │    TOTAL   │"_cp;
-constexpr auto box_bottom = "└─────────┴────┴────────────────────────────────────┴──────────┴────────────┘"_cp;
+// The box head over the supplies, 77 columns.
+constexpr pc::Cp437Text<77> box_head[] = {
+    "╒═════════╤════╤════════════════════════════════════╤══════════╤════════════╕"_cp,
+    "│ CANTIDAD│UNID│       D E S C R I P C I O N        │  P.UNIT  │    TOTAL   │"_cp,
+    "└─────────┴────┴────────────────────────────────────┴──────────┴────────────┘"_cp};
 constexpr auto test_print_line = "Esta orden de compra no fué registrada...Es un folio de prueba."_cp;
-constexpr auto signatures = "____________________     ____________________    ____________________";
-constexpr auto departments = "  DEPTO DE COMPRAS         DEPTO SOLICITANTE           GERENCIA      ";
+// The signature lines and the departments under them.
+constexpr std::string_view signature_block[] = {
+    "____________________     ____________________    ____________________",
+    "  DEPTO DE COMPRAS         DEPTO SOLICITANTE           GERENCIA      "};
 constexpr auto invoice_to = "IMPORTANTE: FACTURAR A ";
 constexpr auto attach_order = "            ADJUNTAR LA ORDEN DE COMPRA CON LA FACTURA";
 constexpr auto continues = "CONTINUA.....";
@@ -185,7 +189,7 @@ void OrderPage::print_order_heading() {
   line_.text_at(29, "CONDICIONES DE PAGO: " + payment_terms(d.order_payment_days));
   line_.text_at(80, "CONFIRMACION DE PEDIDO: " + confirmation_words(d.order_confirmation)).mode(mode::normal);
   end_line(false);
-  for (const std::string_view box_line : {std::string_view(box_top), std::string_view(box_caption), std::string_view(box_bottom)}) {
+  for (const std::string_view box_line : box_head) {
     line_.text(box_line);
     end_line(false);
   }
@@ -241,10 +245,10 @@ void OrderPage::print_invoice_lines() {
 // The signature lines and the department names under them, then a line of
 // ESC "!" 4 alone.
 void OrderPage::print_signature_lines() {
-  line_.text(signatures);
-  end_line();
-  line_.text(departments);
-  end_line();
+  for (const std::string_view signature_line : signature_block) {
+    line_.text(signature_line);
+    end_line();
+  }
   line_.mode(mode::condensed);
   end_line();
 }

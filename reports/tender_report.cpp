@@ -68,10 +68,7 @@ void TenderReport::paint_tender_screen() {
   tender_number = control.record.get(control.record.tender_number);
   tender_date = control.record.get(control.record.tender_date);
   supplier_limit = tender_suppliers.read_supplier_limit();
-  set_color_14_4();
-  print_at(7, 61, "CONCURSO");
-  set_color_30_4();
-  print_at(7, 70, tender_number);
+  kits::show_tender_label(*this, tender_number);
   set_color_1_7();
   print_at(9, 13, tender_number);
   normal_colours();

@@ -9,9 +9,7 @@
 #include <string>
 
 #include "reports/supply_report.hpp"
-#include "kits/tender/tender_control.hpp"
 #include "kits/tender/award_rule.hpp"
-#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
@@ -23,27 +21,20 @@ class TenderReport : public SupplyReport {
 
   void run() override;
 
-  // ---- The pieces it carries ----
-  kits::TenderControl control{*this};
   kits::AwardRule award{*this};
-  kits::TenderSuppliers tender_suppliers{*this};
 
   // ---- Shared variables ----
   int tender_supplier_count = 0;  // as read when the screen is painted
-  std::string tender_number;
   std::string tender_date;
-  int supplier_limit = 0;
   kits::PositionValues won_totals{};       // the result: what each position won
   kits::PositionValues position_totals{};  // the comparison: each position's total
   double best_option_total = 0;
   double previous_cost_total = 0;
-  int supplies_listed = 0;
-  int report_printed = 0;
 
   // The dialog: the screen, the order question, the printer box and the
   // print run, until Esc at the question.
   void tender_result_dialog();
-  void print_run();
+  void print_run() override;
 
  private:
   struct Table {

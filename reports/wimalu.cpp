@@ -9,20 +9,16 @@ namespace reports {
 using namespace pc::literals;
 namespace mode = common::print_mode;
 
-namespace {
-constexpr auto box_top =
-    "╒══════╤════╤════════════════════════════════════════╤══════╤══════╤══════╤══════╤════╤══╤════════════╤════════════╤══════════════╕"_cp;
-constexpr auto box_caption =
-    "│ FOLIO│PROV│          NOMBRE DEL PROVEEDOR          │CONCUR│ FECHA│COTIZA│ENTREG│PAGO│CP│  SUBTOTAL  │     IVA    │     TOTAL    │"_cp;
-constexpr auto box_bottom =
-    "└──────┴────┴────────────────────────────────────────┴──────┴──────┴──────┴──────┴────┴──┴────────────┴────────────┴──────────────┘"_cp;
-}  // namespace
-
 Wimalu::Wimalu(pc::Platform& machine)
     : CommonRoutines(machine), files(*this), search(*this), orders(*this, kits::OrderReader::order_list),
       question(*this, search, kits::OrderReader::order_list), pages(*this),
       job(*this) {
-  pages.heading = {kits::heading::order_list, {}, {std::string(box_top), std::string(box_caption), std::string(box_bottom)}};
+  pages.heading = {
+      kits::heading::order_list,
+      {},
+      {"╒══════╤════╤════════════════════════════════════════╤══════╤══════╤══════╤══════╤════╤══╤════════════╤════════════╤══════════════╕"_cp,
+       "│ FOLIO│PROV│          NOMBRE DEL PROVEEDOR          │CONCUR│ FECHA│COTIZA│ENTREG│PAGO│CP│  SUBTOTAL  │     IVA    │     TOTAL    │"_cp,
+       "└──────┴────┴────────────────────────────────────────┴──────┴──────┴──────┴──────┴────┴──┴────────────┴────────────┴──────────────┘"_cp}};
 }
 
 void Wimalu::run() {
@@ -39,11 +35,7 @@ void Wimalu::paint_order_list_screen() { question.paint_supplier_screen(); }
 
 bool Wimalu::order_list_dialog() {
   orders.read_walk_limits();
-  for (;;) {
-    const auto answer = question.ask_list_supplier(orders.supplier_limit);
-    if (answer == kits::OrderSupplierQuestion::Answer::leave) return false;
-    if (answer == kits::OrderSupplierQuestion::Answer::chosen) break;
-  }
+  if (!question.choose_list_supplier(orders.supplier_limit)) return false;
   if (!job.printer_ready()) return true;
   orders.supplier_limit = suppliers.read_supplier_limit();
   notice_printing();
@@ -52,30 +44,23 @@ bool Wimalu::order_list_dialog() {
 }
 
 void Wimalu::print_order_list() {
-  list_order_count = 0;
-  list_subtotal_sum = list_iva_sum = list_total_sum = 0;
-  list_printed = 0;
+  sums = {};
   pages.start_report_run();
   const long last = orders.folio_bound();
   for (long folio = 1; folio <= last; ++folio) {
     set_color_14_4();
     show_progress(23, 70, "###.##%", folio, last);
     normal_colours();
-    if (!orders.read_order(folio)) continue;
-    if (question.supplier != 0 && orders.order.supplier_number != question.supplier) continue;
+    if (!orders.read_order(folio) || !question.takes(orders.order)) continue;
     // The lines of a page go out before the page control prints the next
     // heading.
     if (pages.heading_due()) send_page_lines();
     pages.advance_report_line();
-    list_printed = 1;
     print_order_line();
-    ++list_order_count;
-    list_subtotal_sum += orders.order.subtotal;
-    list_iva_sum += orders.order.iva;
-    list_total_sum += orders.order.total;
+    sums.add(orders.order);
   }
   send_page_lines();
-  if (list_printed == 1) {
+  if (sums.list_printed == 1) {
     print_totals_line();
     pages.fill_report_end();
   }
@@ -105,9 +90,9 @@ void Wimalu::print_order_line() {
 
 void Wimalu::print_totals_line() {
   common::PrintLine& line = pages.line;
-  line.mode(mode::condensed_double_strike).number("      ###### ORDENES DE COMPRA", static_cast<double>(list_order_count));
+  line.mode(mode::condensed_double_strike).number("      ###### ORDENES DE COMPRA", static_cast<double>(sums.list_order_count));
   line.text_at(92, common::format_mask_in_cell("#,###,###.## #,###,###.## ###,###,###.##",
-                                               {list_subtotal_sum, list_iva_sum, list_total_sum}));
+                                               {sums.list_subtotal_sum, sums.list_iva_sum, sums.list_total_sum}));
   line.mode(mode::normal).end();
 }
 

@@ -30,9 +30,7 @@ class Wimalu : public common::CommonRoutines {
   kits::PrintJob job;
   kits::TenderSuppliers suppliers{*this};
 
-  long list_order_count = 0;
-  double list_subtotal_sum = 0, list_iva_sum = 0, list_total_sum = 0;
-  int list_printed = 0;
+  kits::OrderListSums sums;
 
   void paint_order_list_screen();
   // The supplier question and the printer box: true when the list is to

@@ -88,10 +88,7 @@ void Zuneka::show_quotation_header() {
   print_at(7, 15, common::format_mask("####", listed_supplier));
   set_color_1_7();
   print_at(7, 20, all_positions ? "TODOS" + std::string(35, ' ') : listed_name);
-  set_color_14_4();
-  print_at(7, 61, "CONCURSO");
-  set_color_30_4();
-  print_at(7, 70, tender_number);
+  kits::show_tender_label(*this, tender_number);
   // As the supplier record holds it; the defaults are shown only.
   set_color_1_7();
   print_at(9, 13, "      ");
@@ -118,16 +115,11 @@ Zuneka::Step Zuneka::ask_order_and_print() {
 void Zuneka::print_run() {
   job.print_in_blocks();
   if (all_positions) {
-    control.read_tender_control();
-    supplier_limit = tender_suppliers.read_supplier_limit();
-    for (int p = 1; p <= control.supplier_count; ++p) {
-      const int s = control.supplier_at(p);
-      if (!tender_suppliers.in_use(s, supplier_limit)) continue;
-      tender_suppliers.read_supplier(s);
-      listed_supplier = s;
+    list_each_tender_supplier([this](int position, int supplier) {
+      listed_supplier = supplier;
       listed_name = tender_suppliers.supplier.get(tender_suppliers.supplier.name);
-      if (!print_listing(p)) break;
-    }
+      return print_listing(position);
+    });
   } else {
     print_listing(chosen_position);
   }
@@ -136,29 +128,21 @@ void Zuneka::print_run() {
 
 bool Zuneka::print_listing(int position) {
   quoted_total = 0;
-  supplies_listed = 0;
-  listing_printed = 0;
   pages.heading = {kits::heading::supplier_quotation, kits::supplier_tail(tender_number, listed_supplier, listed_name),
                    kits::quotation_box_head()};
   pages.start_report_run();
-  walk.start_reads(records);
-  for (long i = walk.first; i <= walk.last; ++i) {
-    job.show_listing_progress(position, i, walk.last);
-    if (job.cancelled_at_pause()) break;
-    if (!walk.listed_supply(walk.slot_of(i), records)) continue;
-    const auto& tender_line = records.tender_line;
-    const double stored_quantity = tender_line.get(tender_line.requested_quantity);
-    const double stored_price = kits::price_as_read(tender_line.get(tender_line.quoted_price, position));
-    pages.advance_report_line();
-    listing_printed = 1;
-    const double quantity = to_cents(stored_quantity);
-    const double price = to_cents(stored_price);
-    print_detail_line(quantity, price);
-    ++supplies_listed;
-    quoted_total += to_cents(price * quantity);
-  }
-  walk.end_reads(records);
-  if (listing_printed == 0) return false;
+  print_listed_supplies(
+      records, position,
+      [this, position](long) {
+        const auto& tender_line = records.tender_line;
+        return StoredFigures{tender_line.get(tender_line.requested_quantity),
+                             kits::price_as_read(tender_line.get(tender_line.quoted_price, position))};
+      },
+      [this](double quantity, double price) {
+        print_detail_line(quantity, price);
+        quoted_total += to_cents(price * quantity);
+      });
+  if (report_printed == 0) return false;
   pages.line.mode(mode::emphasized).number_at(22, "##,###,###.##", quoted_total).end();
   pages.line.mode(mode::normal).end();
   pages.line.number_at(10, "TOTAL: #### INSUMOS", supplies_listed).end();

@@ -6,36 +6,28 @@
 
 #include "reports/supply_report.hpp"
 #include "kits/orders/order_header_cells.hpp"
-#include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
 #include "kits/catalogue/supply_slot_reader.hpp"
-#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 
 class Zuneka : public SupplyReport {
  public:
-  explicit Zuneka(pc::Platform& machine) : SupplyReport(machine) {}
+  using SupplyReport::SupplyReport;
 
   void run() override;
 
-  kits::TenderControl control{*this};
   kits::TenderSupplierBox supplier_box{*this};
   kits::OrderHeaderCells header_cells{*this};
   kits::SupplySlotReader records{*this};
-  kits::TenderSuppliers tender_suppliers{*this};
 
   // ---- Shared variables ----
   int tender_supplier_count = 0;
-  std::string tender_number;
-  int supplier_limit = 0;
   int chosen_position = 0;  // 1 for the checks when all positions are listed
   int all_positions = 0;
   int listed_supplier = 0;  // the supplier of the listing being printed
   std::string listed_name;
   double quoted_total = 0;
-  int supplies_listed = 0;
-  int listing_printed = 0;
 
   // The screen, the position and order questions, the printer box and the
   // print run, until Esc at the position question.
@@ -51,7 +43,7 @@ class Zuneka : public SupplyReport {
   bool ask_position();
   void show_quotation_header();
   Step ask_order_and_print();
-  void print_run();
+  void print_run() override;
   void print_detail_line(double quantity, double price);
 };
 

@@ -54,4 +54,10 @@ void ListScreen::print_bottom_border() {
   r_.normal_colours();
 }
 
+bool ListScreen::print_paused_border(ListWindow& list) {
+  if (list.list_page_cancelled()) return false;
+  print_bottom_border();
+  return !list.list_page_cancelled();
+}
+
 }  // namespace kits

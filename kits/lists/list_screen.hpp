@@ -8,12 +8,14 @@
 //   kits::ListScreen screen{*this, {bars, heads}};
 //   screen.paint_list_screen("Cotización x proveedor"_cp);
 //   ... the list ...
-//   screen.print_bottom_border();
+//   if (!screen.print_paused_border(list)) return;   // "C" at a pause
+//   ... the closing line ...
 #pragma once
 #include <span>
 #include <string_view>
 
 #include "common/routines.hpp"
+#include "kits/lists/list_window.hpp"
 
 namespace kits {
 
@@ -40,6 +42,9 @@ class ListScreen {
   // At the cursor, one line in 14,0: "└", "─" with "┴" under each bar, "┘"
   // at column 80; then colour 7,0 and 15.
   void print_bottom_border();
+  // The bottom border after its page pause, then the pause of the closing
+  // line under it: false when a capital "C" at either ends the list.
+  bool print_paused_border(ListWindow& list);
 
  private:
   // Column 1, `fill` up to column 79 with `tee` at each bar, `right` at 80.

@@ -7,8 +7,7 @@
 //   kits::ListWindow list{*this};
 //   list.start_list();
 //   for (each item) {
-//     list.pause_list_page();
-//     if (list.list_cancelled()) break;
+//     if (list.list_page_cancelled()) break;   // the pause, then "C"
 //     ... print_text(the line's pieces); print_line_end();
 //   }
 //   if (!list.list_cancelled()) list.wait_end_of_list();
@@ -58,6 +57,12 @@ class ListWindow {
   void pause_list_page();
   // A capital "C" at the last pause: the list ends at once.
   bool list_cancelled() const { return page_reply == "C"; }
+  // The pause before a line or a closing line: true when a capital "C" at
+  // it ends the list.
+  bool list_page_cancelled() {
+    pause_list_page();
+    return list_cancelled();
+  }
   // After the last line and the closing lines: waits until a capital "C".
   void wait_end_of_list();
   // The text window back to rows 1 to 24, before the next screen.

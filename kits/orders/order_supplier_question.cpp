@@ -74,4 +74,11 @@ OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int suppl
   }
 }
 
+bool OrderSupplierQuestion::choose_list_supplier(int supplier_limit) {
+  for (;;) {
+    const Answer answer = ask_list_supplier(supplier_limit);
+    if (answer != Answer::searched) return answer == Answer::chosen;
+  }
+}
+
 }  // namespace kits

@@ -18,13 +18,18 @@ class OrderSupplierQuestion {
   void paint_supplier_screen();
   void blank_supplier_cell();
 
-  // The supplier typed and shown (in `supplier`, 0 for every order), the
-  // search shown (the question is asked again), or Esc.
-  enum class Answer { chosen, searched, leave };
-  Answer ask_list_supplier(int supplier_limit);
+  // The question, again after each search: true once a supplier is typed
+  // and shown (in `supplier`, 0 for every order), false on Esc.
+  bool choose_list_supplier(int supplier_limit);
   int supplier = 0;
+  // The order is of the supplier chosen, or every order was.
+  bool takes(const OrderValues& order) const { return supplier == 0 || order.supplier_number == supplier; }
 
  private:
+  // The supplier typed and shown, the search shown, or Esc.
+  enum class Answer { chosen, searched, leave };
+  Answer ask_list_supplier(int supplier_limit);
+
   struct Table {
     int row;
     const char* every_order;  // shown where the name goes for Enter

@@ -40,6 +40,22 @@ struct OrderValues {
   double total = 0;
 };
 
+// What a list of orders sums over the orders it shows (of the guarded,
+// rounded values), and whether it showed one.
+struct OrderListSums {
+  long list_order_count = 0;
+  double list_subtotal_sum = 0, list_iva_sum = 0, list_total_sum = 0;
+  int list_printed = 0;
+
+  void add(const OrderValues& order) {
+    list_printed = 1;
+    ++list_order_count;
+    list_subtotal_sum += order.subtotal;
+    list_iva_sum += order.iva;
+    list_total_sum += order.total;
+  }
+};
+
 class RegisteredOrders {
  public:
   RegisteredOrders(common::CommonRoutines& routines, OrderReader reader);

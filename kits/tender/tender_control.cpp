@@ -15,6 +15,13 @@ bool quantity_in_range(double value) { return value >= -99999.99 && value <= 999
 double price_as_read(double stored) { return price_in_range(stored) ? stored : 0; }
 double quantity_as_read(double stored) { return quantity_in_range(stored) ? stored : 0; }
 
+void show_tender_label(common::CommonRoutines& routines, std::string_view tender_number) {
+  routines.set_color_14_4();
+  routines.print_at(7, 61, "CONCURSO");
+  routines.set_color_30_4();
+  routines.print_at(7, 70, tender_number);
+}
+
 int TenderControl::clamped_count(int stored_count) { return std::clamp(stored_count, 0, rec::tender_positions); }
 
 bool TenderControl::position_in(double position, int count) {

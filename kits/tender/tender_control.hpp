@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
@@ -28,6 +29,10 @@ double price_as_read(double stored);
 double quantity_as_read(double stored);
 bool price_in_range(double value);
 bool quantity_in_range(double value);
+
+// "CONCURSO" at 7,61 in 14,4 and the tender number at 7,70 in 30,4: the
+// current tender on the screens of its queries, reports and orders.
+void show_tender_label(common::CommonRoutines& routines, std::string_view tender_number);
 
 class TenderControl {
  public:

@@ -284,3 +284,56 @@ TEST(TenderComparisons, ATenderWithNothingToListWaitsAtOnceOverAnEmptyWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row's attributes as runs: each run's last column and its colour.
+struct ColourRun {
+  int last_col;
+  int foreground;
+  int background;
+};
+
+void expect_runs(const TestRig& rig, int row, const std::vector<ColourRun>& runs, const std::string& name) {
+  int col = 1;
+  for (const ColourRun& run : runs) {
+    for (; col <= run.last_col; ++col)
+      EXPECT_EQ(rig.attr(row, col), attribute_of(run.foreground, run.background))
+          << name << ", row " << row << ", column " << col;
+  }
+}
+
+// The end lines' colours: labels and totals in their line's colour, every
+// blank of a line in its blank colour. In a window that scrolls, the row
+// that comes in takes the colour in force: the positions line fills its
+// row, so the empty row under it comes in the colour of its last bar; the
+// rows of the total lines come in the blank colour of the line before.
+TEST(TenderComparisons, EndLinesColourTheirLabelsTotalsAndBlanks) {
+  const std::vector<ColourRun> previous_bright = {{23, 1, 7}, {27, 15, 0}, {37, 1, 7}};
+  const std::vector<ColourRun> best_bright = {{23, 14, 4}, {27, 15, 0}, {37, 14, 4}};
+  const std::vector<ColourRun> best_filled = {{23, 14, 4}, {27, 15, 0}, {37, 14, 4}, {80, 15, 0}};
+  const std::vector<ColourRun> previous_filled = {{23, 1, 7}, {27, 7, 0}, {37, 1, 7}, {80, 7, 0}};
+  const std::vector<ColourRun> lowest_filled = {{23, 1, 7}, {27, 15, 0}, {37, 1, 7}, {78, 15, 0}};
+  const std::vector<ColourRun> lowest_scrolled = {{23, 1, 7}, {27, 15, 0}, {37, 1, 7}, {78, 15, 0}, {80, 7, 0}};
+  struct Case {
+    const char* name;
+    bool jekota;
+    int lines;  // 0: the standard lines, which do not fill the window
+    std::map<int, std::vector<ColourRun>> rows;
+  };
+  const std::vector<Case> cases = {
+      {"JEKOTA", true, 0, {{16, {{23, 14, 1}, {27, 7, 0}}}, {18, previous_bright}, {19, best_filled}}},
+      {"MIPOSE", false, 0, {{13, {{23, 14, 1}, {27, 7, 0}}}, {15, best_bright}, {16, previous_filled}, {17, lowest_filled}}},
+      {"JEKOTA, scrolled", true, 16, {{18, {{80, 14, 0}}}, {19, previous_bright}, {20, best_filled}, {21, {{80, 15, 0}}}}},
+      {"MIPOSE, scrolled", false, 16,
+       {{17, {{80, 14, 0}}}, {18, best_bright}, {19, previous_filled}, {20, lowest_scrolled}, {21, {{80, 15, 0}}}}},
+  };
+  for (const auto& c : cases) {
+    QueryFixture f{3, c.lines == 0 ? standard_lines() : many_lines(c.lines)};
+    const auto out = c.jekota ? f.run<queries::Jekota>("{Enter}x") : f.run<queries::Mipose>("{Enter}x");
+    ASSERT_EQ(out.kind, Kind::KeysExhausted) << c.name;
+    for (const auto& [row, runs] : c.rows) expect_runs(f.rig, row, runs, c.name);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The program of the two on-screen comparisons of the current tender, the
+// comparative quotation query (JEKOTA) and the tender query (MIPOSE). For
+// every supply requested in the current tender (the query: only those a
+// position wins) the price each position quoted with the lowest one marked
+// (the query: the winning price only); then a total per position (the
+// query: what would be bought from each supplier), the total of the best
+// option, the total at the previous costs and, for the query, the lowest of
+// the suppliers' totals over every requested supply. The differences are a
+// row of ComparisonKind. Reads files only.
+#pragma once
+#include "queries/catalogue_query.hpp"
+#include "queries/tender_comparison.hpp"
+
+namespace queries {
+
+class ComparisonQuery : public CatalogueQuery {
+ public:
+  ComparisonQuery(pc::Platform& machine, const ComparisonKind& kind);
+
+  TenderComparison comparison;
+
+  // The comparison: per position, the sum over the listed supplies of its
+  // price times the rounded quantity, each product rounded to cents.
+  kits::PositionValues position_totals{};
+  // The tender result: per position, the sum over the supplies it won of
+  // the winning price times the rounded quantity. The all-quotation totals
+  // are the award's.
+  kits::PositionValues won_totals{};
+  double previous_cost_total = 0;
+  double best_option_total = 0;
+  kits::LowestTotal lowest_total;
+
+  // One comparison; every way out of it leaves the program.
+  void comparison_query();
+  // One list line from the award state of the comparison.
+  void print_comparison_line();
+
+ private:
+  void run_query() override { comparison_query(); }
+  // The list and its end lines; false when a capital "C" at a pause ends
+  // the query there.
+  bool list_comparison();
+  bool list_end_lines();
+  void add_line_to_totals();
+  void print_positions_line();
+  void print_end_total_line(const EndTotalLine& line);
+  double end_total(EndTotal which) const;
+
+  const ComparisonKind& kind_;
+};
+
+}  // namespace queries
