@@ -63,6 +63,14 @@ void ScreenFrames::shade_area() {
     print_at(shade_index, shade_col, run);
 }
 
+void ScreenFrames::shade_area(int first_row, int last_row, int col, int width) {
+  shade_first_row = first_row;
+  shade_last_row = last_row;
+  shade_col = col;
+  shade_width = width;
+  shade_area();
+}
+
 void ScreenFrames::draw_screen_header() {
   set_color_14_1();
   std::string& year = shared.header_year;
@@ -183,11 +191,7 @@ void ScreenFrames::paint_standard_screen(std::string_view left_text, bool short_
     draw_screen_header_short_year();
   else
     draw_screen_header();
-  shade_first_row = 5;
-  shade_last_row = 21;
-  shade_col = 2;
-  shade_width = 78;
-  shade_area();
+  shade_area(5, 21, 2, 78);
 }
 
 void ScreenFrames::draw_lower_half_line() { print_at(cursor_row, 2, repeat(lower_half, 77)); }

@@ -76,6 +76,9 @@ class ScreenFrames : public RoundingAndDates {
   void clear_screen();
   void centre_column();
   void shade_area();
+  // The same over rows first_row to last_row, `width` shades from col,
+  // the shade variables set to them.
+  void shade_area(int first_row, int last_row, int col, int width);
   void draw_screen_header();
   void draw_screen_header_short_year();
   void draw_header_banner();

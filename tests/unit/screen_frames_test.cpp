@@ -200,6 +200,16 @@ TEST(Frames, ShadeAreaFillsItsRowsInTheColourInForce) {
   r.shade_last_row = 9;
   r.shade_area();
   EXPECT_EQ(rig.screen_text(), before);
+
+  // The area given as arguments is kept in the shade variables.
+  r.shade_area(8, 9, 3, 75);
+  EXPECT_EQ(rig.row(8, 1), "  " + run("░", 75) + "   ");
+  EXPECT_EQ(rig.row(9, 1), "  " + run("░", 75) + "   ");
+  EXPECT_EQ(rig.row(10, 1, 3), "   ");
+  EXPECT_EQ(r.shade_first_row, 8);
+  EXPECT_EQ(r.shade_last_row, 9);
+  EXPECT_EQ(r.shade_col, 3);
+  EXPECT_EQ(r.shade_width, 75);
 }
 
 TEST(Colours, EachRoutineSetsItsPair) {
