@@ -120,9 +120,7 @@ void FileEnlargement::show_maximum(long value) {
 // True when the user confirmed a new maximum.
 bool FileEnlargement::ask_new_maximum() {
   for (;;) {
-    r_.help_text = std::string(table_.help_text);
-    r_.show_help_line();
-    r_.ask_cell(number_cell_);
+    r_.ask_with_help(number_cell_, table_.help_text);
     if (r_.field_key == common::key::esc || r_.field_text.empty()) return false;
     const double value = common::numeric_value(r_.field_text);
     if (value < static_cast<double>(current_maximum) || value > static_cast<double>(table_.highest_maximum)) {

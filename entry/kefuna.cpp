@@ -100,9 +100,7 @@ void Kefuna::start_number_prompt() {
 
 bool Kefuna::ask_supplier_number() {
   for (;;) {
-    help_text = number_help;
-    show_help_line();
-    ask_cell(form.supplier_number_cell);
+    ask_with_help(form.supplier_number_cell, number_help);
     normal_colours();
     if (field_key == common::key::f8) {
       search.start_supplier_search(supplier_limit, 9, 17);
@@ -134,9 +132,7 @@ Kefuna::DeleteAnswer Kefuna::ask_delete() {
   set_color_1_7();
   print_at(7, 25, "<1> baja");
   normal_colours();
-  help_text = delete_help;
-  show_help_line();
-  ask_cell(delete_cell);
+  ask_with_help(delete_cell, delete_help);
   set_color_7();
   print_at(7, 23, common::repeat("░"_cp, 10));
   set_bright_text();

@@ -59,9 +59,7 @@ void Toxapu::last_folio_dialog() {
   paint_folio_screen();
   for (;;) {
     show_stored_folios();
-    help_text = " Nuevo número de folio.  Si no desea modificar indique Enter."_cp;
-    show_help_line();
-    ask_cell(folio_cell);
+    ask_with_help(folio_cell, " Nuevo número de folio.  Si no desea modificar indique Enter."_cp);
     normal_colours();
     // F8, F9 and F10 on an empty field are Enter on it.
     if (field_key == common::key::esc || field_text.empty()) return;

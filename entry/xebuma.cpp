@@ -176,9 +176,7 @@ void Xebuma::reset_edit_values() {
 
 bool Xebuma::maintain_supplies() {
   for (;;) {
-    help_text = std::string(key_help);
-    show_help_line();
-    ask_cell(key_cell);
+    ask_with_help(key_cell, key_help);
     supply_key = field_text;
     normal_colours();
     if (field_key == common::key::f8) {
@@ -253,9 +251,7 @@ void Xebuma::maintain_record() {
   set_color_1_7();
   print_at(7, 35, "<1> baja");
   normal_colours();
-  help_text = std::string(delete_help);
-  show_help_line();
-  ask_cell(delete_cell);
+  ask_with_help(delete_cell, delete_help);
   set_color_7();
   print_at(7, 33, common::repeat("░"_cp, 10));
   set_color_15();
@@ -309,9 +305,7 @@ Xebuma::Answer Xebuma::ask_supply_field(int prompt) {
   };
   if (prompt == last_field_prompt) return ask_supply_date();
   const Prompt& p = prompts[prompt - 1];
-  help_text = std::string(p.help);
-  show_help_line();
-  ask_cell(p.field);
+  ask_with_help(p.field, p.help);
   if (field_key == common::key::esc) return Answer::back;
   if (!field_text.empty()) {
     switch (prompt) {
@@ -346,9 +340,7 @@ Xebuma::Answer Xebuma::ask_supply_field(int prompt) {
 }
 
 Xebuma::Answer Xebuma::ask_supply_date() {
-  help_text = std::string(date_help);
-  show_help_line();
-  ask_cell(date_field);
+  ask_with_help(date_field, date_help);
   if (field_key == common::key::esc) return Answer::back;
   if (!field_text.empty()) {
     edit_purchase_date = field_text;

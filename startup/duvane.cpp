@@ -206,9 +206,8 @@ void Duvane::ask_work_date() {
   print_at(4, 24, "aammdd");
   set_color_7_0();
   for (;;) {
-    help_text = " Si indica Enter, el sistema asume la fecha de la computadora.";
-    show_help_line();
-    ask_cell({4, 24, 6, {15, 0}, common::whole_number_field});
+    ask_with_help({4, 24, 6, {15, 0}, common::whole_number_field},
+                  " Si indica Enter, el sistema asume la fecha de la computadora.");
     shared.work_date = field_text;
     if (field_text.empty()) {
       shared.work_date = common::aammdd(today());

@@ -83,54 +83,46 @@ CatalogueRange::Step CatalogueRange::ask_range() {
 
 // next: the first code is taken; back: Esc.
 CatalogueRange::Step CatalogueRange::ask_first_code() {
-  for (;;) {
-    r_.help_text = std::string(first_code_help);
-    r_.show_help_line();
-    r_.ask_cell(range_from_cell);
-    if (r_.field_key == common::key::f8) {
-      search_by_name(range_from_cell.row);
-      continue;
-    }
-    if (r_.field_key == common::key::esc) return Step::back;
-    if (r_.field_text.empty()) {
-      first_slot = 1;
-      first_text = "PRIMERO";
-    } else if (!locate_typed_code(range_from_cell, first_slot, first_text)) {
-      continue;
-    }
-    show_range_text(range_from_cell.row, first_text);
-    return Step::next;
-  }
+  if (ask_code(range_from_cell, first_code_help, 1, "PRIMERO", first_slot, first_text) == Step::back)
+    return Step::back;
+  show_range_text(range_from_cell.row, first_text);
+  return Step::next;
 }
 
 // next: the range is taken; back: Esc, to the first code; cancel: "C" at
 // the continue question. Esc there asks the last code again.
 CatalogueRange::Step CatalogueRange::ask_last_code() {
   for (;;) {
-    r_.help_text = std::string(last_code_help);
-    r_.show_help_line();
-    r_.ask_cell(range_to_cell);
-    if (r_.field_key == common::key::f8) {
-      search_by_name(range_to_cell.row);
+    if (ask_code(range_to_cell, last_code_help, catalogue_.slots_held(), "ULTIMO", last_slot, last_text) == Step::back)
+      return Step::back;
+    if (!r_.field_text.empty() && last_slot < first_slot) {
+      r_.show_invalid();
+      r_.set_color_15();
+      blank_range_to_cell();
       continue;
-    }
-    if (r_.field_key == common::key::esc) return Step::back;
-    if (r_.field_text.empty()) {
-      last_slot = catalogue_.slots_held();
-      last_text = "ULTIMO";
-    } else {
-      if (!locate_typed_code(range_to_cell, last_slot, last_text)) continue;
-      if (last_slot < first_slot) {
-        r_.show_invalid();
-        r_.set_color_15();
-        blank_range_to_cell();
-        continue;
-      }
     }
     show_range_text(range_to_cell.row, last_text);
     r_.ask_continue_cancel_or_back();
     if (r_.reply_key == common::key::esc) continue;
     return r_.reply_key == "C" ? Step::cancel : Step::next;
+  }
+}
+
+CatalogueRange::Step CatalogueRange::ask_code(const common::Cell& cell, std::string_view help, long end_slot,
+                                              std::string_view end_text, long& slot, std::string& text) {
+  for (;;) {
+    r_.ask_with_help(cell, help);
+    if (r_.field_key == common::key::f8) {
+      search_by_name(cell.row);
+      continue;
+    }
+    if (r_.field_key == common::key::esc) return Step::back;
+    if (r_.field_text.empty()) {
+      slot = end_slot;
+      text = end_text;
+      return Step::next;
+    }
+    if (locate_typed_code(cell, slot, text)) return Step::next;
   }
 }
 

@@ -30,6 +30,10 @@ class OrderHeaderCells {
   static constexpr int quotation_date_words_col = 42;
   static constexpr int delivery_date_words_col = 70;
 
+  // `width` blanks at row, col in `colour`: a cell of the form before its
+  // value is shown.
+  void blank_cell(int row, int col, int width, common::Colour colour);
+
   // ---- Header cells ----
   void blank_order_quotation_cell();          // 6 blanks at 9,13 in 1,7
   void blank_order_quotation_date_cell_35();  // "aammdd" at 9,35, 9 shades at 9,42
@@ -87,7 +91,6 @@ class OrderHeaderCells {
 
  private:
   common::CommonRoutines& r_;
-  void blank_cell(int row, int col, int width, common::Colour colour);
   void position_cell_with(int shades);
 };
 
