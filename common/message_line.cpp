@@ -3,6 +3,7 @@
 
 #include "common/message_line.hpp"
 #include "common/numbers.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace common {
@@ -167,6 +168,17 @@ void MessageLine::ask_with_help(const Cell& cell, std::string_view help) {
   help_text = std::string(help);
   show_help_line();
   ask_cell(cell);
+}
+
+void MessageLine::ask_delete_question(const Cell& cell, std::string_view help) {
+  print_at(cell.row, cell.col, " ");
+  set_color_1_7();
+  print_at(cell.row, cell.col + 2, "<1> baja");
+  normal_colours();
+  ask_with_help(cell, help);
+  set_color_7();
+  print_at(cell.row, cell.col, repeat("░"_cp, 10));
+  set_bright_text();
 }
 
 void MessageLine::print_row_23(std::string_view text) {

@@ -128,14 +128,7 @@ long Kefuna::first_free_number() {
 }
 
 Kefuna::DeleteAnswer Kefuna::ask_delete() {
-  print_at(7, 23, " ");
-  set_color_1_7();
-  print_at(7, 25, "<1> baja");
-  normal_colours();
-  ask_with_help(delete_cell, delete_help);
-  set_color_7();
-  print_at(7, 23, common::repeat("░"_cp, 10));
-  set_bright_text();
+  ask_delete_question(delete_cell, delete_help);
   if (field_key == common::key::esc) return DeleteAnswer::back;
   return field_text == "1" ? DeleteAnswer::delete_supplier : DeleteAnswer::change;
 }

@@ -94,14 +94,7 @@ bool Rugaxe::delete_order_dialog() {
   normal_colours();
   show_order();
 
-  print_at(7, 20, " ");
-  set_color_1_7();
-  print_at(7, 22, "<1> baja");
-  normal_colours();
-  ask_with_help(delete_answer_cell, " Si indica 1, el registro será borrado.  ESC=regresar"_cp);
-  set_color_7();
-  print_at(7, 20, common::repeat(shade, 10));
-  set_color_15();
+  ask_delete_question(delete_answer_cell, " Si indica 1, el registro será borrado.  ESC=regresar"_cp);
   if (field_key == common::key::esc || field_text != "1") return true;
   put_record(rec::channel::orders, static_cast<long>(folio_number), rec::PurchaseOrderRecord::empty());
   ring_bell();

@@ -156,25 +156,16 @@ struct Yamupe::DateQuestion {
   int words_col;
   std::string Yamupe::*date;
   std::string_view help;
-  void (kits::OrderHeaderCells::*blank)();
   Step back, next;
 };
 
 const Yamupe::DateQuestion& Yamupe::date_question_of(Step step) {
-  static const DateQuestion quotation{Cells::quotation_date_cell,
-                                      Cells::quotation_date_words_col,
-                                      &Yamupe::quotation_date,
-                                      quotation_date_help,
-                                      &kits::OrderHeaderCells::blank_order_quotation_date_cell_35,
-                                      Step::QuotationNumber,
-                                      Step::DeliveryDate};
-  static const DateQuestion delivery{Cells::delivery_date_cell,
-                                     Cells::delivery_date_words_col,
-                                     &Yamupe::delivery_date,
-                                     delivery_date_help,
-                                     &kits::OrderHeaderCells::blank_order_delivery_date_cell,
-                                     Step::QuotationDate,
-                                     Step::PaymentDays};
+  static const DateQuestion quotation{.cell = Cells::quotation_date_cell, .words_col = Cells::quotation_date_words_col,
+                                      .date = &Yamupe::quotation_date, .help = quotation_date_help,
+                                      .back = Step::QuotationNumber, .next = Step::DeliveryDate};
+  static const DateQuestion delivery{.cell = Cells::delivery_date_cell, .words_col = Cells::delivery_date_words_col,
+                                     .date = &Yamupe::delivery_date, .help = delivery_date_help,
+                                     .back = Step::QuotationDate, .next = Step::PaymentDays};
   return step == Step::QuotationDate ? quotation : delivery;
 }
 
@@ -183,7 +174,7 @@ Yamupe::Step Yamupe::date_question(Step step) {
   ask(q.cell, q.help);
   if (field_key == common::key::esc) return q.back;
   if (!cells.take_date_answer(q.cell, q.words_col, this->*q.date)) {
-    (cells.*q.blank)();
+    cells.date_hint(q.cell.row, q.cell.col, q.words_col, 9);
     return step;
   }
   return q.next;
@@ -303,14 +294,10 @@ Yamupe::Step Yamupe::supply_code_question() {
     return Step::SupplyCode;
   }
   if (field_key == common::key::esc) return Step::Confirmation;
-  catalogue.code_to_check = field_text;
-  catalogue.check_supply_code();
-  if (entry_error != 0) {
+  if (!catalogue.check_and_locate(field_text)) {
     show_invalid();
     return Step::SupplyCode;
   }
-  catalogue.code_to_locate = field_text;
-  catalogue.find_supply_slot();
   slot = static_cast<long>(catalogue.supply_slot);
   // A code outside group 1 has no tender line.
   double quantity = 0;

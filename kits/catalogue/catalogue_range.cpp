@@ -128,13 +128,9 @@ CatalogueRange::Step CatalogueRange::ask_code(const common::Cell& cell, std::str
 
 bool CatalogueRange::locate_typed_code(const common::Cell& cell, long& slot, std::string& text) {
   const std::string typed = r_.field_text;
-  catalogue_.code_to_check = typed;
-  catalogue_.check_supply_code();
-  if (r_.entry_error != 0) {
+  if (!catalogue_.check_and_locate(typed)) {
     r_.show_invalid();
   } else {
-    catalogue_.code_to_locate = typed;
-    catalogue_.find_supply_slot();
     // A deleted supply keeps its code, so it still marks a limit.
     if (catalogue_.supply.get(catalogue_.supply.supply_code) == typed) {
       slot = static_cast<long>(catalogue_.supply_slot);
@@ -175,12 +171,7 @@ const rec::SupplyRecord& CatalogueRange::slot_record(long slot) { return blocks_
 // it is in use.
 std::optional<std::string> CatalogueRange::title_of_subgroup(const std::string& group_key) {
   const std::string code = group_key + "0001";
-  catalogue_.code_to_check = code;
-  catalogue_.check_supply_code();
-  if (r_.entry_error != 0) return std::nullopt;
-  catalogue_.code_to_locate = code;
-  catalogue_.find_supply_slot();
-  if (r_.entry_error != 0) return std::nullopt;
+  if (!catalogue_.check_and_locate(code) || r_.entry_error != 0) return std::nullopt;
   return catalogue_.supply.get(catalogue_.supply.description);
 }
 

@@ -255,6 +255,29 @@ TEST_F(MessageLine, RowTwentyThreeTextEndsItsLine) {
   EXPECT_EQ(rig.console.col(), 1);
 }
 
+// The question stands beside its cell while it is asked, and is shaded
+// over once answered.
+TEST_F(MessageLine, DeleteQuestionShowsItsMarkWhileAskedThenShadesIt) {
+  std::string while_asked;
+  std::uint8_t mark_attr = 0;
+  rig.keys.on_present = [&](const pc::Screen&) {
+    if (!while_asked.empty()) return;
+    while_asked = rig.row(7, 30, 12);
+    mark_attr = rig.attr(7, 32);
+  };
+  ASSERT_EQ(rig.run([&] { r.ask_delete_question({7, 30, 1, {15, 0}, common::whole_number_field}, " Borrar? "); },
+                    "1{Enter}")
+                .kind,
+            Outcome::Kind::Returned);
+  EXPECT_EQ(while_asked, "  <1> baja  ");
+  EXPECT_EQ(mark_attr, 0x71);
+  EXPECT_EQ(r.field_text, "1");
+  EXPECT_EQ(rig.row(23, 2, 9), " Borrar? ");
+  EXPECT_EQ(rig.row(7, 29, 12), " ░░░░░░░░░░ ");
+  EXPECT_EQ(rig.attr(7, 30), 0x07);
+  EXPECT_EQ(rig.console.foreground(), 15);
+}
+
 TEST(WaitEnterWithDots, EndsAtEnterOrAfterTheFullWaitWithTheBell) {
   struct Case { const char* name; const char* keys; int bells; bool dot; std::size_t left; int passes_without_key; };
   const Case cases[] = {
