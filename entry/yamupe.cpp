@@ -18,8 +18,6 @@ constexpr common::Cell code_cell{15, 4, 7, {14, 1}, common::whole_number_field};
 constexpr common::Cell price_cell{15, 12, 10, {14, 1}, common::decimal_field};
 
 constexpr auto table_head = "│INSUMO │   COSTO  │UNID│ COSTO ANT│ FECHA│          DESCRIPCION           │"_cp;
-constexpr auto shade = "░"_cp;
-constexpr auto not_requested = "Este insumo no se solicitó..."_cp;
 constexpr auto quotation_date_help = " Fecha de cotización del proveedor.  aa=año  mm=mes  dd=dia. "_cp;
 constexpr auto delivery_date_help = " Fecha de entrega del proveedor.  aa=año  mm=mes  dd=dia. "_cp;
 constexpr auto end_of_walk = " Fin de archivo  S=siguiente proveedor  F9=consulta cotización  ESC=regresar "_cp;
@@ -76,7 +74,7 @@ void Yamupe::repaint() {
   normal_colours();
   cells.blank_line_cells();
   set_color_7_0();
-  print_at(10, 63, common::repeat(shade, 6));
+  print_at(10, 63, common::repeat("░"_cp, 6));
   normal_colours();
 }
 
@@ -311,7 +309,7 @@ Yamupe::Step Yamupe::supply_code_question() {
     blank_row_23();
     ring_bell();
     set_color_30_4();
-    print_at(23, 2, std::string(not_requested) + " ");
+    print_at(23, 2, "Este insumo no se solicitó... "_cp);
     (void)wait_key_text();
     set_color_7_0();
     blank_row_23();
