@@ -94,8 +94,8 @@ class ScreenFrames : public RoundingAndDates {
   // row, col: `rows` rows of `width` blanks between its sides, a rule above
   // and below.
   void draw_box(int row, int col, int width, int rows);
-  // The same box round the lines of `text` (parted by "\n"), a row a line,
-  // each written from the column after the left side.
+  // The same box round the lines of `text` (parted by "\n", none longer
+  // than `width`), a row a line, each from the column after the left side.
   void draw_text_box(int row, int col, int width, std::string_view text);
   // A table in single lines under its heading `head`, a box row whose "│"
   // part the columns: a rule, the heading, a rule, `rows` blank rows with
