@@ -2,8 +2,6 @@
 // positions, beside a plain read of the same tender lines and a plain read
 // of the three records the award reads per supply. Headless platform, files
 // in the system's temporary folder. Prints figures only.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/headless_runs.hpp"
 #include "common/records/channels.hpp"
 #include "kits/tender/award_rule.hpp"
 #include "tools/fixture_builder.hpp"
@@ -56,7 +55,7 @@ void build_tender(fixture::DataFolder& data) {
 }  // namespace
 
 int main() {
-  const fs::path folder = fs::temp_directory_path() / ("compras-bench-award-" + std::to_string(::getpid()));
+  const fs::path folder = bench::scratch_folder("award");
   fixture::DataFolder data{folder, fixture::company_file_names("C:", "001")};
   build_tender(data);
 
@@ -87,9 +86,11 @@ int main() {
 
   kits::AwardRule award{r};
   award.tender_supplier_count = 5;
-  int winners = 0;
-  const double awarded = median_ms([&] {
+  // The award in slot order, reads included, with the slot walk's block
+  // reads or a record a statement; its winners counted.
+  const auto award_in_slot_order = [&](bool block_reads, int& winners) {
     award.clear_award_values();
+    if (block_reads) award.records.start_slot_walk(supplies);
     winners = 0;
     for (long s = 1; s <= supplies; ++s) {
       award.supply_slot = s;
@@ -97,7 +98,10 @@ int main() {
       award.add_quotes_to_supplier_totals();
       if (award.best_position != 0) ++winners;
     }
-  });
+    if (block_reads) award.records.end_slot_walk();
+  };
+  int winners = 0;
+  const double awarded = median_ms([&] { award_in_slot_order(false, winners); });
   const auto lowest = award.pick_lowest_total(award.all_quotation_totals);
 
   // The walk of the queries: slot order, each file read in blocks of
@@ -113,18 +117,7 @@ int main() {
     reader.end_slot_walk();
   });
   int walk_winners = 0;
-  const double awarded_blocks = median_ms([&] {
-    award.clear_award_values();
-    award.records.start_slot_walk(supplies);
-    walk_winners = 0;
-    for (long s = 1; s <= supplies; ++s) {
-      award.supply_slot = s;
-      if (!award.pick_lowest_quote()) continue;
-      award.add_quotes_to_supplier_totals();
-      if (award.best_position != 0) ++walk_winners;
-    }
-    award.records.end_slot_walk();
-  });
+  const double awarded_blocks = median_ms([&] { award_in_slot_order(true, walk_winners); });
   const auto walk_lowest = award.pick_lowest_total(award.all_quotation_totals);
 
   // The walk by name (index 085): the catalogue as 50 subgroups of 200, the

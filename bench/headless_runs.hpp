@@ -1,12 +1,20 @@
 // What the benchmarks that run a program headless share: the median of a
-// series, the machine with its default printer (a file appended in the data
+// series, their data folder, the demo company's shared state, suppliers in
+// use, the machine with its default printer (a file appended in the data
 // folder), and the seven rounds of a report's jobs by number and by name.
 #pragma once
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "common/records/purchasing.hpp"
+#include "common/records/shared_state.hpp"
+#include "common/records/sibling.hpp"
 #include "platform/printer.hpp"
 #include "tools/headless_platform.hpp"
 
@@ -16,6 +24,42 @@ inline double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
+
+// The data folder of a benchmark, made in the system's temporary folder
+// and named after it and this process.
+inline std::filesystem::path scratch_folder(const std::string& name) {
+  auto folder = std::filesystem::temp_directory_path() / ("compras-bench-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// The shared state the start-up leaves for the demo company on 5 January 2027.
+inline void demo_company_start(rec::SharedState& shared) {
+  shared.base_file_name = "C:INV001.ZOT";
+  shared.company_name = "COMERCIALIZADORA DEMO SA";
+  shared.header_day = "05";
+  shared.header_month = "Ene";
+  shared.header_year = "2027";
+}
+
+// Suppliers 1 to n in use, "PROVEEDOR n": their supplier-list and
+// supplier-file records.
+struct SuppliersInUse {
+  std::vector<rec::SupplierStatusRecord> list;
+  std::vector<rec::SupplierRecord> records;
+
+  explicit SuppliersInUse(int n) {
+    for (int number = 1; number <= n; ++number) {
+      auto l = rec::SupplierStatusRecord::empty();
+      l.set(l.status, 0);
+      list.push_back(l);
+      auto s = rec::SupplierRecord::empty();
+      s.set(s.status, 0);
+      s.set(s.name, "PROVEEDOR " + std::to_string(number));
+      records.push_back(s);
+    }
+  }
+};
 
 // The machine's platform with the printer of its settings, LPT1.PRN in the
 // data folder, where the machine's own printer keeps the bytes.
@@ -37,6 +81,16 @@ class ToFile {
 struct JobFigures {
   double by_number, first_by_name, later_by_name;
 };
+
+// The three jobs of a report program's run, each given its order, between
+// the opening of the purchasing files and the closing of every file.
+template <typename Program, typename Job>
+JobFigures run_jobs(Program& program, const Job& job, const char* by_number, const char* by_name) {
+  program.files.open_purchasing_files();
+  const JobFigures f{job(by_number), job(by_name), job(by_name)};
+  program.close_all_files();
+  return f;
+}
 
 // Seven rounds of one run to the default printer and one to a printer that
 // keeps the bytes (those of the last round's run stay in it).

@@ -130,20 +130,15 @@ int child_main() {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--child") == 0) return child_main();
-  const char* term = argc >= 2 ? argv[1] : "xterm-256color";
-  PtyChild child;
-  if (!child.start(term)) return 0;
-  const std::size_t first = child.first_paint();
-
   Figures directory, comparison, by_supplier;
-  const std::string script = std::string(12, 'd') + std::string(12, 'c') + std::string(12, 's');
-  for (char k : script)
-    if (!child.measure(k, k == 'd' ? directory : k == 's' ? by_supplier : comparison)) break;
-  child.stop();
+  const auto figures_of = [&](char k) -> Figures& { return k == 'd' ? directory : k == 's' ? by_supplier : comparison; };
+  const ScriptRun run =
+      measure_script(argc, argv, std::string(12, 'd') + std::string(12, 'c') + std::string(12, 's'), figures_of);
+  if (!run.started) return 0;
 
   std::printf("Bytes to the terminal for one scrolled list line (TERM=%s, 80 x 25 pseudo-terminal; first paint %zu "
               "bytes)\n",
-              term, first);
+              run.term, run.first_paint);
   directory.print("directory line scrolled");
   comparison.print("comparison line scrolled");
   by_supplier.print("quotation line scrolled");

@@ -4,8 +4,6 @@
 // first run by name shown apart), to the default printer (a file appended
 // in the data folder) and to a printer that only keeps the bytes. Headless
 // console, files in the system's temporary folder. Prints figures only.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,21 +57,11 @@ void build_tender(fixture::DataFolder& data) {
   rec::CompanyRecord company;
   company.set(company.company_name, "COMERCIALIZADORA DEMO SA");
   company.set(company.max_supplier_number, 10);
-  std::vector<rec::SupplierStatusRecord> list;
-  std::vector<rec::SupplierRecord> suppliers;
-  for (int n = 1; n <= 10; ++n) {
-    auto l = rec::SupplierStatusRecord::empty();
-    l.set(l.status, 0);
-    list.push_back(l);
-    auto s = rec::SupplierRecord::empty();
-    s.set(s.status, 0);
-    s.set(s.name, "PROVEEDOR " + std::to_string(n));
-    suppliers.push_back(s);
-  }
+  const bench::SuppliersInUse suppliers{10};
   data.file_lists()
       .company(company)
-      .supplier_list(list)
-      .suppliers(suppliers)
+      .supplier_list(suppliers.list)
+      .suppliers(suppliers.records)
       .catalogue(slots.records())
       .inventory(inventory)
       .orders({})
@@ -96,11 +84,7 @@ Figures run_once(fixture::HeadlessPlatform& machine, pc::Platform& platform, con
     if (!notice && pc::row_text(s, 23, 2, 16) == "Está imprimiendo") notice = Clock::now();
   };
   reports::Peliva program(platform);
-  program.shared.base_file_name = "C:INV001.ZOT";
-  program.shared.company_name = "COMERCIALIZADORA DEMO SA";
-  program.shared.header_day = "05";
-  program.shared.header_month = "Ene";
-  program.shared.header_year = "2027";
+  bench::demo_company_start(program.shared);
   program.shared.company_record_number = 1;
   program.shared.group_dimensions = {subgroups, items, 1, 1, 1, 1};
   machine.keys.type(keys);
@@ -125,7 +109,7 @@ Figures run_once(fixture::HeadlessPlatform& machine, pc::Platform& platform, con
 }  // namespace
 
 int main() {
-  const fs::path folder = fs::temp_directory_path() / ("compras-bench-peliva-" + std::to_string(::getpid()));
+  const fs::path folder = bench::scratch_folder("peliva");
   fixture::DataFolder data{folder, fixture::company_file_names("C:", "001")};
   build_tender(data);
   fixture::HeadlessPlatform machine{folder};

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/headless_runs.hpp"
 #include "common/records/channels.hpp"
 #include "platform/program.hpp"
 #include "platform/terminal.hpp"
@@ -49,17 +50,7 @@ void build_tender(const fs::path& folder) {
   fixture::DataFolder data{folder, fixture::company_file_names("C:", "001")};
   rec::CompanyRecord company{};
   company.set(company.max_supplier_number, 10);
-  std::vector<rec::SupplierStatusRecord> list;
-  std::vector<rec::SupplierRecord> suppliers;
-  for (int n = 1; n <= 10; ++n) {
-    auto l = rec::SupplierStatusRecord::empty();
-    l.set(l.status, 0);
-    list.push_back(l);
-    auto s = rec::SupplierRecord::empty();
-    s.set(s.status, 0);
-    s.set(s.name, "PROVEEDOR " + std::to_string(n));
-    suppliers.push_back(s);
-  }
+  const bench::SuppliersInUse suppliers{10};
   fixture::CatalogueSlots catalogue({c1, c2, 1, 1, 1, 1});
   std::vector<rec::InventoryRecord> inventory(static_cast<std::size_t>(catalogue.total()));
   std::vector<rec::TenderLineRecord> lines;
@@ -78,8 +69,8 @@ void build_tender(const fs::path& folder) {
   control.set(control.tender_number, "C-0001");
   control.set(control.tender_date, "261201");
   data.company(company)
-      .supplier_list(list)
-      .suppliers(suppliers)
+      .supplier_list(suppliers.list)
+      .suppliers(suppliers.records)
       .catalogue(catalogue.records())
       .inventory(inventory)
       .tender_lines(lines)
@@ -216,7 +207,7 @@ std::vector<double> measure(const Run& run, const char* term, const fs::path& fo
 int main(int argc, char** argv) {
   if (argc >= 5 && std::strcmp(argv[1], "--child") == 0) return child_main(argv[2], argv[3], argv[4]);
   const char* term = argc >= 2 ? argv[1] : "xterm-256color";
-  const fs::path folder = fs::temp_directory_path() / ("compras-bench-pages-" + std::to_string(::getpid()));
+  const fs::path folder = bench::scratch_folder("pages");
   build_tender(folder);
 
   std::printf("Key to page on the terminal, tender query lists over %ld requested supplies, 5 positions "

@@ -3,8 +3,6 @@
 // name builds and sorts index 084; a second reuses it), to the default
 // printer (a file appended in the data folder) and to a printer that only
 // keeps the bytes. Headless console. Prints figures only.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -81,26 +79,15 @@ bench::JobFigures one_program_run(pc::Platform& platform, const fs::path& folder
   if (fixture::open_kept_files(platform.files, fixture::company_file_names("C:", "001")) != 0) std::abort();
   fs::remove(folder / "084001.ZOT");
   reports::Vopeku program{platform};
-  program.shared.base_file_name = "C:INV001.ZOT";
-  program.shared.company_name = "COMERCIALIZADORA DEMO SA";
-  program.shared.header_day = "05";
-  program.shared.header_month = "Ene";
-  program.shared.header_year = "2027";
+  bench::demo_company_start(program.shared);
   program.install_error_handler();
-  program.files.open_purchasing_files();
-  bench::JobFigures f{};
-  f.by_number = job_ms(program, "NO");
-  f.first_by_name = job_ms(program, "SI");
-  f.later_by_name = job_ms(program, "SI");
-  program.close_all_files();
-  return f;
+  return bench::run_jobs(program, [&](const char* order) { return job_ms(program, order); }, "NO", "SI");
 }
 
 }  // namespace
 
 int main() {
-  const fs::path folder = fs::temp_directory_path() / ("compras-bench-directory-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const fs::path folder = bench::scratch_folder("directory");
   write_suppliers(folder);
   fixture::HeadlessPlatform machine{folder};
   const bench::JobRounds rounds{machine, [&](pc::Platform& platform) { return one_program_run(platform, folder); }};

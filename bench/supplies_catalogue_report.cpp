@@ -4,8 +4,6 @@
 // builds and sorts index 085; a second reuses it), to the default printer
 // (a file appended in the data folder) and to a printer that only keeps the
 // bytes. Headless console. Prints figures only.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,28 +57,17 @@ double job_ms(reports::Fuxelo& program, const char* order) {
 bench::JobFigures one_program_run(pc::Platform& platform, const fs::path& folder) {
   fs::remove(folder / "085001.ZOT");
   reports::Fuxelo program{platform};
-  program.shared.base_file_name = "C:INV001.ZOT";
-  program.shared.company_name = "COMERCIALIZADORA DEMO SA";
-  program.shared.header_day = "05";
-  program.shared.header_month = "Ene";
-  program.shared.header_year = "2027";
+  bench::demo_company_start(program.shared);
   for (std::size_t i = 0; i < 6; ++i) program.shared.group_dimensions[i] = static_cast<float>(dims[i]);
   program.install_error_handler();
   program.catalogue.open_supplies_file();
-  program.files.open_purchasing_files();
-  bench::JobFigures f{};
-  f.by_number = job_ms(program, "0");
-  f.first_by_name = job_ms(program, "1");
-  f.later_by_name = job_ms(program, "1");
-  program.close_all_files();
-  return f;
+  return bench::run_jobs(program, [&](const char* order) { return job_ms(program, order); }, "0", "1");
 }
 
 }  // namespace
 
 int main() {
-  const fs::path folder = fs::temp_directory_path() / ("compras-bench-catalogue-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const fs::path folder = bench::scratch_folder("catalogue");
   const long supplies = write_catalogue(folder);
   fixture::HeadlessPlatform machine{folder};
   const bench::JobRounds rounds{machine, [&](pc::Platform& platform) { return one_program_run(platform, folder); }};

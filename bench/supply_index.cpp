@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/descriptions.hpp"
 #include "common/records/channels.hpp"
 #include "kits/catalogue/name_index.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
@@ -26,7 +27,6 @@
 
 namespace {
 
-using namespace pc::literals;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -39,21 +39,6 @@ double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Descriptions as users type them: capitals and small letters, accents, ñ.
-std::string description(std::mt19937& rng) {
-  static const std::vector<std::string> nouns = {
-      "TORNILLO"_cp.str(), "TUERCA"_cp.str(), "ARANDELA"_cp.str(),  "CAÑO"_cp.str(),    "Válvula"_cp.str(),
-      "CODO"_cp.str(),     "PAPEL"_cp.str(),  "Cartón"_cp.str(),    "Bolígrafo"_cp.str(), "CUADERNO"_cp.str(),
-      "Aceite"_cp.str(),   "azúcar"_cp.str(), "harina"_cp.str(),    "Jabón"_cp.str(),   "CABLE"_cp.str(),
-      "Lámpara"_cp.str(),  "BROCHA"_cp.str(), "guantes"_cp.str(),   "ÉMBOLO"_cp.str(),  "MANGUERA"_cp.str(),
-  };
-  static const std::vector<std::string> kinds = {"DE ACERO"_cp.str(), "GALVANIZADO"_cp.str(), "de plástico"_cp.str(),
-                                                 "INOXIDABLE"_cp.str(), "p/ baño"_cp.str(), "TAMAÑO CARTA"_cp.str()};
-  std::uniform_int_distribution<std::size_t> noun(0, nouns.size() - 1), kind(0, kinds.size() - 1);
-  std::uniform_int_distribution<int> size(1, 999);
-  return nouns[noun(rng)] + " " + kinds[kind(rng)] + " " + std::to_string(size(rng));
 }
 
 void prepare(common::CommonRoutines& r) {
@@ -101,7 +86,7 @@ int main() {
     std::mt19937 rng(20261226);
     for (int s = 1; s <= dims[0]; ++s) {
       slots.title(1, s, "SUBGRUPO " + std::to_string(s));
-      for (int i = 2; i <= dims[1]; ++i) slots.supply(slots.code_of(1, s, i), description(rng));
+      for (int i = 2; i <= dims[1]; ++i) slots.supply(slots.code_of(1, s, i), bench::supply_description(rng));
     }
     data.catalogue(slots.records());
   }

@@ -96,19 +96,13 @@ int child_main() {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--child") == 0) return child_main();
-  const char* term = argc >= 2 ? argv[1] : "xterm-256color";
-  PtyChild child;
-  if (!child.start(term)) return 0;
-  const std::size_t first = child.first_paint();
-
   Figures echo, highlight;
-  const std::string script = std::string(12, 'e') + "dddddduuuuuu";
-  for (char k : script)
-    if (!child.measure(k, k == 'e' ? echo : highlight)) break;
-  child.stop();
+  const ScriptRun run = measure_script(argc, argv, std::string(12, 'e') + "dddddduuuuuu",
+                                       [&](char k) -> Figures& { return k == 'e' ? echo : highlight; });
+  if (!run.started) return 0;
 
-  std::printf("Bytes to the terminal per keystroke (TERM=%s, 80 x 25 pseudo-terminal; first paint %zu bytes)\n", term,
-              first);
+  std::printf("Bytes to the terminal per keystroke (TERM=%s, 80 x 25 pseudo-terminal; first paint %zu bytes)\n",
+              run.term, run.first_paint);
   echo.print("echoed digit");
   highlight.print("highlight moved one item");
   return 0;

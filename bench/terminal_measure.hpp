@@ -190,4 +190,26 @@ class PtyChild {
   std::string pending_;
 };
 
+// The parent's run: the child started on `term` (the program's first
+// argument, or xterm-256color), the bytes of its first paint, each key of
+// `script` measured into figures_of(key), and the child stopped. Nothing
+// is measured when the child cannot be started.
+struct ScriptRun {
+  const char* term;
+  std::size_t first_paint = 0;
+  bool started = false;
+};
+template <typename FiguresOf>
+ScriptRun measure_script(int argc, char** argv, const std::string& script, const FiguresOf& figures_of) {
+  ScriptRun run{argc >= 2 ? argv[1] : "xterm-256color"};
+  PtyChild child;
+  if (!child.start(run.term)) return run;
+  run.started = true;
+  run.first_paint = child.first_paint();
+  for (char k : script)
+    if (!child.measure(k, figures_of(k))) break;
+  child.stop();
+  return run;
+}
+
 }  // namespace terminal_measure

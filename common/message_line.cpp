@@ -3,6 +3,7 @@
 
 #include "common/message_line.hpp"
 #include "common/numbers.hpp"
+#include "common/text.hpp"
 #include "platform/cp437.hpp"
 
 namespace common {
@@ -44,6 +45,10 @@ void MessageLine::show_message() {
   clear_row_23();
   ring_bell();
   set_color_30_4();
+  wait_on_message_text();
+}
+
+void MessageLine::wait_on_message_text() {
   std::string shown = message_text;
   shown += ' ';
   print_at(23, 2, shown);
@@ -74,15 +79,11 @@ void MessageLine::show_has_movements() { show_message_of("Tiene movimientos en e
 void MessageLine::show_notice() {
   clear_row_23();
   set_color_30_4();
-  print_at(23, 2, message_text);
-  print_line_end();
-  set_color_7_0();
-  screen().flush();
+  print_message_line();
 }
 
 void MessageLine::print_message_line() {
-  print_at(23, 2, message_text);
-  print_line_end();
+  print_row_23(message_text);
   set_color_7_0();
   screen().flush();
 }
@@ -99,8 +100,7 @@ void MessageLine::show_wait_notice() {
 }
 
 void MessageLine::show_final_notice() {
-  print_at(23, 2, message_text);
-  print_line_end();
+  print_row_23(message_text);
   // Every dot of the pause lands on the same cell, so one dot and one sleep
   // of the whole length give the same screen.
   print_at(23, 70, ".");
@@ -160,9 +160,30 @@ void MessageLine::ask_transmit() {
 void MessageLine::show_help_line() {
   set_color_14_4();
   clear_row_23();
-  print_at(23, 2, help_text);
-  print_line_end();
+  print_row_23(help_text);
   normal_colours();
+}
+
+void MessageLine::ask_with_help(const Cell& cell, std::string_view help) {
+  help_text = std::string(help);
+  show_help_line();
+  ask_cell(cell);
+}
+
+void MessageLine::ask_delete_question(const Cell& cell, std::string_view help) {
+  print_at(cell.row, cell.col, " ");
+  set_color_1_7();
+  print_at(cell.row, cell.col + 2, "<1> baja");
+  normal_colours();
+  ask_with_help(cell, help);
+  set_color_7();
+  print_at(cell.row, cell.col, repeat("░"_cp, 10));
+  set_bright_text();
+}
+
+void MessageLine::print_row_23(std::string_view text) {
+  print_at(23, 2, text);
+  print_line_end();
 }
 
 bool MessageLine::screen_shows(int row, int col, std::string_view text) const {

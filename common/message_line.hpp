@@ -24,6 +24,8 @@ class MessageLine : public FieldInput {
   // The same blanks without the line end: the cursor stays behind them, at
   // the end of the row.
   void blank_row_23();
+  // `text` at 23,2 and a line end.
+  void print_row_23(std::string_view text);
 
   void ring_bell();
   void show_message();
@@ -56,6 +58,15 @@ class MessageLine : public FieldInput {
   void ask_continue_cancel_or_back();
   void ask_transmit();
   void show_help_line();
+  // help_text set to `help` and shown, then `cell` asked.
+  void ask_with_help(const Cell& cell, std::string_view help);
+  // The "<1> baja" question of a record's dialog: a blank at the cell in
+  // the colour in force and "<1> baja" two columns on in 1,7, the cell
+  // asked with `help`, then ten shades over both in 7 and bright text.
+  void ask_delete_question(const Cell& cell, std::string_view help);
+  // message_text and one blank at 23,2 in the colour in force; the key
+  // that answers it goes to reply_key, and row 23 is cleared in 7,0.
+  void wait_on_message_text();
   void wait_enter_with_dots();
 
   // The progress of a long piece of work: `mask` (say "###.#%") with the

@@ -9,36 +9,29 @@ namespace common {
 using namespace pc::literals;
 
 namespace {
-constexpr auto box_top = "┌───────────────────────────────────────────────────────────┐"_cp;
-constexpr auto box_blank = "│                                                           │"_cp;
-constexpr auto box_heading = "│   Efectúe el siguiente procedimiento antes de imprimir:   │"_cp;
-constexpr auto box_step_1 = "│   1.- Verifique que la impresora este prendida (On line). │"_cp;
-constexpr auto box_step_2 = "│   2.- Verifique que se encuentre el papel adecuado para   │"_cp;
-constexpr auto box_step_2b = "│       la impresión.                                       │"_cp;
-constexpr auto box_step_3 = "│   3.- Oprima el número <1> para transmitir.               │"_cp;
-constexpr auto box_cancel = "│       <Enter> para cancelar  ══> ▒                        │"_cp;
-constexpr auto box_bottom = "└───────────────────────────────────────────────────────────┘"_cp;
-static_assert(box_top.size() == 61 && box_blank.size() == 61 && box_heading.size() == 61 && box_step_1.size() == 61 &&
-              box_step_2.size() == 61 && box_step_2b.size() == 61 && box_step_3.size() == 61 &&
-              box_cancel.size() == 61 && box_bottom.size() == 61);
-// The reply field stands on the "▒" of the cancel row.
-static_assert(box_cancel.bytes[35] == '\xB1');
+constexpr int box_top_row = 7, box_col = 10, box_width = 59;
+constexpr auto box_text =
+    "\n"
+    "   Efectúe el siguiente procedimiento antes de imprimir:\n"
+    "\n"
+    "   1.- Verifique que la impresora este prendida (On line).\n"
+    "   2.- Verifique que se encuentre el papel adecuado para\n"
+    "       la impresión.\n"
+    "   3.- Oprima el número <1> para transmitir.\n"
+    "\n"
+    "\n"
+    "       <Enter> para cancelar  ══> ▒"_cp;
 
 constexpr auto pause_prompt = "<CR> para continuar    <C > para cancelar ";
-// The reply stands on the "▒" of the cancel row.
-constexpr Cell box_reply_cell{17, 45, 1, {7, 4}};
+// The reply stands on the "▒" of the cancel row, the box's tenth.
+constexpr std::string_view cancel_row = std::string_view(box_text).substr(std::string_view(box_text).rfind('\n') + 1);
+constexpr Cell box_reply_cell{box_top_row + 10, box_col + 1 + static_cast<int>(cancel_row.find('\xB1')), 1, {7, 4}};
 }  // namespace
 
 void PrinterBox::show_printer_instructions() {
   set_color(7);
   set_color_14_4();
-  const std::string_view rows[] = {box_top,    box_blank,   box_heading, box_blank, box_step_1, box_step_2,
-                                   box_step_2b, box_step_3, box_blank,   box_blank, box_cancel, box_bottom};
-  int row = 7;
-  for (const auto text : rows) {
-    print_at(row++, 10, text);
-    print_line_end();
-  }
+  draw_text_box(box_top_row, box_col, box_width, box_text);
   set_color(15);
   print_at(15, 18, "Para detener la impresión, oprima una <P>."_cp);
   set_color(7);
@@ -63,8 +56,7 @@ void PrinterBox::check_print_pause() {
   if (!pause_asked()) return;
   set_color_14_4();
   clear_row_23();
-  print_at(23, 2, pause_prompt);
-  print_line_end();
+  print_row_23(pause_prompt);
   read_pause_reply({14, 4});
   clear_row_23();
   set_color_7_0();
@@ -117,12 +109,7 @@ void PrinterBox::show_check_printer() {
 void PrinterBox::wait_printer_retry() {
   ring_bell();
   set_color(30);
-  std::string shown = message_text;
-  shown += ' ';
-  print_at(23, 2, shown);
-  reply_key = wait_key_text();
-  set_color_7_0();
-  clear_row_23();
+  wait_on_message_text();
   notice_printing();
 }
 

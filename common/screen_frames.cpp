@@ -1,4 +1,5 @@
 // Colours, frames, shading, centring and the screen header.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,8 +12,10 @@ namespace common {
 using namespace pc::literals;
 
 namespace {
-constexpr auto top_left = "┌"_cp, top_right = "┐"_cp, bottom_left = "└"_cp, bottom_right = "┘"_cp;
-constexpr auto side = "│"_cp, tee_left = "├"_cp, tee_right = "┤"_cp, line = "─"_cp;
+constexpr auto side = "│"_cp;
+// The single-line glyph where lines meet, by the lines it joins: 8 from
+// above, 4 from below, 2 from the left, 1 from the right.
+constexpr auto joins = " ───│┌┐┬│└┘┴│├┤┼"_cp;
 constexpr auto full_block = "█"_cp, light_shade = "░"_cp, upper_half = "▀"_cp, lower_half = "▄"_cp;
 
 // The banner at the top right of the header: it must end before the
@@ -58,6 +61,14 @@ void ScreenFrames::shade_area() {
   const std::string run = repeat(light_shade, shade_width);
   for (shade_index = shade_first_row; shade_index <= shade_last_row; ++shade_index)
     print_at(shade_index, shade_col, run);
+}
+
+void ScreenFrames::shade_area(int first_row, int last_row, int col, int width) {
+  shade_first_row = first_row;
+  shade_last_row = last_row;
+  shade_col = col;
+  shade_width = width;
+  shade_area();
 }
 
 void ScreenFrames::draw_screen_header() {
@@ -109,27 +120,16 @@ struct FrameShape {
 }  // namespace
 
 static void draw_lined_frame(ScreenFrames& r, const FrameShape& f) {
-  const int inner = f.last_col - 2;
+  const std::string row = box_row(std::string(static_cast<std::size_t>(f.last_col - 2), ' '));
   r.set_color(15);
   r.set_color_14_0();
-  std::string top{top_left};
-  top += repeat(line, inner);
-  top += top_right;
-  r.print_at(1, 1, top);
+  r.print_at(1, 1, box_rule({}, row));
   for (r.loop_index = 2; r.loop_index <= f.sides_to; ++r.loop_index) {
     r.print_at(r.loop_index, 1, side);
     r.print_at(r.loop_index, f.last_col, side);
   }
-  if (f.separator > 0) {
-    std::string sep{tee_left};
-    sep += repeat(line, inner);
-    sep += tee_right;
-    r.print_at(f.separator, 1, sep);
-  }
-  std::string bottom{bottom_left};
-  bottom += repeat(line, inner);
-  bottom += bottom_right;
-  r.print_at(f.last_row, 1, bottom);
+  if (f.separator > 0) r.print_at(f.separator, 1, box_rule(row, row));
+  r.print_at(f.last_row, 1, box_rule(row, {}));
   if (f.band_last_row > 0) {
     r.set_color(7);
     r.set_color_1_1();
@@ -145,25 +145,17 @@ void ScreenFrames::draw_frame_79_sep5() { draw_lined_frame(*this, {21, 79, 20, 5
 void ScreenFrames::draw_frame_80_plain() { draw_lined_frame(*this, {22, 80, 22, 0, 2, 0, 0}); }
 
 void ScreenFrames::draw_small_frame() {
+  const std::string inside = box_row(std::string(78, ' '));
   set_color(15);
   set_color_14_0();
-  std::string top{top_left};
-  top += repeat(line, 78);
-  top += top_right;
-  print_at(1, 1, top);
+  print_at(1, 1, box_rule({}, inside));
   for (const int row : {2, 3, 5}) {
     loop_index = row;
     print_at(row, 1, side);
     print_at(row, 80, side);
   }
-  std::string sep{tee_left};
-  sep += repeat(line, 78);
-  sep += tee_right;
-  print_at(4, 1, sep);
-  std::string bottom{bottom_left};
-  bottom += repeat(line, 78);
-  bottom += bottom_right;
-  print_at(6, 1, bottom);
+  print_at(4, 1, box_rule(inside, inside));
+  print_at(6, 1, box_rule(inside, {}));
   set_color(7);
   set_color_1_1();
   for (loop_index = 2; loop_index <= 3; ++loop_index) print_at(loop_index, 2, repeat(full_block, 78));
@@ -199,13 +191,60 @@ void ScreenFrames::paint_standard_screen(std::string_view left_text, bool short_
     draw_screen_header_short_year();
   else
     draw_screen_header();
-  shade_first_row = 5;
-  shade_last_row = 21;
-  shade_col = 2;
-  shade_width = 78;
-  shade_area();
+  shade_area(5, 21, 2, 78);
 }
 
 void ScreenFrames::draw_lower_half_line() { print_at(cursor_row, 2, repeat(lower_half, 77)); }
+
+std::string box_rule(std::string_view above, std::string_view below) {
+  const std::size_t width = std::max(above.size(), below.size());
+  const char bar = side.bytes[0];
+  std::string rule(width, ' ');
+  for (std::size_t i = 0; i < width; ++i) {
+    const bool up = i < above.size() && above[i] == bar;
+    const bool down = i < below.size() && below[i] == bar;
+    rule[i] = joins.bytes[(up ? 8 : 0) + (down ? 4 : 0) + (i > 0 ? 2 : 0) + (i + 1 < width ? 1 : 0)];
+  }
+  return rule;
+}
+
+std::string box_row(std::string_view inside) {
+  std::string row{side};
+  row += inside;
+  row += side;
+  return row;
+}
+
+// Under the rule at row, `rows` rows of `blank`, then the bottom rule.
+static void draw_box_under(ScreenFrames& r, int row, int col, std::string_view rule, std::string_view blank,
+                           int rows) {
+  r.print_at(row, col, rule);
+  for (int i = 1; i <= rows; ++i) r.print_at(row + i, col, blank);
+  r.print_at(row + rows + 1, col, box_rule(blank, {}));
+}
+
+void ScreenFrames::draw_box(int row, int col, int width, int rows) {
+  const std::string blank = box_row(std::string(static_cast<std::size_t>(width), ' '));
+  draw_box_under(*this, row, col, box_rule({}, blank), blank, rows);
+}
+
+void ScreenFrames::draw_text_box(int row, int col, int width, std::string_view text) {
+  const auto rows = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  draw_box(row, col, width, rows);
+  for (int at = row + 1; !text.empty(); ++at) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    if (end > 0) print_at(at, col + 1, text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+}
+
+void ScreenFrames::draw_table_box(int row, int col, std::string_view head, int rows) {
+  std::string blank{head};
+  for (char& c : blank)
+    if (c != side.bytes[0]) c = ' ';
+  print_at(row, col, box_rule({}, head));
+  print_at(row + 1, col, head);
+  draw_box_under(*this, row + 2, col, box_rule(head, blank), blank, rows);
+}
 
 }  // namespace common

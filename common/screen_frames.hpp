@@ -14,6 +14,14 @@ struct Colour {
   int background;
 };
 
+// A rule of a box drawn in single lines ("┌───┬──┐"), between the box's row
+// above it and its row below it, both of one width (no row above the top
+// rule, none below the bottom one): a corner or a tee at each end, and a
+// join wherever a side "│" of either row meets it. CP437 text.
+std::string box_rule(std::string_view above, std::string_view below);
+// A row of a box: `inside` between two sides "│".
+std::string box_row(std::string_view inside);
+
 class ScreenFrames : public RoundingAndDates {
  public:
   using RoundingAndDates::RoundingAndDates;
@@ -68,6 +76,9 @@ class ScreenFrames : public RoundingAndDates {
   void clear_screen();
   void centre_column();
   void shade_area();
+  // The same over rows first_row to last_row, `width` shades from col,
+  // the shade variables set to them.
+  void shade_area(int first_row, int last_row, int col, int width);
   void draw_screen_header();
   void draw_screen_header_short_year();
   void draw_header_banner();
@@ -79,6 +90,17 @@ class ScreenFrames : public RoundingAndDates {
   void draw_solid_outline();
   void fill_screen_solid();
   void draw_lower_half_line();
+  // A box in single lines in the colour in force, its top left corner at
+  // row, col: `rows` rows of `width` blanks between its sides, a rule above
+  // and below.
+  void draw_box(int row, int col, int width, int rows);
+  // The same box round the lines of `text` (parted by "\n", none longer
+  // than `width`), a row a line, each from the column after the left side.
+  void draw_text_box(int row, int col, int width, std::string_view text);
+  // A table in single lines under its heading `head`, a box row whose "│"
+  // part the columns: a rule, the heading, a rule, `rows` blank rows with
+  // the heading's columns, and the bottom rule.
+  void draw_table_box(int row, int col, std::string_view head, int rows);
   // The screen most programs start from: cleared, the standard frame, the
   // header with screen_title "SISTEMA ORDENES DE COMPRA" and left_text (the
   // year as stored with short_year), and the work area shaded, rows 5 to

@@ -56,24 +56,26 @@ void Statements::report_damaged_record(int channel, long record) {
   fatal_message("Dato invalido en el registro " + std::to_string(record) + record_file_text(channel));
 }
 
-void Statements::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
-                                      std::size_t length, std::source_location where) {
+template <typename Move>
+void Statements::guard_record_move(int channel, std::size_t length, const Move& move, std::source_location where) {
   guard(
       [&] {
         if (const int e = check_record_length(channel, length)) return e;
-        return platform.files.read_records(channel, first, count, buffer);
+        return move();
       },
       where);
 }
 
+void Statements::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
+                                      std::size_t length, std::source_location where) {
+  guard_record_move(
+      channel, length, [&] { return platform.files.read_records(channel, first, count, buffer); }, where);
+}
+
 void Statements::write_channel_records(int channel, long first, long count, const std::uint8_t* buffer,
                                        std::size_t length, std::source_location where) {
-  guard(
-      [&] {
-        if (const int e = check_record_length(channel, length)) return e;
-        return platform.files.write_records(channel, first, count, buffer);
-      },
-      where);
+  guard_record_move(
+      channel, length, [&] { return platform.files.write_records(channel, first, count, buffer); }, where);
 }
 
 void Statements::close_file(int channel, std::source_location where) {

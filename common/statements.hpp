@@ -219,6 +219,9 @@ class Statements : public PrinterBox {
                              std::source_location where);
   // 0 when the channel is open with records of `length` bytes.
   int check_record_length(int channel, std::size_t length) const;
+  // A read or write of records, guarded, after that check.
+  template <typename Move>
+  void guard_record_move(int channel, std::size_t length, const Move& move, std::source_location where);
 };
 
 // Holds record `record` of `channel` from its construction to the end of its

@@ -62,10 +62,8 @@ void Dabuke::show_count() {
 }
 
 Dabuke::Step Dabuke::count_question() {
-  help_text = " Indique el número de proveedores en concurso.  Máximo 5.  ESC=terminar. "_cp;
-  show_help_line();
   show_count();
-  ask_cell(count_cell);
+  ask_with_help(count_cell, " Indique el número de proveedores en concurso.  Máximo 5.  ESC=terminar. "_cp);
   normal_colours();
   if (field_key == common::key::f8) {
     supplier_search.start_supplier_search(supplier_limit, 7, 17);
@@ -84,12 +82,7 @@ Dabuke::Step Dabuke::count_question() {
 }
 
 Dabuke::Step Dabuke::position_question() {
-  help_text = " Posición del proveedor.  En caso de empate toma el primero.  ESC=regresar. "_cp;
-  show_help_line();
-  box.show_tender_supplier_box();
-  ask_cell(position_cell);
-  box.hide_tender_supplier_box();
-  normal_colours();
+  box.ask_beside_box(position_cell, " Posición del proveedor.  En caso de empate toma el primero.  ESC=regresar. "_cp);
   if (field_key == common::key::esc) return Step::Load;
   // An empty answer or a function key is position 0.
   const double typed = common::numeric_value(field_text);
@@ -104,12 +97,7 @@ Dabuke::Step Dabuke::position_question() {
 }
 
 Dabuke::Step Dabuke::supplier_question() {
-  help_text = " Número de proveedor en concurso. 0=baja. F8 para consultar. ESC=regresar. "_cp;
-  show_help_line();
-  box.show_tender_supplier_box();
-  ask_cell(supplier_cell);
-  box.hide_tender_supplier_box();
-  normal_colours();
+  box.ask_beside_box(supplier_cell, " Número de proveedor en concurso. 0=baja. F8 para consultar. ESC=regresar. "_cp);
   if (field_key == common::key::f8) {
     supplier_search.start_supplier_search(supplier_limit, 10, 19);
     return Step::Supplier;

@@ -24,13 +24,12 @@ constexpr auto order_header = "Aumentar ordenes compra"_cp;
 constexpr auto supplier_help = " Nuevo número máximo de proveedores.  Enter no modifica. "_cp;
 constexpr auto order_help = " Nuevo número máximo de ordenes de compra.  Enter no modifica. "_cp;
 
-constexpr auto box_top = "┌───────────────────────────────────────────────────────────┐"_cp;
-constexpr auto box_blank = "│                                                           │"_cp;
-constexpr auto box_line_1 = "│ Verifique que se tenga el espacio disponible para el      │"_cp;
-constexpr auto box_line_2 = "│ crecimiento del archivo !!!.                              │"_cp;
-constexpr auto box_line_3 = "│ Se recomienda obtener un respaldo, como seguridad...      │"_cp;
-constexpr auto box_line_4 = "│ Indique el nuevo tamaño del archivo.                      │"_cp;
-constexpr auto box_bottom = "└───────────────────────────────────────────────────────────┘"_cp;
+constexpr auto warning_box =
+    "\n"
+    " Verifique que se tenga el espacio disponible para el\n"
+    " crecimiento del archivo !!!.\n"
+    " Se recomienda obtener un respaldo, como seguridad...\n"
+    " Indique el nuevo tamaño del archivo."_cp;
 
 }  // namespace
 
@@ -88,8 +87,7 @@ void FileEnlargement::paint_enlarge_screen() {
   r_.set_normal_text();
 
   r_.set_color_14_4();
-  const std::string_view box[] = {box_top, box_blank, box_line_1, box_line_2, box_line_3, box_line_4, box_bottom};
-  for (int i = 0; i < 7; ++i) r_.print_at(10 + i, 10, box[i]);
+  r_.draw_text_box(10, 10, 59, warning_box);
   r_.set_color_30_1();
   r_.print_at(11, 19, "CUIDADO!!!... ESTE PROCESO ES MUY DELICADO.");
   r_.normal_colours();
@@ -122,9 +120,7 @@ void FileEnlargement::show_maximum(long value) {
 // True when the user confirmed a new maximum.
 bool FileEnlargement::ask_new_maximum() {
   for (;;) {
-    r_.help_text = std::string(table_.help_text);
-    r_.show_help_line();
-    r_.ask_cell(number_cell_);
+    r_.ask_with_help(number_cell_, table_.help_text);
     if (r_.field_key == common::key::esc || r_.field_text.empty()) return false;
     const double value = common::numeric_value(r_.field_text);
     if (value < static_cast<double>(current_maximum) || value > static_cast<double>(table_.highest_maximum)) {

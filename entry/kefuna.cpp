@@ -100,9 +100,7 @@ void Kefuna::start_number_prompt() {
 
 bool Kefuna::ask_supplier_number() {
   for (;;) {
-    help_text = number_help;
-    show_help_line();
-    ask_cell(form.supplier_number_cell);
+    ask_with_help(form.supplier_number_cell, number_help);
     normal_colours();
     if (field_key == common::key::f8) {
       search.start_supplier_search(supplier_limit, 9, 17);
@@ -130,16 +128,7 @@ long Kefuna::first_free_number() {
 }
 
 Kefuna::DeleteAnswer Kefuna::ask_delete() {
-  print_at(7, 23, " ");
-  set_color_1_7();
-  print_at(7, 25, "<1> baja");
-  normal_colours();
-  help_text = delete_help;
-  show_help_line();
-  ask_cell(delete_cell);
-  set_color_7();
-  print_at(7, 23, common::repeat("░"_cp, 10));
-  set_bright_text();
+  ask_delete_question(delete_cell, delete_help);
   if (field_key == common::key::esc) return DeleteAnswer::back;
   return field_text == "1" ? DeleteAnswer::delete_supplier : DeleteAnswer::change;
 }

@@ -6,16 +6,10 @@
 #include "common/records/supply.hpp"
 #include "common/text.hpp"
 #include "kits/tender/tender_control.hpp"
-#include "platform/cp437.hpp"
 
 namespace entry {
 
-using namespace pc::literals;
-
 namespace {
-constexpr auto list_top = "┌──────────────────────────────────────────────────────┐"_cp;
-constexpr auto list_bottom = "└──────────────────────────────────────────────────────┘"_cp;
-constexpr auto bar = "│"_cp;
 constexpr int first_list_row = 7;
 constexpr int page_end_row = 20;
 }  // namespace
@@ -57,10 +51,7 @@ void RequestListWindow::wait_for_c() {
 void RequestListWindow::list_supplies(int position) {
   r_.save_screen(no_retrace_flag_, r_.screen_buffer);
   r_.set_color_14_0();
-  r_.print_at(6, 23, list_top);
-  for (int row = first_list_row; row < page_end_row; ++row)
-    r_.print_at(row, 23, std::string(bar) + std::string(54, ' ') + std::string(bar));
-  r_.print_at(page_end_row, 23, list_bottom);
+  r_.draw_box(first_list_row - 1, 23, 54, page_end_row - first_list_row);
   r_.blank_row_23();
   r_.set_color_14_4();
   r_.print_at(23, 2, " <CR> para continuar   <C> para cancelar");

@@ -12,6 +12,7 @@ namespace {
 constexpr common::Cell folio_cell{7, 13, 6, {14, 4}, common::whole_number_field};
 constexpr common::Cell delete_answer_cell{7, 20, 1, {15, 0}, common::whole_number_field};
 constexpr auto shade = "░"_cp;
+constexpr common::Colour delete_cell_colour{14, 4};
 }  // namespace
 
 void Rugaxe::delete_order_main() {
@@ -55,31 +56,15 @@ void Rugaxe::blank_delete_cells() {
 }
 
 void Rugaxe::blank_delete_folio_cell() {
-  set_color_14_4();
-  print_at(7, 13, std::string(6, ' '));
-  normal_colours();
+  cells.blank_cell(7, 13, 6, delete_cell_colour);
   set_color_7();
   print_at(7, 20, common::repeat(shade, 58));
   normal_colours();
 }
 
-void Rugaxe::blank_delete_tender_number_cell() {
-  set_color_14_4();
-  print_at(12, 13, std::string(6, ' '));
-  normal_colours();
-}
-
-void Rugaxe::blank_delete_tender_date_cell() {
-  set_color_14_4();
-  print_at(12, 37, std::string(6, ' '));
-  normal_colours();
-}
-
-void Rugaxe::blank_delete_amount_cell() {
-  set_color_14_4();
-  print_at(12, 63, std::string(13, ' '));
-  normal_colours();
-}
+void Rugaxe::blank_delete_tender_number_cell() { cells.blank_cell(12, 13, 6, delete_cell_colour); }
+void Rugaxe::blank_delete_tender_date_cell() { cells.blank_cell(12, 37, 6, delete_cell_colour); }
+void Rugaxe::blank_delete_amount_cell() { cells.blank_cell(12, 63, 13, delete_cell_colour); }
 
 bool Rugaxe::delete_order_dialog() {
   control.read_tender_control();
@@ -87,9 +72,7 @@ bool Rugaxe::delete_order_dialog() {
   max_folios = control.record.get(control.record.max_folios);
   supplier_limit = suppliers.read_supplier_limit();
 
-  help_text = " Número de folio.  ESC=terminar. "_cp;
-  show_help_line();
-  ask_cell(folio_cell);
+  ask_with_help(folio_cell, " Número de folio.  ESC=terminar. "_cp);
   normal_colours();
   if (field_key == common::key::esc) return false;
   folio_number = common::numeric_value(field_text);
@@ -111,16 +94,7 @@ bool Rugaxe::delete_order_dialog() {
   normal_colours();
   show_order();
 
-  print_at(7, 20, " ");
-  set_color_1_7();
-  print_at(7, 22, "<1> baja");
-  normal_colours();
-  help_text = " Si indica 1, el registro será borrado.  ESC=regresar"_cp;
-  show_help_line();
-  ask_cell(delete_answer_cell);
-  set_color_7();
-  print_at(7, 20, common::repeat(shade, 10));
-  set_color_15();
+  ask_delete_question(delete_answer_cell, " Si indica 1, el registro será borrado.  ESC=regresar"_cp);
   if (field_key == common::key::esc || field_text != "1") return true;
   put_record(rec::channel::orders, static_cast<long>(folio_number), rec::PurchaseOrderRecord::empty());
   ring_bell();

@@ -18,12 +18,7 @@ constexpr common::Cell supply_cell{15, 5, 7, {14, 1}, common::whole_number_field
 constexpr common::Cell quantity_cell{15, 13, 9, {14, 1}, common::decimal_field};
 constexpr int date_words_col = 20;
 
-constexpr auto table_top = "┌───────┬─────────┬────┬──────────┬──────┬────────────────────────────────┐"_cp;
 constexpr auto table_head = "│INSUMO │CANTIDAD │UNID│   COSTO  │ FECHA│          DESCRIPCION           │"_cp;
-constexpr auto table_rule = "├───────┼─────────┼────┼──────────┼──────┼────────────────────────────────┤"_cp;
-constexpr auto table_line = "│       │         │    │          │      │                                │"_cp;
-constexpr auto table_bottom = "└───────┴─────────┴────┴──────────┴──────┴────────────────────────────────┘"_cp;
-constexpr auto shade = "░"_cp;
 constexpr auto clearing_mask = "BORRANDO CANTIDADES DE ORDEN DE COMPRA ANTERIOR ###.##%";
 }  // namespace
 
@@ -49,9 +44,7 @@ void Tamezu::run() {
 }
 
 void Tamezu::ask(const common::Cell& cell, std::string_view help) {
-  help_text = std::string(help);
-  show_help_line();
-  ask_cell(cell);
+  ask_with_help(cell, help);
   normal_colours();
 }
 
@@ -63,30 +56,17 @@ void Tamezu::paint_request_screen() {
   print_at(9, 2, "CONCURSO  ");
   print_at(10, 2, "FECHA     ");
   set_color_14_4();
-  print_at(12, 4, table_top);
-  print_at(13, 4, table_head);
-  print_at(14, 4, table_rule);
-  print_at(15, 4, table_line);
-  print_at(16, 4, table_bottom);
+  draw_table_box(12, 4, table_head, 1);
   normal_colours();
 }
 
-void Tamezu::paint_date_cell() {
-  set_color_1_7();
-  print_at(date_cell.row, date_cell.col, "aammdd");
-  set_color(7, 0);
-  print_at(date_cell.row, date_words_col, common::repeat(shade, 11));
-  normal_colours();
-}
+void Tamezu::paint_date_cell() { cells.date_hint(date_cell.row, date_cell.col, date_words_col, 11); }
 
 void Tamezu::blank_supply_line() {
   paint_cell(supply_cell);
   paint_cell(quantity_cell);
   normal_colours();
-  cells.blank_line_unit_cell();
-  cells.blank_line_cost_cell();
-  cells.blank_line_date_cell();
-  cells.blank_line_description_cell();
+  cells.blank_line_cells();
 }
 
 void Tamezu::repaint_cells() {
@@ -169,22 +149,10 @@ Tamezu::Step Tamezu::reference_question() {
 Tamezu::Step Tamezu::date_question() {
   ask(date_cell, " Fecha de concurso.  aa=año  mm=mes  dd=dia. "_cp);
   if (field_key == common::key::esc) return Step::Reference;
-  if (!field_text.empty())
-    tender_date = field_text;
-  else if (common::trim_right(tender_date).empty())
-    tender_date = common::aammdd(today());
-  date_text = tender_date;
-  validate_date();
-  if (entry_error != 0) {
-    show_invalid();
+  if (!cells.take_date_answer(date_cell, date_words_col, tender_date)) {
     paint_date_cell();
     return Step::Date;
   }
-  const std::string words = cells.date_words(tender_date);
-  set_color_1_7();
-  print_at(date_cell.row, date_cell.col, tender_date);
-  print_at(date_cell.row, date_words_col, words);
-  normal_colours();
   store_reference_and_date();
   return Step::Supply;
 }
@@ -243,13 +211,8 @@ void Tamezu::show_supply_line() {
   quantity = kits::quantity_as_read(line.get(line.requested_quantity));
   rec::InventoryRecord inventory;
   get_record(rec::channel::inventory, supply_slot, inventory);
-  const double cost = kits::price_as_read(inventory.get(inventory.last_cost));
-  const rec::SupplyRecord& supply = catalogue.supply;
   paint_cell(quantity_cell, common::format_mask("######.##", quantity));
-  paint_cell(cells.line_unit_cell, supply.get(supply.purchase_unit));
-  paint_cell(cells.line_cost_cell, common::format_mask("###,###.##", cost));
-  paint_cell(cells.line_date_cell, inventory.get(inventory.last_cost_date));
-  paint_cell(cells.line_description_cell, supply.get(supply.description).substr(0, 32));
+  cells.show_line_cells(catalogue.supply, inventory);
   normal_colours();
 }
 

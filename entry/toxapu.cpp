@@ -10,13 +10,12 @@ using namespace pc::literals;
 
 namespace {
 constexpr common::Cell folio_cell{7, 8, 6, {1, 7}, common::whole_number_field};
-constexpr auto box_top = "┌───────────────────────────────────────────────────────────┐"_cp;
-constexpr auto box_blank = "│                                                           │"_cp;
-constexpr auto box_line_1 = "│ Si el nuevo folio es MAYOR al último folio registrado,    │"_cp;
-constexpr auto box_line_2 = "│ usted brincará folios (dejará folios en blanco).          │"_cp;
-constexpr auto box_line_3 = "│ Si el nuevo folio es MENOR al último folio registrado,    │"_cp;
-constexpr auto box_line_4 = "│ usted destruirá folios previamente registrados.           │"_cp;
-constexpr auto box_bottom = "└───────────────────────────────────────────────────────────┘"_cp;
+constexpr auto warning_box =
+    "\n"
+    " Si el nuevo folio es MAYOR al último folio registrado,\n"
+    " usted brincará folios (dejará folios en blanco).\n"
+    " Si el nuevo folio es MENOR al último folio registrado,\n"
+    " usted destruirá folios previamente registrados."_cp;
 }  // namespace
 
 void Toxapu::run() {
@@ -50,8 +49,7 @@ void Toxapu::show_stored_folios() {
   paint_cell(folio_cell);
 
   set_color_14_4();
-  const std::string_view box[] = {box_top, box_blank, box_line_1, box_line_2, box_line_3, box_line_4, box_bottom};
-  for (int i = 0; i < 7; ++i) print_at(10 + i, 10, box[i]);
+  draw_text_box(10, 10, 59, warning_box);
   set_color_30_1();
   print_at(11, 19, "CUIDADO!!!... USTED PUEDE DESTRUIR INFORMACION.");
   normal_colours();
@@ -61,9 +59,7 @@ void Toxapu::last_folio_dialog() {
   paint_folio_screen();
   for (;;) {
     show_stored_folios();
-    help_text = " Nuevo número de folio.  Si no desea modificar indique Enter."_cp;
-    show_help_line();
-    ask_cell(folio_cell);
+    ask_with_help(folio_cell, " Nuevo número de folio.  Si no desea modificar indique Enter."_cp);
     normal_colours();
     // F8, F9 and F10 on an empty field are Enter on it.
     if (field_key == common::key::esc || field_text.empty()) return;

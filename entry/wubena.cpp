@@ -38,9 +38,7 @@ void Wubena::exchange_rate_dialog() {
   exchange_rate = kits::CompanyFile{*this}.read_company_record().get(rec::CompanyRecord::exchange_rate);
   show_rate();
   for (;;) {
-    help_text = " Tipo de cambio peso/dolar.  ESC para regresar. ";
-    show_help_line();
-    ask_cell(rate_cell);
+    ask_with_help(rate_cell, " Tipo de cambio peso/dolar.  ESC para regresar. ");
     if (field_key == common::key::esc) return;
     // F8, F9 and F10 on an empty field are Enter on it: the rate stays.
     if (!field_text.empty()) {

@@ -51,6 +51,42 @@ constexpr auto date_help = " Es la fecha de la última compra.  Se actualiza a t
 
 constexpr int last_field_prompt = 6;
 
+// The record's values as the screen shows them and the prompts ask them:
+// the cell that shows one, the field that asks it (none for the analysis
+// price), its help, and the value, a text or a number with its mask. The
+// prompts ask the first five and the date, in this order.
+struct Value {
+  const Cell& cell;
+  const Cell* field;
+  std::string_view help;
+  std::string Xebuma::*text = nullptr;
+  double Xebuma::*number = nullptr;
+  std::string_view mask = {};
+};
+const Value values[] = {
+    {.cell = description_cell, .field = &description_field, .help = description_help,
+     .text = &Xebuma::edit_description},
+    {.cell = purchase_unit_cell, .field = &purchase_unit_field, .help = purchase_unit_help,
+     .text = &Xebuma::edit_purchase_unit},
+    {.cell = purchase_price_cell, .field = &purchase_price_field, .help = purchase_price_help,
+     .number = &Xebuma::edit_purchase_price, .mask = "##,###,###.##"},
+    {.cell = analysis_unit_cell, .field = &analysis_unit_field, .help = analysis_unit_help,
+     .text = &Xebuma::edit_analysis_unit},
+    {.cell = conversion_factor_cell, .field = &conversion_factor_field, .help = conversion_factor_help,
+     .number = &Xebuma::edit_conversion_factor, .mask = "#######.###"},
+    {.cell = analysis_price_cell, .field = nullptr, .help = {}, .number = &Xebuma::edit_analysis_price,
+     .mask = " ###,###.####"},
+    {.cell = date_cell, .field = &date_field, .help = date_help, .text = &Xebuma::edit_purchase_date},
+};
+enum ValueAt { description, purchase_unit, purchase_price, analysis_unit, conversion_factor, analysis_price, date };
+
+// Every value fills its whole cell, so a shorter one leaves nothing of the
+// one before.
+void show(Xebuma& x, ValueAt at) {
+  const Value& v = values[at];
+  x.paint_cell(v.cell, v.text ? x.*v.text : common::format_mask(v.mask, x.*v.number));
+}
+
 }  // namespace
 
 void Xebuma::run() {
@@ -136,25 +172,17 @@ void Xebuma::show_supply_record() {
   print_supply_date_words();
 }
 
-// Every value fills its whole cell, so a shorter one leaves nothing of the
-// one before.
 void Xebuma::print_supply_key() {
   paint_cell(key_cell, supply_key);
   normal_colours();
 }
-void Xebuma::print_supply_description() { paint_cell(description_cell, edit_description); }
-void Xebuma::print_purchase_unit() { paint_cell(purchase_unit_cell, edit_purchase_unit); }
-void Xebuma::print_purchase_price() {
-  paint_cell(purchase_price_cell, common::format_mask("##,###,###.##", edit_purchase_price));
-}
-void Xebuma::print_analysis_unit() { paint_cell(analysis_unit_cell, edit_analysis_unit); }
-void Xebuma::print_conversion_factor() {
-  paint_cell(conversion_factor_cell, common::format_mask("#######.###", edit_conversion_factor));
-}
-void Xebuma::print_analysis_price() {
-  paint_cell(analysis_price_cell, common::format_mask(" ###,###.####", edit_analysis_price));
-}
-void Xebuma::print_supply_date() { paint_cell(date_cell, edit_purchase_date); }
+void Xebuma::print_supply_description() { show(*this, description); }
+void Xebuma::print_purchase_unit() { show(*this, purchase_unit); }
+void Xebuma::print_purchase_price() { show(*this, purchase_price); }
+void Xebuma::print_analysis_unit() { show(*this, analysis_unit); }
+void Xebuma::print_conversion_factor() { show(*this, conversion_factor); }
+void Xebuma::print_analysis_price() { show(*this, analysis_price); }
+void Xebuma::print_supply_date() { show(*this, date); }
 
 // "dd-Mmm-yy" from the date's own digits; blanks for a date that is not valid.
 void Xebuma::print_supply_date_words() {
@@ -176,9 +204,7 @@ void Xebuma::reset_edit_values() {
 
 bool Xebuma::maintain_supplies() {
   for (;;) {
-    help_text = std::string(key_help);
-    show_help_line();
-    ask_cell(key_cell);
+    ask_with_help(key_cell, key_help);
     supply_key = field_text;
     normal_colours();
     if (field_key == common::key::f8) {
@@ -249,16 +275,7 @@ void Xebuma::maintain_record() {
   } else {
     show_supply_record();
   }
-  print_at(7, 33, " ");
-  set_color_1_7();
-  print_at(7, 35, "<1> baja");
-  normal_colours();
-  help_text = std::string(delete_help);
-  show_help_line();
-  ask_cell(delete_cell);
-  set_color_7();
-  print_at(7, 33, common::repeat("░"_cp, 10));
-  set_color_15();
+  ask_delete_question(delete_cell, delete_help);
   if (field_key == common::key::esc) return;
   if (field_text == "1") {
     delete_supply();
@@ -298,46 +315,19 @@ void Xebuma::edit_supply_fields() {
 // Enter (and F8 to F10, which end a field as Enter does) keeps the value
 // when nothing is typed; a typed text replaces it.
 Xebuma::Answer Xebuma::ask_supply_field(int prompt) {
-  struct Prompt {
-    std::string_view help;
-    const Cell& field;
-  };
-  static const Prompt prompts[last_field_prompt] = {
-      {description_help, description_field},       {purchase_unit_help, purchase_unit_field},
-      {purchase_price_help, purchase_price_field}, {analysis_unit_help, analysis_unit_field},
-      {conversion_factor_help, conversion_factor_field}, {date_help, date_field},
-  };
   if (prompt == last_field_prompt) return ask_supply_date();
-  const Prompt& p = prompts[prompt - 1];
-  help_text = std::string(p.help);
-  show_help_line();
-  ask_cell(p.field);
+  const auto at = static_cast<ValueAt>(prompt - 1);
+  const Value& v = values[at];
+  ask_with_help(*v.field, v.help);
   if (field_key == common::key::esc) return Answer::back;
   if (!field_text.empty()) {
-    switch (prompt) {
-      case 1:
-        edit_description = field_text;
-        print_supply_description();
-        break;
-      case 2:
-        edit_purchase_unit = field_text;
-        print_purchase_unit();
-        break;
-      case 3:
-        edit_purchase_price = common::numeric_value(field_text);
-        print_purchase_price();
-        break;
-      case 4:
-        edit_analysis_unit = field_text;
-        print_analysis_unit();
-        break;
-      case 5:
-        edit_conversion_factor = common::numeric_value(field_text);
-        print_conversion_factor();
-        break;
-    }
+    if (v.text)
+      this->*v.text = field_text;
+    else
+      this->*v.number = common::numeric_value(field_text);
+    show(*this, at);
   }
-  if (prompt == 5) {
+  if (at == conversion_factor) {
     // A factor of 0 divides as 1, and is kept as 0.
     edit_analysis_price = edit_purchase_price / (edit_conversion_factor == 0 ? 1.0 : edit_conversion_factor);
     print_analysis_price();
@@ -346,9 +336,7 @@ Xebuma::Answer Xebuma::ask_supply_field(int prompt) {
 }
 
 Xebuma::Answer Xebuma::ask_supply_date() {
-  help_text = std::string(date_help);
-  show_help_line();
-  ask_cell(date_field);
+  ask_with_help(date_field, date_help);
   if (field_key == common::key::esc) return Answer::back;
   if (!field_text.empty()) {
     edit_purchase_date = field_text;

@@ -17,13 +17,7 @@ namespace {
 constexpr common::Cell code_cell{15, 4, 7, {14, 1}, common::whole_number_field};
 constexpr common::Cell price_cell{15, 12, 10, {14, 1}, common::decimal_field};
 
-constexpr auto table_top = "┌───────┬──────────┬────┬──────────┬──────┬────────────────────────────────┐"_cp;
 constexpr auto table_head = "│INSUMO │   COSTO  │UNID│ COSTO ANT│ FECHA│          DESCRIPCION           │"_cp;
-constexpr auto table_rule = "├───────┼──────────┼────┼──────────┼──────┼────────────────────────────────┤"_cp;
-constexpr auto table_line = "│       │          │    │          │      │                                │"_cp;
-constexpr auto table_bottom = "└───────┴──────────┴────┴──────────┴──────┴────────────────────────────────┘"_cp;
-constexpr auto shade = "░"_cp;
-constexpr auto not_requested = "Este insumo no se solicitó..."_cp;
 constexpr auto quotation_date_help = " Fecha de cotización del proveedor.  aa=año  mm=mes  dd=dia. "_cp;
 constexpr auto delivery_date_help = " Fecha de entrega del proveedor.  aa=año  mm=mes  dd=dia. "_cp;
 constexpr auto end_of_walk = " Fin de archivo  S=siguiente proveedor  F9=consulta cotización  ESC=regresar "_cp;
@@ -54,9 +48,7 @@ void Yamupe::run() {
 }
 
 void Yamupe::ask(const common::Cell& cell, std::string_view help) {
-  help_text = std::string(help);
-  show_help_line();
-  ask_cell(cell);
+  ask_with_help(cell, help);
   normal_colours();
 }
 
@@ -65,11 +57,7 @@ void Yamupe::paint_capture_screen() {
   cells.paint_quotation_header_labels();
   print_at(10, 53, "CONCURSO ");
   set_color_14_4();
-  print_at(12, 3, table_top);
-  print_at(13, 3, table_head);
-  print_at(14, 3, table_rule);
-  print_at(15, 3, table_line);
-  print_at(16, 3, table_bottom);
+  draw_table_box(12, 3, table_head, 1);
   normal_colours();
 }
 
@@ -84,12 +72,9 @@ void Yamupe::repaint() {
   normal_colours();
   paint_cell(price_cell);
   normal_colours();
-  cells.blank_line_unit_cell();
-  cells.blank_line_cost_cell();
-  cells.blank_line_date_cell();
-  cells.blank_line_description_cell();
+  cells.blank_line_cells();
   set_color_7_0();
-  print_at(10, 63, common::repeat(shade, 6));
+  print_at(10, 63, common::repeat("░"_cp, 6));
   normal_colours();
 }
 
@@ -108,12 +93,7 @@ Yamupe::Step Yamupe::next_supplier() {
 }
 
 Yamupe::Step Yamupe::position_question() {
-  help_text = " Posición del proveedor en concurso.  De 1 a 5.  ESC=terminar. "_cp;
-  show_help_line();
-  box.show_tender_supplier_box();
-  ask_cell(Cells::position_cell);
-  box.hide_tender_supplier_box();
-  normal_colours();
+  box.ask_beside_box(Cells::position_cell, " Posición del proveedor en concurso.  De 1 a 5.  ESC=terminar. "_cp);
   if (field_key == common::key::esc) return Step::Leave;
   const double typed = common::numeric_value(field_text);
   if (!control.in_tender(typed)) {
@@ -174,51 +154,27 @@ struct Yamupe::DateQuestion {
   int words_col;
   std::string Yamupe::*date;
   std::string_view help;
-  void (kits::OrderHeaderCells::*blank)();
   Step back, next;
 };
 
 const Yamupe::DateQuestion& Yamupe::date_question_of(Step step) {
-  static const DateQuestion quotation{Cells::quotation_date_cell,
-                                      Cells::quotation_date_words_col,
-                                      &Yamupe::quotation_date,
-                                      quotation_date_help,
-                                      &kits::OrderHeaderCells::blank_order_quotation_date_cell_35,
-                                      Step::QuotationNumber,
-                                      Step::DeliveryDate};
-  static const DateQuestion delivery{Cells::delivery_date_cell,
-                                     Cells::delivery_date_words_col,
-                                     &Yamupe::delivery_date,
-                                     delivery_date_help,
-                                     &kits::OrderHeaderCells::blank_order_delivery_date_cell,
-                                     Step::QuotationDate,
-                                     Step::PaymentDays};
+  static const DateQuestion quotation{.cell = Cells::quotation_date_cell, .words_col = Cells::quotation_date_words_col,
+                                      .date = &Yamupe::quotation_date, .help = quotation_date_help,
+                                      .back = Step::QuotationNumber, .next = Step::DeliveryDate};
+  static const DateQuestion delivery{.cell = Cells::delivery_date_cell, .words_col = Cells::delivery_date_words_col,
+                                     .date = &Yamupe::delivery_date, .help = delivery_date_help,
+                                     .back = Step::QuotationDate, .next = Step::PaymentDays};
   return step == Step::QuotationDate ? quotation : delivery;
 }
 
-// The typed text becomes the working date before it is checked, as in the
-// tender request.
 Yamupe::Step Yamupe::date_question(Step step) {
   const DateQuestion& q = date_question_of(step);
-  std::string& date = this->*q.date;
   ask(q.cell, q.help);
   if (field_key == common::key::esc) return q.back;
-  if (!field_text.empty())
-    date = field_text;
-  else if (common::trim_right(date).empty())
-    date = common::aammdd(today());
-  date_text = date;
-  validate_date();
-  if (entry_error != 0) {
-    show_invalid();
-    (cells.*q.blank)();
+  if (!cells.take_date_answer(q.cell, q.words_col, this->*q.date)) {
+    cells.date_hint(q.cell.row, q.cell.col, q.words_col, 9);
     return step;
   }
-  const std::string words = cells.date_words(date);
-  set_color_1_7();
-  print_at(q.cell.row, q.cell.col, date);
-  print_at(q.cell.row, q.words_col, words);
-  normal_colours();
   return q.next;
 }
 
@@ -279,14 +235,10 @@ void Yamupe::show_line(const rec::TenderLineRecord& line) {
   get_record(rec::channel::catalogue, slot, supply);
   rec::InventoryRecord inventory;
   get_record(rec::channel::inventory, slot, inventory);
-  const double cost = kits::price_as_read(inventory.get(inventory.last_cost));
   price = kits::price_as_read(line.get(line.quoted_price, position));
   paint_cell(code_cell, supply.get(supply.supply_code));
   paint_cell(price_cell, common::format_mask("###,###.##", price));
-  paint_cell(Cells::line_unit_cell, supply.get(supply.purchase_unit));
-  paint_cell(Cells::line_cost_cell, common::format_mask("###,###.##", cost));
-  paint_cell(Cells::line_date_cell, inventory.get(inventory.last_cost_date));
-  paint_cell(Cells::line_description_cell, supply.get(supply.description).substr(0, 32));
+  cells.show_line_cells(supply, inventory);
   normal_colours();
 }
 
@@ -340,14 +292,10 @@ Yamupe::Step Yamupe::supply_code_question() {
     return Step::SupplyCode;
   }
   if (field_key == common::key::esc) return Step::Confirmation;
-  catalogue.code_to_check = field_text;
-  catalogue.check_supply_code();
-  if (entry_error != 0) {
+  if (!catalogue.check_and_locate(field_text)) {
     show_invalid();
     return Step::SupplyCode;
   }
-  catalogue.code_to_locate = field_text;
-  catalogue.find_supply_slot();
   slot = static_cast<long>(catalogue.supply_slot);
   // A code outside group 1 has no tender line.
   double quantity = 0;
@@ -361,7 +309,7 @@ Yamupe::Step Yamupe::supply_code_question() {
     blank_row_23();
     ring_bell();
     set_color_30_4();
-    print_at(23, 2, std::string(not_requested) + " ");
+    print_at(23, 2, "Este insumo no se solicitó... "_cp);
     (void)wait_key_text();
     set_color_7_0();
     blank_row_23();

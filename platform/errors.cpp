@@ -4,37 +4,26 @@
 
 namespace pc {
 
+int error_from_table(int e, std::initializer_list<ErrnoMeaning> rows, int otherwise) {
+  for (const ErrnoMeaning& row : rows)
+    for (const int listed : row.errnos)
+      if (listed == e) return row.number;
+  return otherwise;
+}
+
 int error_from_errno(int e) {
-  switch (e) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EAGAIN:
-    case EDEADLK:
-    case ENOLCK:
-    case ETXTBSY:
-      return err::permission_denied;
-    case ENOENT:
-    case ENOTDIR:
-      return err::path_not_found;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return err::disk_full;
-    case EISDIR:
-      return err::path_access;
-    case EMFILE:
-    case ENFILE:
-      return err::too_many_files;
-    case EBADF:
-      return err::bad_channel;
-    case ENAMETOOLONG:
-    case ELOOP:
-    case EINVAL:  // a name the host's file system cannot hold
-      return err::bad_file_name;
-    default:
-      return err::device_io;
-  }
+  return error_from_table(e,
+                          {
+                              {err::permission_denied, {EACCES, EPERM, EROFS, EAGAIN, EDEADLK, ENOLCK, ETXTBSY}},
+                              {err::path_not_found, {ENOENT, ENOTDIR}},
+                              {err::disk_full, {ENOSPC, EDQUOT, EFBIG}},
+                              {err::path_access, {EISDIR}},
+                              {err::too_many_files, {EMFILE, ENFILE}},
+                              {err::bad_channel, {EBADF}},
+                              // EINVAL: a name the host's file system cannot hold
+                              {err::bad_file_name, {ENAMETOOLONG, ELOOP, EINVAL}},
+                          },
+                          err::device_io);
 }
 
 const char* error_name(int number) {

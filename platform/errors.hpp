@@ -26,6 +26,7 @@
 //     90    state block missing, short or damaged
 //     91    program cannot be started
 #pragma once
+#include <initializer_list>
 
 namespace pc {
 
@@ -52,6 +53,14 @@ inline constexpr int cannot_start = 91;
 
 // The number of a failed POSIX call (errno value).
 int error_from_errno(int e);
+
+// One error number and the errno values that stand for it.
+struct ErrnoMeaning {
+  int number;
+  std::initializer_list<int> errnos;
+};
+// The number of the first row that lists errno value `e`, or `otherwise`.
+int error_from_table(int e, std::initializer_list<ErrnoMeaning> rows, int otherwise);
 
 // A short English description, for logs.
 const char* error_name(int number);

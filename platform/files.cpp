@@ -282,23 +282,19 @@ int RecordFiles::sync(int channel) {
 
 int RecordFiles::lock_record(int channel, long record) {
   if (auto e = injected(FileOp::Lock, channel)) return *e;
-  auto it = channels_.find(channel);
-  if (it == channels_.end()) return err::bad_channel;
-  if (bad_record(record)) return err::bad_record_number;
-  const ChannelInfo& c = it->second;
-  if (!c.locking) return 0;
-  const int e = set_open_file_lock(c.fd, F_WRLCK, hold_base + record_offset(c, record), c.record_length);
-  return e == 0 || unsupported(e) ? 0 : lock_error(e);
+  return mark_record(channel, record, F_WRLCK);
 }
 
-int RecordFiles::unlock_record(int channel, long record) {
+int RecordFiles::unlock_record(int channel, long record) { return mark_record(channel, record, F_UNLCK); }
+
+int RecordFiles::mark_record(int channel, long record, short type) {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return err::bad_channel;
   if (bad_record(record)) return err::bad_record_number;
   const ChannelInfo& c = it->second;
   if (!c.locking) return 0;
-  const int e = set_open_file_lock(c.fd, F_UNLCK, hold_base + record_offset(c, record), c.record_length);
-  return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
+  const int e = set_open_file_lock(c.fd, type, hold_base + record_offset(c, record), c.record_length);
+  return e == 0 || unsupported(e) ? 0 : lock_error(e);
 }
 
 int RecordFiles::lock_file(int channel) {
@@ -361,56 +357,57 @@ int RecordFiles::adopt(const ChannelInfo& inherited) {
 
 void RecordFiles::release(int channel) { channels_.erase(channel); }
 
-int RecordFiles::read_records(int channel, long first, long count, std::uint8_t* buffer) {
-  if (auto e = injected(FileOp::Read, channel)) return *e;
+template <typename Move>
+int RecordFiles::move_held_records(FileOp op, short lock, int channel, long first, long count, const Move& move) {
+  if (auto e = injected(op, channel)) return *e;
   auto it = channels_.find(channel);
   if (it == channels_.end()) return err::bad_channel;
   RecordSpan span;
   if (const int e = record_span(it->second, first, count, span)) return e;
-  const auto [at, len] = span;
-  if (len == 0) return 0;
-  const IoHold hold(it->second, F_RDLCK, at, static_cast<off_t>(len));
+  if (span.length == 0) return 0;
+  const IoHold hold(it->second, lock, span.at, static_cast<off_t>(span.length));
   if (hold.error()) return hold.error();
-  std::size_t got = 0;
-  while (got < len) {
-    const ssize_t n = ::pread(it->second.fd, buffer + got, len - got, at + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return error_from_errno(errno);
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  // Past the end a record reads as zero bytes.
-  std::memset(buffer + got, 0, len - got);
-  return 0;
+  return move(it->second, span.at, span.length);
+}
+
+int RecordFiles::read_records(int channel, long first, long count, std::uint8_t* buffer) {
+  return move_held_records(
+      FileOp::Read, F_RDLCK, channel, first, count, [&](const ChannelInfo& c, off_t at, std::size_t len) {
+        std::size_t got = 0;
+        while (got < len) {
+          const ssize_t n = ::pread(c.fd, buffer + got, len - got, at + static_cast<off_t>(got));
+          if (n < 0) {
+            if (errno == EINTR) continue;
+            return error_from_errno(errno);
+          }
+          if (n == 0) break;
+          got += static_cast<std::size_t>(n);
+        }
+        // Past the end a record reads as zero bytes.
+        std::memset(buffer + got, 0, len - got);
+        return 0;
+      });
 }
 
 int RecordFiles::write_records(int channel, long first, long count, const std::uint8_t* buffer) {
-  if (auto e = injected(FileOp::Write, channel)) return *e;
-  auto it = channels_.find(channel);
-  if (it == channels_.end()) return err::bad_channel;
-  RecordSpan span;
-  if (const int e = record_span(it->second, first, count, span)) return e;
-  const auto [at, len] = span;
-  if (len == 0) return 0;
-  const IoHold hold(it->second, F_WRLCK, at, static_cast<off_t>(len));
-  if (hold.error()) return hold.error();
-  struct stat st;
-  if (::fstat(it->second.fd, &st) != 0) return error_from_errno(errno);
-  std::size_t put = 0;
-  while (put < len) {
-    const ssize_t n = ::pwrite(it->second.fd, buffer + put, len - put, at + static_cast<off_t>(put));
-    if (n <= 0) {
-      if (n < 0 && errno == EINTR) continue;
-      const int e = n < 0 ? error_from_errno(errno) : err::device_io;
-      // No torn record: what a failed write added beyond the old end goes.
-      if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(it->second.fd, st.st_size);
-      return e;
-    }
-    put += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return move_held_records(
+      FileOp::Write, F_WRLCK, channel, first, count, [&](const ChannelInfo& c, off_t at, std::size_t len) {
+        struct stat st;
+        if (::fstat(c.fd, &st) != 0) return error_from_errno(errno);
+        std::size_t put = 0;
+        while (put < len) {
+          const ssize_t n = ::pwrite(c.fd, buffer + put, len - put, at + static_cast<off_t>(put));
+          if (n <= 0) {
+            if (n < 0 && errno == EINTR) continue;
+            const int e = n < 0 ? error_from_errno(errno) : err::device_io;
+            // No torn record: what a failed write added beyond the old end goes.
+            if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(c.fd, st.st_size);
+            return e;
+          }
+          put += static_cast<std::size_t>(n);
+        }
+        return 0;
+      });
 }
 
 }  // namespace pc

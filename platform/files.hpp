@@ -136,6 +136,14 @@ class RecordFiles {
 
  private:
   std::optional<int> injected(FileOp op, int channel);
+  // A record's hold mark set to `type` (F_WRLCK, or F_UNLCK to take it
+  // away); nothing is marked where the file system keeps no locks.
+  int mark_record(int channel, long record, short type);
+  // What a read and a write of records share: the injected failure, the
+  // channel, where the records lie and the hold of type `lock` on them;
+  // then move(channel, at, length) over them, unless there are none.
+  template <typename Move>
+  int move_held_records(FileOp op, short lock, int channel, long first, long count, const Move& move);
   int open_channel(int channel, std::string_view dos_name, int record_length, bool create);
   // 0, or why a channel of that number and record length cannot be opened.
   int check_new_channel(int channel, int record_length) const;

@@ -19,17 +19,8 @@ namespace pc {
 namespace {
 
 int printer_error(int e) {
-  switch (e) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return err::out_of_paper;
-    case EAGAIN:
-    case ETIMEDOUT:
-      return err::device_timeout;
-    default:
-      return err::device_fault;
-  }
+  return error_from_table(e, {{err::out_of_paper, {ENOSPC, EDQUOT, EFBIG}}, {err::device_timeout, {EAGAIN, ETIMEDOUT}}},
+                          err::device_fault);
 }
 
 // A write to a pipe whose reader is gone must come back as EPIPE, not kill

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/records/startup_files.hpp"
 #include "platform/cp437.hpp"
+#include "startup/start_flag.hpp"
 
 namespace startup {
 
@@ -94,11 +94,7 @@ void Betuxa::start_menu() {
   screen_title = "SISTEMA ORDENES DE COMPRA";
   header_left_text = "Menú Principal"_cp;
   draw_screen_header();
-  shade_first_row = 5;
-  shade_last_row = 20;
-  shade_col = 3;
-  shade_width = 75;
-  shade_area();
+  shade_area(5, 20, 3, 75);
   menu.draw_function_key_bar(22, "Consulta,Proveed", "Proveed,Concurso", "Captura,OrdenC", "Cotiza,Proveed",
                              "Reporte,OrdenC", "OrdenC,Stock", "OrdenC,PreImpr", "Salir del,Sistema");
 }
@@ -189,14 +185,7 @@ void Betuxa::run_supplies_maintenance() {
   pulldown_drawn[Main] = 1;
 }
 
-void Betuxa::write_start_flag() {
-  rec::StartFlagRecord flag;
-  open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
-  get_record(rec::channel::small_file, 1, flag);
-  flag.set(flag.start_flag, "1");
-  put_record(rec::channel::small_file, 1, flag);
-  close_file(rec::channel::small_file);
-}
+void Betuxa::write_start_flag() { write_start_flag_file(*this, "1"); }
 
 void Betuxa::leave_with_esc() {
   close_all_files();

@@ -5,6 +5,7 @@
 #include "common/records/supply.hpp"
 #include "common/text.hpp"
 #include "platform/cp437.hpp"
+#include "startup/start_flag.hpp"
 
 namespace startup {
 
@@ -74,14 +75,7 @@ void Duvane::quick_start() {
   hand_over_to_menu();
 }
 
-void Duvane::read_start_flag() {
-  start_flag_text = "0";
-  rec::StartFlagRecord flag;
-  open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
-  get_record(rec::channel::small_file, 1, flag);
-  close_file(rec::channel::small_file);
-  start_flag_text = flag.get(flag.start_flag);
-}
+void Duvane::read_start_flag() { start_flag_text = read_start_flag_file(*this); }
 
 void Duvane::show_logo() {
   clear_screen();
@@ -212,9 +206,8 @@ void Duvane::ask_work_date() {
   print_at(4, 24, "aammdd");
   set_color_7_0();
   for (;;) {
-    help_text = " Si indica Enter, el sistema asume la fecha de la computadora.";
-    show_help_line();
-    ask_cell({4, 24, 6, {15, 0}, common::whole_number_field});
+    ask_with_help({4, 24, 6, {15, 0}, common::whole_number_field},
+                  " Si indica Enter, el sistema asume la fecha de la computadora.");
     shared.work_date = field_text;
     if (field_text.empty()) {
       shared.work_date = common::aammdd(today());
@@ -279,14 +272,7 @@ void Duvane::show_please_wait() {
   set_color_7_0();
 }
 
-void Duvane::write_start_flag() {
-  rec::StartFlagRecord flag;
-  open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
-  get_record(rec::channel::small_file, 1, flag);
-  flag.set(flag.start_flag, "0");
-  put_record(rec::channel::small_file, 1, flag);
-  close_file(rec::channel::small_file);
-}
+void Duvane::write_start_flag() { write_start_flag_file(*this, "0"); }
 
 void Duvane::hand_over_to_menu() {
   if (hand_over("\\DUVANE\\BETUXA") != 0) {

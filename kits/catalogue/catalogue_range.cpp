@@ -83,49 +83,23 @@ CatalogueRange::Step CatalogueRange::ask_range() {
 
 // next: the first code is taken; back: Esc.
 CatalogueRange::Step CatalogueRange::ask_first_code() {
-  for (;;) {
-    r_.help_text = std::string(first_code_help);
-    r_.show_help_line();
-    r_.ask_cell(range_from_cell);
-    if (r_.field_key == common::key::f8) {
-      search_by_name(range_from_cell.row);
-      continue;
-    }
-    if (r_.field_key == common::key::esc) return Step::back;
-    if (r_.field_text.empty()) {
-      first_slot = 1;
-      first_text = "PRIMERO";
-    } else if (!locate_typed_code(range_from_cell, first_slot, first_text)) {
-      continue;
-    }
-    show_range_text(range_from_cell.row, first_text);
-    return Step::next;
-  }
+  if (ask_code(range_from_cell, first_code_help, 1, "PRIMERO", first_slot, first_text) == Step::back)
+    return Step::back;
+  show_range_text(range_from_cell.row, first_text);
+  return Step::next;
 }
 
 // next: the range is taken; back: Esc, to the first code; cancel: "C" at
 // the continue question. Esc there asks the last code again.
 CatalogueRange::Step CatalogueRange::ask_last_code() {
   for (;;) {
-    r_.help_text = std::string(last_code_help);
-    r_.show_help_line();
-    r_.ask_cell(range_to_cell);
-    if (r_.field_key == common::key::f8) {
-      search_by_name(range_to_cell.row);
+    if (ask_code(range_to_cell, last_code_help, catalogue_.slots_held(), "ULTIMO", last_slot, last_text) == Step::back)
+      return Step::back;
+    if (!r_.field_text.empty() && last_slot < first_slot) {
+      r_.show_invalid();
+      r_.set_color_15();
+      blank_range_to_cell();
       continue;
-    }
-    if (r_.field_key == common::key::esc) return Step::back;
-    if (r_.field_text.empty()) {
-      last_slot = catalogue_.slots_held();
-      last_text = "ULTIMO";
-    } else {
-      if (!locate_typed_code(range_to_cell, last_slot, last_text)) continue;
-      if (last_slot < first_slot) {
-        r_.show_invalid();
-        r_.set_color_15();
-        blank_range_to_cell();
-        continue;
-      }
     }
     show_range_text(range_to_cell.row, last_text);
     r_.ask_continue_cancel_or_back();
@@ -134,15 +108,29 @@ CatalogueRange::Step CatalogueRange::ask_last_code() {
   }
 }
 
+CatalogueRange::Step CatalogueRange::ask_code(const common::Cell& cell, std::string_view help, long end_slot,
+                                              std::string_view end_text, long& slot, std::string& text) {
+  for (;;) {
+    r_.ask_with_help(cell, help);
+    if (r_.field_key == common::key::f8) {
+      search_by_name(cell.row);
+      continue;
+    }
+    if (r_.field_key == common::key::esc) return Step::back;
+    if (r_.field_text.empty()) {
+      slot = end_slot;
+      text = end_text;
+      return Step::next;
+    }
+    if (locate_typed_code(cell, slot, text)) return Step::next;
+  }
+}
+
 bool CatalogueRange::locate_typed_code(const common::Cell& cell, long& slot, std::string& text) {
   const std::string typed = r_.field_text;
-  catalogue_.code_to_check = typed;
-  catalogue_.check_supply_code();
-  if (r_.entry_error != 0) {
+  if (!catalogue_.check_and_locate(typed)) {
     r_.show_invalid();
   } else {
-    catalogue_.code_to_locate = typed;
-    catalogue_.find_supply_slot();
     // A deleted supply keeps its code, so it still marks a limit.
     if (catalogue_.supply.get(catalogue_.supply.supply_code) == typed) {
       slot = static_cast<long>(catalogue_.supply_slot);
@@ -183,12 +171,7 @@ const rec::SupplyRecord& CatalogueRange::slot_record(long slot) { return blocks_
 // it is in use.
 std::optional<std::string> CatalogueRange::title_of_subgroup(const std::string& group_key) {
   const std::string code = group_key + "0001";
-  catalogue_.code_to_check = code;
-  catalogue_.check_supply_code();
-  if (r_.entry_error != 0) return std::nullopt;
-  catalogue_.code_to_locate = code;
-  catalogue_.find_supply_slot();
-  if (r_.entry_error != 0) return std::nullopt;
+  if (!catalogue_.check_and_locate(code) || r_.entry_error != 0) return std::nullopt;
   return catalogue_.supply.get(catalogue_.supply.description);
 }
 

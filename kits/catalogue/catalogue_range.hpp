@@ -81,6 +81,11 @@ class CatalogueRange {
   Step ask_range();
   Step ask_first_code();
   Step ask_last_code();
+  // A code of the range asked at `cell` until one is taken, F8 searching
+  // by name between: back on Esc; else next, with the typed code's slot and
+  // text, or end_slot and end_text for an empty answer.
+  Step ask_code(const common::Cell& cell, std::string_view help, long end_slot, std::string_view end_text, long& slot,
+                std::string& text);
   // The typed code's slot, its record holding that code; false after the
   // message ("Invalido...", "No existe...") with the cell blanked.
   bool locate_typed_code(const common::Cell& cell, long& slot, std::string& text);

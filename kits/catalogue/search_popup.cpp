@@ -94,12 +94,8 @@ void SearchPopup::prepare_index() {
 }
 
 void SearchPopup::draw_list_box() {
-  const int inside = table_.list_width;
   r_.set_color_14_0();
-  r_.print_at(first_list_row - 1, box_col, "┌"_cp.str() + common::repeat("─"_cp, inside) + "┐"_cp.str());
-  const std::string middle = "│"_cp.str() + std::string(static_cast<std::size_t>(inside), ' ') + "│"_cp.str();
-  for (int row = first_list_row; row <= last_list_row; ++row) r_.print_at(row, box_col, middle);
-  r_.print_at(last_list_row + 1, box_col, "└"_cp.str() + common::repeat("─"_cp, inside) + "┘"_cp.str());
+  r_.draw_box(first_list_row - 1, box_col, table_.list_width, last_list_row - first_list_row + 1);
 }
 
 bool SearchPopup::name_matches(std::string_view name) const {

@@ -63,6 +63,15 @@ void SuppliesCatalogue::reject_supply_code() {
   r_.ring_bell();
 }
 
+bool SuppliesCatalogue::check_and_locate(std::string_view code) {
+  code_to_check = std::string(code);
+  check_supply_code();
+  if (r_.entry_error != 0) return false;
+  code_to_locate = std::string(code);
+  find_supply_slot();
+  return true;
+}
+
 void SuppliesCatalogue::find_supply_slot() {
   // Any group but 1 and 2 stands where group 3 does.
   char group = code_to_locate.empty() ? '3' : code_to_locate[0];

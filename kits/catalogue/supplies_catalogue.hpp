@@ -11,6 +11,7 @@
 //                                           // entry_error 1 when it is free
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/records/supply.hpp"
@@ -49,6 +50,9 @@ class SuppliesCatalogue {
   // record read into `supply`; entry_error 1 when the record is free: status
   // 255, or beyond the end of the catalogue.
   void find_supply_slot();
+  // check_supply_code on `code` and, when it is accepted, find_supply_slot
+  // on it; false, with nothing located, when it is refused.
+  bool check_and_locate(std::string_view code);
 
   // ---- For the readers that walk the catalogue ----
   // c1 x c2 + c3 x c4 + c5 x c6.

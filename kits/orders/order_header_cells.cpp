@@ -2,6 +2,7 @@
 
 #include "common/numbers.hpp"
 #include "common/text.hpp"
+#include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
 
 namespace kits {
@@ -73,6 +74,39 @@ void OrderHeaderCells::blank_line_unit_cell() { blank_cell(15, 23, 4, line_colou
 void OrderHeaderCells::blank_line_cost_cell() { blank_cell(15, 28, 10, line_colour); }
 void OrderHeaderCells::blank_line_date_cell() { blank_cell(15, 39, 6, line_colour); }
 void OrderHeaderCells::blank_line_description_cell() { blank_cell(15, 46, 32, line_colour); }
+
+void OrderHeaderCells::blank_line_cells() {
+  blank_line_unit_cell();
+  blank_line_cost_cell();
+  blank_line_date_cell();
+  blank_line_description_cell();
+}
+
+void OrderHeaderCells::show_line_cells(const rec::SupplyRecord& supply, const rec::InventoryRecord& inventory) {
+  r_.paint_cell(line_unit_cell, supply.get(supply.purchase_unit));
+  r_.paint_cell(line_cost_cell, common::format_mask("###,###.##", price_as_read(inventory.get(inventory.last_cost))));
+  r_.paint_cell(line_date_cell, inventory.get(inventory.last_cost_date));
+  r_.paint_cell(line_description_cell, supply.get(supply.description).substr(0, 32));
+}
+
+bool OrderHeaderCells::take_date_answer(const common::Cell& cell, int words_col, std::string& date) {
+  if (!r_.field_text.empty())
+    date = r_.field_text;
+  else if (common::trim_right(date).empty())
+    date = common::aammdd(r_.today());
+  r_.date_text = date;
+  r_.validate_date();
+  if (r_.entry_error != 0) {
+    r_.show_invalid();
+    return false;
+  }
+  const std::string words = date_words(date);
+  r_.set_color_1_7();
+  r_.print_at(cell.row, cell.col, date);
+  r_.print_at(cell.row, words_col, words);
+  r_.normal_colours();
+  return true;
+}
 
 std::string OrderHeaderCells::date_words(std::string_view date) {
   r_.date_text = std::string(date);

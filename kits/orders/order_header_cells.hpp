@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/records/sibling.hpp"
+#include "common/records/supply.hpp"
 #include "common/routines.hpp"
 
 namespace kits {
@@ -27,6 +29,10 @@ class OrderHeaderCells {
   // Where the day-month-year text of each date goes, on row 9.
   static constexpr int quotation_date_words_col = 42;
   static constexpr int delivery_date_words_col = 70;
+
+  // `width` blanks at row, col in `colour`: a cell of the form before its
+  // value is shown.
+  void blank_cell(int row, int col, int width, common::Colour colour);
 
   // ---- Header cells ----
   void blank_order_quotation_cell();          // 6 blanks at 9,13 in 1,7
@@ -62,6 +68,22 @@ class OrderHeaderCells {
   static constexpr common::Cell line_cost_cell{15, 28, 10, {1, 7}};
   static constexpr common::Cell line_date_cell{15, 39, 6, {1, 7}};
   static constexpr common::Cell line_description_cell{15, 46, 32, {1, 7}};
+  // The four cells blanked, in that order.
+  void blank_line_cells();
+  // The supply's purchase unit, the last cost of its inventory record (0
+  // when out of range) and its date, and the first 32 characters of its
+  // description, in the four cells.
+  void show_line_cells(const rec::SupplyRecord& supply, const rec::InventoryRecord& inventory);
+
+  // The answer to a date cell just asked: the text typed becomes the date;
+  // with none, a blank date becomes the computer's date. True when it is a
+  // date, then shown in its cell in 1,7 with its words at words_col;
+  // false, after "Invalido...", when it is none.
+  bool take_date_answer(const common::Cell& cell, int words_col, std::string& date);
+
+  // A date cell before its answer: "aammdd" at row, hint_col in 1,7 and
+  // `shades` shades from shade_col in 7,0, where the date's words go.
+  void date_hint(int row, int hint_col, int shade_col, int shades);
 
   // A date "aammdd" as the header shows it beside its cell: two-digit day,
   // "-", month abbreviation, "-", two-digit year ("18-Dic-26").
@@ -69,8 +91,6 @@ class OrderHeaderCells {
 
  private:
   common::CommonRoutines& r_;
-  void blank_cell(int row, int col, int width, common::Colour colour);
-  void date_hint(int row, int hint_col, int shade_col, int shades);
   void position_cell_with(int shades);
 };
 

@@ -42,9 +42,7 @@ void OrderSupplierQuestion::blank_supplier_cell() {
 OrderSupplierQuestion::Answer OrderSupplierQuestion::ask_list_supplier(int supplier_limit) {
   const common::Cell supplier_cell{table_.row, 17, 4, {14, 4}, common::whole_number_field};
   for (;;) {
-    r_.help_text = supplier_help;
-    r_.show_help_line();
-    r_.ask_cell(supplier_cell);
+    r_.ask_with_help(supplier_cell, supplier_help);
     r_.normal_colours();
     if (r_.field_key == common::key::f8) {
       search_.start_supplier_search(supplier_limit, table_.row, 22);

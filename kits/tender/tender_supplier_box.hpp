@@ -26,6 +26,9 @@ class TenderSupplierBox {
   void show_tender_supplier_box();
   // Restores the screen saved by show_tender_supplier_box.
   void hide_tender_supplier_box();
+  // The help line with `help`, then `cell` asked with the box shown; the
+  // box hidden again before the answer is examined, and the normal colours.
+  void ask_beside_box(const common::Cell& cell, std::string_view help);
 
   // The stand-alone layout with nothing read: every position empty.
   void draw_standalone_box();
@@ -42,9 +45,9 @@ class TenderSupplierBox {
  private:
   struct Table {
     int top_row;
-    bool titled;  // a title line and a separator line under the top border
-    std::string_view position_mask;
-    bool row_colours;  // the position, number and name in their own colours
+    std::string_view title;         // none, or a title row and a rule under the top rule
+    std::string_view position_row;  // a position's row, before its entry is written in
+    bool row_colours;               // the position, number and name in their own colours
   };
   static const Table& table_of(Layout layout);
 

@@ -49,6 +49,13 @@ TEST(SuppliesCatalogue, CodesCheckedAgainstTheGroupDimensions) {
     catalogue.check_supply_code();
     EXPECT_EQ(r.entry_error, c.valid ? 0 : 1);
     EXPECT_EQ(run.rig.keys.bells(), c.valid ? 0 : 1);
+    // The check and the location in one call: nothing located for a code
+    // refused.
+    kits::SuppliesCatalogue both{r};
+    both.code_to_locate = "before";
+    EXPECT_EQ(both.check_and_locate(c.code), c.valid);
+    EXPECT_EQ(both.code_to_locate, c.valid ? c.code : "before");
+    EXPECT_EQ(both.supply_slot, c.slot);
     if (!c.valid) continue;
     catalogue.code_to_locate = c.code;
     catalogue.find_supply_slot();

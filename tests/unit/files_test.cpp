@@ -236,7 +236,8 @@ TEST(ErrorNumbers, HostErrorsMapToStableNumbers) {
   const std::pair<int, int> cases[] = {
       {EACCES, 70}, {EPERM, 70},  {EROFS, 70},  {EAGAIN, 70}, {ENOENT, 76}, {ENOTDIR, 76},
       {ENOSPC, 61}, {EDQUOT, 61}, {EFBIG, 61},  {EISDIR, 75}, {EMFILE, 67}, {EBADF, 52},
-      {EIO, 57},
+      {EIO, 57},    {EDEADLK, 70}, {ENOLCK, 70}, {ETXTBSY, 70}, {ENFILE, 67}, {ENAMETOOLONG, 64}, {ELOOP, 64},
+      {EINVAL, 64},
   };
   for (auto [e, number] : cases) EXPECT_EQ(pc::error_from_errno(e), number) << e;
 }

@@ -230,6 +230,54 @@ TEST_F(MessageLine, HelpLineIsARedBarAndLeavesBrightText) {
   EXPECT_EQ(rig.console.background(), 0);
 }
 
+// The help stands on row 23 while the cell is asked, and stays after it.
+TEST_F(MessageLine, AskWithHelpShowsTheHelpThenTakesTheCell) {
+  std::string help_while_asked;
+  rig.keys.on_present = [&](const pc::Screen&) { help_while_asked = rig.row(23, 2, 8); };
+  ASSERT_EQ(rig.run([&] { r.ask_with_help({7, 10, 4, {14, 1}}, " Ayuda: "); }, "ab{Enter}").kind,
+            Outcome::Kind::Returned);
+  EXPECT_EQ(help_while_asked, " Ayuda: ");
+  EXPECT_EQ(r.help_text, " Ayuda: ");
+  EXPECT_EQ(r.field_text, "ab");
+  EXPECT_EQ(rig.row(7, 10, 4), "ab  ");
+  EXPECT_EQ(rig.attr(7, 10), 0x1E);
+  EXPECT_EQ(rig.row(23, 2, 8), " Ayuda: ");
+  EXPECT_EQ(rig.attr(23, 2), 0x4E);
+}
+
+TEST_F(MessageLine, RowTwentyThreeTextEndsItsLine) {
+  fill_row_23();
+  r.set_color_1_7();
+  r.print_row_23("abc");
+  EXPECT_EQ(rig.row(23, 1, 5), "xabcx");
+  EXPECT_EQ(rig.attr(23, 2), 0x71);
+  EXPECT_EQ(rig.console.row(), 24);
+  EXPECT_EQ(rig.console.col(), 1);
+}
+
+// The question stands beside its cell while it is asked, and is shaded
+// over once answered.
+TEST_F(MessageLine, DeleteQuestionShowsItsMarkWhileAskedThenShadesIt) {
+  std::string while_asked;
+  std::uint8_t mark_attr = 0;
+  rig.keys.on_present = [&](const pc::Screen&) {
+    if (!while_asked.empty()) return;
+    while_asked = rig.row(7, 30, 12);
+    mark_attr = rig.attr(7, 32);
+  };
+  ASSERT_EQ(rig.run([&] { r.ask_delete_question({7, 30, 1, {15, 0}, common::whole_number_field}, " Borrar? "); },
+                    "1{Enter}")
+                .kind,
+            Outcome::Kind::Returned);
+  EXPECT_EQ(while_asked, "  <1> baja  ");
+  EXPECT_EQ(mark_attr, 0x71);
+  EXPECT_EQ(r.field_text, "1");
+  EXPECT_EQ(rig.row(23, 2, 9), " Borrar? ");
+  EXPECT_EQ(rig.row(7, 29, 12), " ░░░░░░░░░░ ");
+  EXPECT_EQ(rig.attr(7, 30), 0x07);
+  EXPECT_EQ(rig.console.foreground(), 15);
+}
+
 TEST(WaitEnterWithDots, EndsAtEnterOrAfterTheFullWaitWithTheBell) {
   struct Case { const char* name; const char* keys; int bells; bool dot; std::size_t left; int passes_without_key; };
   const Case cases[] = {

@@ -200,6 +200,16 @@ TEST(Frames, ShadeAreaFillsItsRowsInTheColourInForce) {
   r.shade_last_row = 9;
   r.shade_area();
   EXPECT_EQ(rig.screen_text(), before);
+
+  // The area given as arguments is kept in the shade variables.
+  r.shade_area(8, 9, 3, 75);
+  EXPECT_EQ(rig.row(8, 1), "  " + run("░", 75) + "   ");
+  EXPECT_EQ(rig.row(9, 1), "  " + run("░", 75) + "   ");
+  EXPECT_EQ(rig.row(10, 1, 3), "   ");
+  EXPECT_EQ(r.shade_first_row, 8);
+  EXPECT_EQ(r.shade_last_row, 9);
+  EXPECT_EQ(r.shade_col, 3);
+  EXPECT_EQ(r.shade_width, 75);
 }
 
 TEST(Colours, EachRoutineSetsItsPair) {
@@ -244,6 +254,65 @@ TEST(Colours, EachRoutineSetsItsPair) {
     (r.*c.set)();
     EXPECT_EQ(rig.console.foreground(), c.fg);
     EXPECT_EQ(rig.console.background(), c.bg);
+  }
+}
+
+TEST(Boxes, RuleJoinsTheSidesOfTheRowsAboveAndBelowIt) {
+  struct Case { const char *above, *below, *rule; };
+  const Case cases[] = {
+      {"", "│ab│c│", "┌──┬─┐"},
+      {"│ab│c│", "│  │ │", "├──┼─┤"},
+      {"│  │ │", "", "└──┴─┘"},
+      {"│ title │", "│ │     │", "├─┬─────┤"},
+      {"│ │     │", "│ title │", "├─┴─────┤"},
+      {"│ │     │", "", "└─┴─────┘"},
+      {"", "│    │", "┌────┐"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.above) + " / " + c.below);
+    EXPECT_EQ(pc::cp437_to_utf8(common::box_rule(pc::utf8_to_cp437(c.above), pc::utf8_to_cp437(c.below))), c.rule);
+  }
+  EXPECT_EQ(pc::cp437_to_utf8(common::box_row("ab")), "│ab│");
+}
+
+// Each box in the colour in force, nothing drawn beside it.
+TEST(Boxes, EmptyTextAndTableBoxesStandWhereTheyAreAsked) {
+  struct Case {
+    const char* name;
+    std::function<void(common::CommonRoutines&)> draw;
+    int row, col;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"empty", [](auto& r) { r.draw_box(3, 5, 4, 2); }, 3, 5, {"┌────┐", "│    │", "│    │", "└────┘"}},
+      {"text",
+       [](auto& r) { r.draw_text_box(10, 2, 6, "\nab\n\ncdefgh"); },
+       10,
+       2,
+       {"┌──────┐", "│      │", "│ab    │", "│      │", "│cdefgh│", "└──────┘"}},
+      {"table",
+       [](auto& r) { r.draw_table_box(15, 60, pc::utf8_to_cp437("│AB│C│"), 2); },
+       15,
+       60,
+       {"┌──┬─┐", "│AB│C│", "├──┼─┤", "│  │ │", "│  │ │", "└──┴─┘"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRig rig;
+    common::CommonRoutines r{rig.platform};
+    r.set_color_14_4();
+    c.draw(r);
+    const int width = static_cast<int>(pc::utf8_to_cp437(c.rows[0]).size());
+    for (int i = -1; i <= static_cast<int>(c.rows.size()); ++i) {
+      const int row = c.row + i;
+      SCOPED_TRACE(row);
+      const bool inside = i >= 0 && i < static_cast<int>(c.rows.size());
+      EXPECT_EQ(rig.row(row, c.col - 1, width + 2), inside ? " " + c.rows[static_cast<std::size_t>(i)] + " "
+                                                           : std::string(static_cast<std::size_t>(width + 2), ' '));
+      if (inside) {
+        EXPECT_EQ(rig.attr(row, c.col + width - 1), 0x4E);
+      }
+    }
   }
 }
 
