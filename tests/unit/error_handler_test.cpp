@@ -53,7 +53,8 @@ TEST_F(ErrorHandler, RefusalWithoutEndTakesTheFatalBranch) {
   int line = 0;
   const Outcome o = rig.run([&] {
     // Gives in after 1000 tries, so that a missing bound fails instead of hanging.
-    line = __LINE__; c.guard([&] { return ++tries < 1000 ? pc::err::permission_denied : 0; });
+    line = __LINE__ + 1;  // the statement below
+    c.guard([&] { return ++tries < 1000 ? pc::err::permission_denied : 0; });
   });
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_GT(tries, 10);
@@ -111,7 +112,8 @@ TEST_F(ErrorHandler, FatalLineNamesTheFailingStatement) {
   rig.files.inject_failure(pc::FileOp::Write, 5, pc::err::disk_full);
   int line = 0;
   const Outcome o = rig.run([&] {
-    line = __LINE__; c.put_record(5, 1, record);
+    line = __LINE__ + 1;  // the statement below
+    c.put_record(5, 1, record);
   });
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_EQ(o.message, fatal_line(pc::err::disk_full, line));
@@ -134,7 +136,8 @@ TEST_F(ErrorHandler, WithoutTheHandlerAnyFailureEnds) {
   rig.files.inject_failure(pc::FileOp::Read, 5, pc::err::permission_denied);
   int line = 0;
   Outcome o = rig.run([&] {
-    line = __LINE__; c.get_record(5, 1, record);
+    line = __LINE__ + 1;  // the statement below
+    c.get_record(5, 1, record);
   });
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_EQ(o.message, fatal_line(70, line));
@@ -143,7 +146,8 @@ TEST_F(ErrorHandler, WithoutTheHandlerAnyFailureEnds) {
 
   rig.printer.fail_next(1, pc::err::out_of_paper);
   o = rig.run([&] {
-    line = __LINE__; c.lprint("X");
+    line = __LINE__ + 1;  // the statement below
+    c.lprint("X");
   });
   EXPECT_EQ(o.kind, Outcome::Kind::Fatal);
   EXPECT_EQ(o.message, fatal_line(27, line));
