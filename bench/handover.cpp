@@ -97,12 +97,11 @@ Chain run_chain(const fs::path& program, const fs::path& bin, int hops) {
 
 void report(const char* label, const Chain& c) {
   if (c.ms.empty()) {
-    std::printf("%-26s no hop was timed (exit status %d)\n", label,
-                WIFEXITED(c.status) ? WEXITSTATUS(c.status) : -1);
+    std::printf("%-26s no hop was timed (exit status %d)\n", label, WIFEXITED(c.status) ? WEXITSTATUS(c.status) : -1);
     return;
   }
-  std::printf("%-26s %zu hops, median %.2f ms, 10th percentile %.2f ms, 90th %.2f ms (%.2f KiB drawn per hop)\n",
-              label, c.ms.size(), c.median(), c.percentile(10), c.percentile(90),
+  std::printf("%-26s %zu hops, median %.2f ms, 10th percentile %.2f ms, 90th %.2f ms (%.2f KiB drawn per hop)\n", label,
+              c.ms.size(), c.median(), c.percentile(10), c.percentile(90),
               static_cast<double>(c.drawn) / 1024.0 / static_cast<double>(c.ms.size() + 1));
 }
 

@@ -66,8 +66,8 @@ struct SuppliersInUse {
 class ToFile {
  public:
   explicit ToFile(fixture::HeadlessPlatform& m)
-      : printer_(pc::make_printer(m.settings.printer)),
-        platform{m.settings, m.console, m.files, *printer_, m.clock, m.programs} {}
+      : printer_(pc::make_printer(m.settings.printer)), platform{m.settings, m.console, m.files,
+                                                                 *printer_,  m.clock,   m.programs} {}
 
  private:
   std::unique_ptr<pc::Printer> printer_;

@@ -17,10 +17,10 @@
 #include "bench/terminal_measure.hpp"
 #include "common/numbers.hpp"
 #include "common/routines.hpp"
+#include "kits/lists/list_window.hpp"
 #include "platform/cp437.hpp"
 #include "platform/terminal.hpp"
 #include "queries/jekota.hpp"
-#include "kits/lists/list_window.hpp"
 #include "queries/quotation_list.hpp"
 #include "tools/headless_platform.hpp"
 
@@ -29,8 +29,8 @@ namespace {
 using namespace terminal_measure;
 using namespace pc::literals;
 
-const char* const names[] = {"FERRETERIA LA PALMA", "ACEROS DEL NORTE", "PAPELERIA CENTRAL", "DISTRIBUIDORA OMEGA",
-                             "MATERIALES GARZA", "ELECTRICA DEL BAJIO", "PLASTICOS UNIDOS"};
+const char* const names[] = {"FERRETERIA LA PALMA", "ACEROS DEL NORTE",    "PAPELERIA CENTRAL", "DISTRIBUIDORA OMEGA",
+                             "MATERIALES GARZA",    "ELECTRICA DEL BAJIO", "PLASTICOS UNIDOS"};
 
 const std::string bar = "│"_cp;
 
@@ -131,14 +131,17 @@ int child_main() {
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--child") == 0) return child_main();
   Figures directory, comparison, by_supplier;
-  const auto figures_of = [&](char k) -> Figures& { return k == 'd' ? directory : k == 's' ? by_supplier : comparison; };
+  const auto figures_of = [&](char k) -> Figures& {
+    return k == 'd' ? directory : k == 's' ? by_supplier : comparison;
+  };
   const ScriptRun run =
       measure_script(argc, argv, std::string(12, 'd') + std::string(12, 'c') + std::string(12, 's'), figures_of);
   if (!run.started) return 0;
 
-  std::printf("Bytes to the terminal for one scrolled list line (TERM=%s, 80 x 25 pseudo-terminal; first paint %zu "
-              "bytes)\n",
-              run.term, run.first_paint);
+  std::printf(
+      "Bytes to the terminal for one scrolled list line (TERM=%s, 80 x 25 pseudo-terminal; first paint %zu "
+      "bytes)\n",
+      run.term, run.first_paint);
   directory.print("directory line scrolled");
   comparison.print("comparison line scrolled");
   by_supplier.print("quotation line scrolled");

@@ -93,8 +93,10 @@ void measure(const fs::path& bin, const fs::path& data) {
   report("menu -> program (SEMILO)", to_program);
   report("program -> menu (Enter)", to_menu);
   report("program -> menu (Esc)", to_menu_by_esc);
-  std::printf("(timed to the last byte drawn; the %d ms of quiet that shows the screen is complete\n"
-              " are not counted. Esc includes the key decoder's wait for a following byte.)\n", quiet_ms);
+  std::printf(
+      "(timed to the last byte drawn; the %d ms of quiet that shows the screen is complete\n"
+      " are not counted. Esc includes the key decoder's wait for a following byte.)\n",
+      quiet_ms);
 }
 
 }  // namespace

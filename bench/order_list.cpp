@@ -100,8 +100,7 @@ double run_ms(const fs::path& folder, pc::Printer* printer, const std::string& k
   try {
     program.run();
   } catch (const pc::ProgramExit&) {
-  } catch (const pc::KeyScriptExhausted&) {
-  }
+  } catch (const pc::KeyScriptExhausted&) {}
   if (!end_text) ended = Clock::now();
   if (bytes) *bytes = m.printer.bytes().size();
   return std::chrono::duration<double, std::milli>(ended - started).count();

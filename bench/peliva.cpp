@@ -37,7 +37,8 @@ void build_tender(fixture::DataFolder& data) {
   tender.date = "270105";
   tender.suppliers = {2, 3, 4, 5, 6};
   tender.lines = subgroups * items;
-  for (int p = 1; p <= 5; ++p) tender.quotations.push_back({p, "Q" + std::to_string(p), "270106", "270120", "1", 30, {}});
+  for (int p = 1; p <= 5; ++p)
+    tender.quotations.push_back({p, "Q" + std::to_string(p), "270106", "270120", "1", 30, {}});
   for (int sg = 1; sg <= subgroups; ++sg) {
     slots.title(1, sg, "SUBGRUPO " + std::to_string(sg));
     for (int n = 2; n <= items; ++n) {

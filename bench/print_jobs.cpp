@@ -112,7 +112,8 @@ void build(const fs::path& folder, const Size& size) {
   tender.lines = static_cast<long>(size.subgroups) * size.items;
   tender.max_folios = static_cast<float>(size.records());
   tender.last_folio = static_cast<float>(size.records());
-  for (int p = 1; p <= 5; ++p) tender.quotations.push_back({p, "Q" + std::to_string(p), "270106", "270120", "1", 30, {}});
+  for (int p = 1; p <= 5; ++p)
+    tender.quotations.push_back({p, "Q" + std::to_string(p), "270106", "270120", "1", 30, {}});
   std::vector<rec::InventoryRecord> inventory(static_cast<std::size_t>(slots.total()));
   const char* words[] = {"TORNILLO", "TUERCA", "RONDANA", "CLAVO", "TAQUETE", "BISAGRA", "CANDADO", "CINTA", "LIJA"};
   long k = 0;
@@ -120,7 +121,8 @@ void build(const fs::path& folder, const Size& size) {
   for (int sg = 1; sg <= size.subgroups; ++sg) {
     slots.title(1, sg, "SUBGRUPO " + std::to_string(sg));
     for (int n = 2; n <= size.items; ++n, ++k) {
-      std::snprintf(text, sizeof text, "%s MODELO %05ld DEL SUBGRUPO %02d", words[(k * 7) % 9], (k * 7919) % 100000, sg);
+      std::snprintf(text, sizeof text, "%s MODELO %05ld DEL SUBGRUPO %02d", words[(k * 7) % 9], (k * 7919) % 100000,
+                    sg);
       const std::string code = slots.code_of(1, sg, n);
       slots.supply(code, text, "PZA", 10.0 + static_cast<double>(k % 900), "PZA", 1, "260715");
       const long s = slots.slot_of(code);
@@ -193,14 +195,14 @@ Factory make() {
 
 struct Job {
   const char* label;
-  const char* program;     // the executable
-  Factory factory;         // the same program, headless
-  std::string dialog;      // the keys up to the printer box, as a terminal sends them
+  const char* program;  // the executable
+  Factory factory;      // the same program, headless
+  std::string dialog;   // the keys up to the printer box, as a terminal sends them
   // The reference's file (DOS name) and record length: the file the job
   // walks, read one record per read().
   std::vector<std::pair<std::string, int>> reads;
-  int progress_col;        // the progress figure on row 23, from this column to its "%"
-  bool prints = true;      // false: a query (memory only)
+  int progress_col;    // the progress figure on row 23, from this column to its "%"
+  bool prints = true;  // false: a query (memory only)
 };
 
 std::vector<Job> jobs() {
@@ -284,8 +286,7 @@ Headless headless_job(const fs::path& folder, const Size& size, const Job& job) 
   try {
     program->run();
   } catch (const pc::KeyScriptExhausted&) {
-  } catch (const pc::ProgramExit&) {
-  }
+  } catch (const pc::ProgramExit&) {}
   m.keys.on_present = nullptr;
   if (needed && last) h.minimum += terminal_measure::minimal_bytes(*needed, *last, in_force);
   h.printed = m.printer.bytes().size();
@@ -386,9 +387,8 @@ Run pty_jobs(const fs::path& bin, const fs::path& folder, const Size& size, cons
       const long before = printer_file(folder).first;
       const double t0 = realtime_ms();
       if (::write(fd, "1", 1) != 1) break;
-      const long screen = drain(fd, 200, 120000, [&] {
-        return printer_file(folder).first >= before + static_cast<long>(printed);
-      });
+      const long screen =
+          drain(fd, 200, 120000, [&] { return printer_file(folder).first >= before + static_cast<long>(printed); });
       const auto [after, mtime] = printer_file(folder);
       if (after < before + static_cast<long>(printed)) {
         run.ok = false;
@@ -422,7 +422,8 @@ double reference_ms(const fs::path& bin, const fs::path& folder, const Job& job,
   std::vector<double> ms;
   for (int i = 0; i < 5; ++i) {
     std::string command = ref.string() + " " + (folder / "REFERENCE.PRN").string() + " " + std::to_string(printed);
-    for (const auto& [dos, length] : job.reads) command += " " + host_file(folder, dos).string() + ":" + std::to_string(length);
+    for (const auto& [dos, length] : job.reads)
+      command += " " + host_file(folder, dos).string() + ":" + std::to_string(length);
     FILE* p = ::popen(command.c_str(), "r");
     if (!p) return 0;
     double v = 0;
@@ -462,9 +463,10 @@ int main(int argc, char** argv) {
     build(folders.back(), sizes[s]);
   }
   const Size& big = sizes[size_count - 1];
-  std::printf("Print jobs over %ld records (suppliers: %d), from the printer box's \"1\" to the last printed byte;\n"
-              "median of 5 jobs in one run of the executable, reference median of 5 runs. Peak memory: VmHWM.\n\n",
-              big.records(), big.suppliers);
+  std::printf(
+      "Print jobs over %ld records (suppliers: %d), from the printer box's \"1\" to the last printed byte;\n"
+      "median of 5 jobs in one run of the executable, reference median of 5 runs. Peak memory: VmHWM.\n\n",
+      big.records(), big.suppliers);
   std::printf("%-34s %9s %9s %6s | %9s %9s %6s | %8s %8s %8s\n", "job", "ms", "ref ms", "ratio", "screen B", "min B",
               "ratio", "MB 1k", "MB 10k", "MB big");
   for (const Job& job : jobs()) {

@@ -44,7 +44,8 @@ void build(const fs::path& folder) {
   tender.suppliers = {2, 3, 4, 5, 6};
   tender.lines = static_cast<long>(subgroups) * items;
   tender.max_folios = max_folios;
-  for (int p = 1; p <= 5; ++p) tender.quotations.push_back({p, "Q-" + std::to_string(p), "261110", "261130", "1", 30, {}});
+  for (int p = 1; p <= 5; ++p)
+    tender.quotations.push_back({p, "Q-" + std::to_string(p), "261110", "261130", "1", 30, {}});
   long placed = 0;
   for (int sg = 1; sg <= subgroups && placed < requested; ++sg)
     for (int item = 2; item <= items && placed < requested; ++item) {
@@ -99,7 +100,8 @@ std::vector<double> run(const fs::path& folder, const std::vector<Job>& jobs) {
   kivole.shared.company_record_number = 1;
   kivole.shared.group_dimensions = {subgroups, items, 1, 10, 1, 10};
   std::string keys;
-  for (const Job& j : jobs) keys += "{Enter}" + j.sort + j.folio + "{Enter}{Enter}1{Idle}{Idle}{Idle}{Idle}{Idle}{Idle}";
+  for (const Job& j : jobs)
+    keys += "{Enter}" + j.sort + j.folio + "{Enter}{Enter}1{Idle}{Idle}{Idle}{Idle}{Idle}{Idle}";
   m.keys.type(keys + "{Esc}");
   std::vector<double> ms;
   Clock::time_point started{};
@@ -117,8 +119,7 @@ std::vector<double> run(const fs::path& folder, const std::vector<Job>& jobs) {
   };
   try {
     kivole.run();
-  } catch (const pc::ProgramExit&) {
-  }
+  } catch (const pc::ProgramExit&) {}
   return ms;
 }
 
@@ -151,10 +152,15 @@ int main() {
   const fs::path folder = fs::temp_directory_path() / ("compras-bench-orders-" + std::to_string(::getpid()));
   build(folder);
   const std::vector<Job> jobs = {
-      {"registered, by number", "0", "1"}, {"registered, by number", "0", "1"}, {"registered, by number", "0", "1"},
-      {"test print, by number", "0", "0"}, {"test print, by number", "0", "0"}, {"test print, by number", "0", "0"},
+      {"registered, by number", "0", "1"},
+      {"registered, by number", "0", "1"},
+      {"registered, by number", "0", "1"},
+      {"test print, by number", "0", "0"},
+      {"test print, by number", "0", "0"},
+      {"test print, by number", "0", "0"},
       {"registered, by name (index 085 built and sorted)", "1", "1"},
-      {"registered, by name (index reused)", "1", "1"},   {"registered, by name (index reused)", "1", "1"},
+      {"registered, by name (index reused)", "1", "1"},
+      {"registered, by name (index reused)", "1", "1"},
   };
   const std::vector<double> ms = run(folder, jobs);
   const double syncs = sync_pair_ms(folder);

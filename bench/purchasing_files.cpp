@@ -93,10 +93,11 @@ int main() {
     enlarging.push_back(b.run_ms(viruke));
     presents = b.keys.presents();
   }
-  std::printf("  VIRUKE 10,000 -> 100,000 folios: median %.1f ms, best %.1f ms of 3 runs; order file %ju bytes; "
-              "%d screen updates\n",
-              bench::median(enlarging), *std::min_element(enlarging.begin(), enlarging.end()),
-              size_of(folder / "AOC001.ZOT"), presents);
+  std::printf(
+      "  VIRUKE 10,000 -> 100,000 folios: median %.1f ms, best %.1f ms of 3 runs; order file %ju bytes; "
+      "%d screen updates\n",
+      bench::median(enlarging), *std::min_element(enlarging.begin(), enlarging.end()), size_of(folder / "AOC001.ZOT"),
+      presents);
 
   std::error_code ec;
   fs::remove_all(folder, ec);

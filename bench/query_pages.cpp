@@ -129,8 +129,7 @@ int run_child(const fs::path& folder, const fs::path& figures) {
   program.shared.group_dimensions = {c1, c2, 1, 1, 1, 1};
   try {
     program.run();
-  } catch (const pc::ProgramExit&) {
-  }
+  } catch (const pc::ProgramExit&) {}
   backend->restore();
   std::ofstream out(figures);
   for (double m : timed.ms) out << m << '\n';
@@ -210,9 +209,10 @@ int main(int argc, char** argv) {
   const fs::path folder = bench::scratch_folder("pages");
   build_tender(folder);
 
-  std::printf("Key to page on the terminal, tender query lists over %ld requested supplies, 5 positions "
-              "(TERM=%s, 80 x 25 pseudo-terminal)\n",
-              supplies, term);
+  std::printf(
+      "Key to page on the terminal, tender query lists over %ld requested supplies, 5 positions "
+      "(TERM=%s, 80 x 25 pseudo-terminal)\n",
+      supplies, term);
   const Run runs[] = {
       {"JEKOTA", "\r", 0, 60},
       {"MIPOSE", "\r", 0, 60},

@@ -14,9 +14,9 @@
 
 #include "bench/headless_runs.hpp"
 #include "common/print_line.hpp"
-#include "platform/cp437.hpp"
-#include "kits/printing/print_job.hpp"
 #include "kits/printing/page_control.hpp"
+#include "kits/printing/print_job.hpp"
+#include "platform/cp437.hpp"
 #include "tools/headless_platform.hpp"
 
 namespace {
@@ -37,7 +37,8 @@ double print_run(pc::Platform& platform) {
   r.shared.header_year = "2027";
   kits::PageControl pages{r};
   kits::PrintJob job{r};
-  pages.heading = {kits::heading::tender_result, kits::tender_number_tail("T00042"),
+  pages.heading = {kits::heading::tender_result,
+                   kits::tender_number_tail("T00042"),
                    {std::string(132, '\xCD'), std::string(132, ' '), std::string(132, '\xC4')}};
   common::PrintLine& line = pages.line;
   const auto t0 = Clock::now();
@@ -76,10 +77,10 @@ int main() {
   const auto job_bytes = machine.printer.bytes().size();
   const auto file_bytes = fs::file_size(machine.settings.printer.target, ec);
 
-  std::printf("report of %d detail lines through the page control (%zu bytes a job; median of 7 runs)\n",
-              detail_lines, job_bytes);
-  std::printf("  to the default printer, a file appended:  %7.2f ms  (%ju bytes after 7 jobs)\n", bench::median(file_ms),
-              static_cast<std::uintmax_t>(file_bytes));
+  std::printf("report of %d detail lines through the page control (%zu bytes a job; median of 7 runs)\n", detail_lines,
+              job_bytes);
+  std::printf("  to the default printer, a file appended:  %7.2f ms  (%ju bytes after 7 jobs)\n",
+              bench::median(file_ms), static_cast<std::uintmax_t>(file_bytes));
   std::printf("  to a printer that keeps the bytes:        %7.2f ms\n", bench::median(memory_ms));
   fs::remove_all(folder, ec);
   return 0;

@@ -53,7 +53,8 @@ int main() {
 
   std::mt19937 rng(20261226);
   const std::string unsorted = index_file(rng);
-  const std::string spec = "2\\1\\0\\0\\C:102001.ZOT\\C:102001.ZOT\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0";
+  const std::string spec =
+      "2\\1\\0\\0\\C:102001.ZOT\\C:102001.ZOT\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0";
 
   std::vector<double> ms;
   std::int16_t status = 0, count = 0;

@@ -37,7 +37,8 @@ void write_suppliers(const fs::path& folder) {
     if (n % 17 != 0) {
       l.set(l.status, 0);
       s.set(s.status, 0);
-      const std::string name = std::string(words[(n * 7919) % 7]) + " " + std::to_string((n * 104729) % 100000) + " SA DE CV";
+      const std::string name =
+          std::string(words[(n * 7919) % 7]) + " " + std::to_string((n * 104729) % 100000) + " SA DE CV";
       s.set(s.name, name);
       l.set(l.short_name, name);
       s.set(s.contact, "LIC. CONTACTO " + std::to_string(n));
@@ -81,7 +82,8 @@ bench::JobFigures one_program_run(pc::Platform& platform, const fs::path& folder
   reports::Vopeku program{platform};
   bench::demo_company_start(program.shared);
   program.install_error_handler();
-  return bench::run_jobs(program, [&](const char* order) { return job_ms(program, order); }, "NO", "SI");
+  return bench::run_jobs(
+      program, [&](const char* order) { return job_ms(program, order); }, "NO", "SI");
 }
 
 }  // namespace
@@ -93,8 +95,9 @@ int main() {
   const bench::JobRounds rounds{machine, [&](pc::Platform& platform) { return one_program_run(platform, folder); }};
   std::error_code ec;
   const auto job_bytes = machine.printer.bytes().size() / 3;
-  std::printf("VOPEKU over %d suppliers (%d in use), the whole job after the printer box (median of 7; %zu bytes a job)\n",
-              suppliers, suppliers - suppliers / 17, job_bytes);
+  std::printf(
+      "VOPEKU over %d suppliers (%d in use), the whole job after the printer box (median of 7; %zu bytes a job)\n",
+      suppliers, suppliers - suppliers / 17, job_bytes);
   rounds.print("by number:", "084");
   fs::remove_all(folder, ec);
   return 0;

@@ -27,8 +27,17 @@ constexpr int supplier_numbers = 5000;
 
 // Names in no order, some alike, with accented letters; one number in ten free.
 std::vector<fixture::Supplier> many_suppliers() {
-  static const char* words[] = {"FERRETERIA", "PAPELERIA", "QUIMICOS",   "DISTRIBUIDORA", "COMERCIAL",
-                                "\x90XITO",   "\xA5" "ANDU", "ABARROTES", "materiales",    "Transportes"};
+  static const char* words[] = {"FERRETERIA",
+                                "PAPELERIA",
+                                "QUIMICOS",
+                                "DISTRIBUIDORA",
+                                "COMERCIAL",
+                                "\x90XITO",
+                                "\xA5"
+                                "ANDU",
+                                "ABARROTES",
+                                "materiales",
+                                "Transportes"};
   std::vector<fixture::Supplier> out;
   unsigned seed = 12345;
   for (int n = 1; n <= supplier_numbers; ++n) {
@@ -98,14 +107,17 @@ int main() {
     machine.files.close_all();
   }
   if (!times.empty())
-    std::printf("index 090 over %d supplier numbers (%ld in use): build and sort median %.1f ms, best %.1f ms of %zu runs"
-                " (target under 50 ms)\n",
-                supplier_numbers, entries, bench::median(times), *std::min_element(times.begin(), times.end()), times.size());
-  if (!builds.empty()) std::printf("  of which the build from the supplier list: median %.1f ms\n", bench::median(builds));
+    std::printf(
+        "index 090 over %d supplier numbers (%ld in use): build and sort median %.1f ms, best %.1f ms of %zu runs"
+        " (target under 50 ms)\n",
+        supplier_numbers, entries, bench::median(times), *std::min_element(times.begin(), times.end()), times.size());
+  if (!builds.empty())
+    std::printf("  of which the build from the supplier list: median %.1f ms\n", bench::median(builds));
   if (!directory_times.empty())
-    std::printf("index 084 over the same suppliers (%ld entries): build and sort median %.1f ms, best %.1f ms of %zu runs\n",
-                directory_entries, bench::median(directory_times),
-                *std::min_element(directory_times.begin(), directory_times.end()), directory_times.size());
+    std::printf(
+        "index 084 over the same suppliers (%ld entries): build and sort median %.1f ms, best %.1f ms of %zu runs\n",
+        directory_entries, bench::median(directory_times),
+        *std::min_element(directory_times.begin(), directory_times.end()), directory_times.size());
   std::error_code ec;
   fs::remove_all(folder, ec);
   return 0;

@@ -33,13 +33,18 @@ long write_catalogue(const fs::path& folder) {
     for (int subgroup = 1; subgroup <= dims[static_cast<std::size_t>(2 * (group - 1))]; ++subgroup) {
       slots.title(group, subgroup, "SUBGRUPO " + std::to_string(group) + "-" + std::to_string(subgroup));
       for (int item = 2; item < 2 + supplies_per_subgroup; ++item) {
-        const std::string description = std::string(words[(item * 7) % 9]) + " MODELO " + std::to_string(item * 37 % 1000);
+        const std::string description =
+            std::string(words[(item * 7) % 9]) + " MODELO " + std::to_string(item * 37 % 1000);
         slots.supply(slots.code_of(group, subgroup, item), description, "PZA", 10.0 + item, "PZA", 1, "260715");
         ++supplies;
       }
     }
-  data.catalogue(slots.records()).orders({}).tender_lines({}).suppliers({})
-      .tender_control(rec::TenderControlRecord::at_creation()).ioc();
+  data.catalogue(slots.records())
+      .orders({})
+      .tender_lines({})
+      .suppliers({})
+      .tender_control(rec::TenderControlRecord::at_creation())
+      .ioc();
   return supplies;
 }
 
@@ -61,7 +66,8 @@ bench::JobFigures one_program_run(pc::Platform& platform, const fs::path& folder
   for (std::size_t i = 0; i < 6; ++i) program.shared.group_dimensions[i] = static_cast<float>(dims[i]);
   program.install_error_handler();
   program.catalogue.open_supplies_file();
-  return bench::run_jobs(program, [&](const char* order) { return job_ms(program, order); }, "0", "1");
+  return bench::run_jobs(
+      program, [&](const char* order) { return job_ms(program, order); }, "0", "1");
 }
 
 }  // namespace
@@ -73,8 +79,9 @@ int main() {
   const bench::JobRounds rounds{machine, [&](pc::Platform& platform) { return one_program_run(platform, folder); }};
   std::error_code ec;
   const int slots = dims[0] * dims[1] + dims[2] * dims[3] + dims[4] * dims[5];
-  std::printf("FUXELO over %ld supplies (%d slots), the whole job after the printer box (median of 7; %zu bytes a job)\n",
-              supplies, slots, machine.printer.bytes().size() / 3);
+  std::printf(
+      "FUXELO over %ld supplies (%d slots), the whole job after the printer box (median of 7; %zu bytes a job)\n",
+      supplies, slots, machine.printer.bytes().size() / 3);
   rounds.print("by number, the whole catalogue:", "085");
   fs::remove_all(folder, ec);
   return 0;

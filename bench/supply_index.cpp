@@ -17,9 +17,9 @@
 
 #include "bench/descriptions.hpp"
 #include "common/records/channels.hpp"
+#include "entry/xebuma.hpp"
 #include "kits/catalogue/name_index.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
-#include "entry/xebuma.hpp"
 #include "platform/cp437.hpp"
 #include "platform/headless.hpp"
 #include "tools/fixture_builder.hpp"
@@ -70,7 +70,8 @@ struct Moments {
     for (std::size_t i = 0; i < seen.size(); ++i) {
       if (seen[i].first != from || ++count != nth) continue;
       for (std::size_t j = i + 1; j < seen.size(); ++j)
-        if (seen[j].first == to) return std::chrono::duration<double, std::milli>(seen[j].second - seen[i].second).count();
+        if (seen[j].first == to)
+          return std::chrono::duration<double, std::milli>(seen[j].second - seen[i].second).count();
     }
     return -1;
   }
@@ -120,7 +121,8 @@ int main() {
     sort.push_back(ms_since(t1));
     both.push_back(ms_since(t0));
     entries = index.index_count;
-    if (in_use != 30005 || index.sort_status != 0) std::printf("  unexpected: %ld in use, sort status %d\n", in_use, index.sort_status);
+    if (in_use != 30005 || index.sort_status != 0)
+      std::printf("  unexpected: %ld in use, sort status %d\n", in_use, index.sort_status);
 
     kits::NameIndex group_index{r, kits::NameIndexKind::supply_group};
     t0 = Clock::now();
@@ -129,12 +131,14 @@ int main() {
     group_both.push_back(ms_since(t0));
     group_entries = group_index.entries_written;
   }
-  std::printf("  plain sequential read of the catalogue: median %.1f ms record by record, %.1f ms in blocks of 512 "
-              "records (as the build reads it)\n",
-              median(plain_read), median(block_read));
-  std::printf("  build (read + %ld entries written): median %.1f ms; sort: median %.1f ms; build + sort: median "
-              "%.1f ms, best %.1f ms of %d runs (target < 100 ms)\n",
-              entries, median(build), median(sort), median(both), *std::min_element(both.begin(), both.end()), runs);
+  std::printf(
+      "  plain sequential read of the catalogue: median %.1f ms record by record, %.1f ms in blocks of 512 "
+      "records (as the build reads it)\n",
+      median(plain_read), median(block_read));
+  std::printf(
+      "  build (read + %ld entries written): median %.1f ms; sort: median %.1f ms; build + sort: median "
+      "%.1f ms, best %.1f ms of %d runs (target < 100 ms)\n",
+      entries, median(build), median(sort), median(both), *std::min_element(both.begin(), both.end()), runs);
   std::printf("  supply group index \"085\", build + sort (%ld entries): median %.1f ms, best %.1f ms of %d runs\n",
               group_entries, median(group_both), *std::min_element(group_both.begin(), group_both.end()), runs);
 
@@ -162,9 +166,10 @@ int main() {
   }
   std::printf("  XEBUMA, F8 to the search field painted: median %.0f us (first search), %.0f us (later)\n",
               1000 * median(field_first), 1000 * median(field_later));
-  std::printf("  XEBUMA, Enter to the first page painted: median %.1f ms (first search: build + sort), %.2f ms "
-              "(later: index ready); a text found nowhere (all 30,000 entries read): %.1f ms (target < 50 ms)\n",
-              median(list_first), median(list_later), median(whole_index));
+  std::printf(
+      "  XEBUMA, Enter to the first page painted: median %.1f ms (first search: build + sort), %.2f ms "
+      "(later: index ready); a text found nowhere (all 30,000 entries read): %.1f ms (target < 50 ms)\n",
+      median(list_first), median(list_later), median(whole_index));
 
   std::error_code ec;
   fs::remove_all(folder, ec);

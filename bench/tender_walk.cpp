@@ -37,8 +37,8 @@ void report(const char* label, std::vector<double> ms) {
     return;
   }
   std::sort(ms.begin(), ms.end());
-  std::printf("%-44s median %6.2f ms  p90 %6.2f  max %6.2f  (%zu steps; target under 5 ms)\n", label,
-              ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), ms.size());
+  std::printf("%-44s median %6.2f ms  p90 %6.2f  max %6.2f  (%zu steps; target under 5 ms)\n", label, ms[ms.size() / 2],
+              ms[ms.size() * 9 / 10], ms.back(), ms.size());
 }
 
 std::string code_of(int subgroup, int item) {

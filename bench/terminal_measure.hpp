@@ -57,7 +57,8 @@ inline int minimal_bytes(const pc::Screen& before, const pc::Screen& after, int&
       at_col = c + 1;
     }
   }
-  if (at_row != after.cursor_row || at_col != after.cursor_col) bytes += move_length(after.cursor_row, after.cursor_col);
+  if (at_row != after.cursor_row || at_col != after.cursor_col)
+    bytes += move_length(after.cursor_row, after.cursor_col);
   return bytes;
 }
 
@@ -87,10 +88,11 @@ struct Figures {
       return;
     }
     const double s = mean(sent), a = mean(anew), k = mean(kept);
-    std::printf("%-26s %6.1f bytes sent (min %d, max %d); minimal %5.1f with the colours set anew (ratio %.2f), "
-                "%5.1f with them kept (ratio %.2f); %zu changes\n",
-                label, s, *std::min_element(sent.begin(), sent.end()), *std::max_element(sent.begin(), sent.end()), a,
-                s / a, k, s / k, sent.size());
+    std::printf(
+        "%-26s %6.1f bytes sent (min %d, max %d); minimal %5.1f with the colours set anew (ratio %.2f), "
+        "%5.1f with them kept (ratio %.2f); %zu changes\n",
+        label, s, *std::min_element(sent.begin(), sent.end()), *std::max_element(sent.begin(), sent.end()), a, s / a, k,
+        s / k, sent.size());
   }
 };
 

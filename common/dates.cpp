@@ -13,9 +13,7 @@ namespace {
 
 // Text comparison in character-code order (char_traits<char> compares as
 // unsigned char); a shorter text that begins a longer one sorts before it.
-bool outside(std::string_view part, std::string_view low, std::string_view high) {
-  return part < low || high < part;
-}
+bool outside(std::string_view part, std::string_view low, std::string_view high) { return part < low || high < part; }
 
 // The constants are 0.5 less a few units of 2^-28: an exact half goes toward
 // zero. The arithmetic stays in double, multiply then add, as it always was.

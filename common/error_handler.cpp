@@ -10,7 +10,9 @@ namespace common {
 namespace {
 constexpr int permission_retries = 50;
 constexpr int permission_pause_ms = 100;
-bool printer_error(int e) { return e == pc::err::device_timeout || e == pc::err::device_fault || e == pc::err::out_of_paper; }
+bool printer_error(int e) {
+  return e == pc::err::device_timeout || e == pc::err::device_fault || e == pc::err::out_of_paper;
+}
 }  // namespace
 
 void Statements::handle_run_time_error(int error, int line, const std::function<int()>& retry) {

@@ -212,15 +212,15 @@ void MessageLine::show_progress(int row, int col, std::string_view mask, int lea
 // otherwise format and compare its text a hundred thousand times to show
 // a thousand.
 void MessageLine::show_progress_text(int row, int col, std::string_view mask, long done, long total,
-                                        std::optional<int> lead) {
+                                     std::optional<int> lead) {
   const long step = total > 0 ? static_cast<long>(static_cast<double>(done) * 1000 / static_cast<double>(total)) : 0;
   ShownProgress& p = progress_;
   if (done != total && p.step == step && p.row == row && p.col == col && p.lead == lead && p.mask == mask &&
       screen_shows(row, col, p.text))
     return;
   const double share = static_cast<double>(done) * 100 / static_cast<double>(total);
-  p = {row, col, std::string(mask), lead, step,
-       lead ? format_mask(mask, {static_cast<double>(*lead), share}) : format_mask(mask, share)};
+  p = {row,  col,  std::string(mask),
+       lead, step, lead ? format_mask(mask, {static_cast<double>(*lead), share}) : format_mask(mask, share)};
   if (screen_shows(row, col, p.text)) return;
   print_at(row, col, p.text);
   screen().flush();
@@ -233,7 +233,8 @@ void MessageLine::wait_enter_with_dots() {
     const auto key = screen().wait_key_for(platform.settings.poll_ms);
     poll_key.clear();
     if (key) {
-      const bool function_key = f8_f10_assigned_ && key->extended && key->code >= pc::scan::F8 && key->code <= pc::scan::F10;
+      const bool function_key =
+          f8_f10_assigned_ && key->extended && key->code >= pc::scan::F8 && key->code <= pc::scan::F10;
       poll_key = function_key ? std::string(1, static_cast<char>(key->code - pc::scan::F8 + 1)) : key_text(*key);
     }
     if (poll_key == key::enter) return;

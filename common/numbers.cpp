@@ -197,8 +197,8 @@ std::string format_field(const Field& f, double value, Fit fit) {
   if (!std::isfinite(value)) return too_wide(std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF"), width, fit);
   std::string integer, fraction;
   rounded_digits(std::fabs(value), f.decimals, integer, fraction);
-  const bool zero = integer.find_first_not_of('0') == std::string::npos &&
-                    fraction.find_first_not_of('0') == std::string::npos;
+  const bool zero =
+      integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   // A value that rounds to zero shows no sign.
   const std::string sign = value < 0 && !zero ? "-" : "";
   const std::string tail = f.point ? "." + fraction : std::string{};

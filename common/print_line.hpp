@@ -37,10 +37,8 @@ struct LineTally {
   int& count;
   bool counted_ahead = false;
   void line_ended() {
-    if (counted_ahead)
-      counted_ahead = false;
-    else
-      ++count;
+    if (counted_ahead) counted_ahead = false;
+    else ++count;
   }
 };
 

@@ -170,10 +170,10 @@ int run_executable(const ProgramFactory& make, bool needs_state, std::string_vie
     }
   }
   m.printer = pc::make_printer(m.settings.printer);
-  m.programs = std::make_unique<pc::PosixProgramControl>(m.settings, *m.files, m.terminal.get(),
-                                                       rec::channel::kept_open);
-  m.platform = std::make_unique<pc::Platform>(
-      pc::Platform{m.settings, *m.console, *m.files, *m.printer, m.clock, *m.programs});
+  m.programs =
+      std::make_unique<pc::PosixProgramControl>(m.settings, *m.files, m.terminal.get(), rec::channel::kept_open);
+  m.platform =
+      std::make_unique<pc::Platform>(pc::Platform{m.settings, *m.console, *m.files, *m.printer, m.clock, *m.programs});
   return run_program(m, make, block, program_name);
 }
 

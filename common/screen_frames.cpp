@@ -187,10 +187,8 @@ void ScreenFrames::paint_standard_screen(std::string_view left_text, bool short_
   draw_standard_frame();
   screen_title = "SISTEMA ORDENES DE COMPRA";
   header_left_text = std::string(left_text);
-  if (short_year)
-    draw_screen_header_short_year();
-  else
-    draw_screen_header();
+  if (short_year) draw_screen_header_short_year();
+  else draw_screen_header();
   shade_area(5, 21, 2, 78);
 }
 
@@ -216,8 +214,7 @@ std::string box_row(std::string_view inside) {
 }
 
 // Under the rule at row, `rows` rows of `blank`, then the bottom rule.
-static void draw_box_under(ScreenFrames& r, int row, int col, std::string_view rule, std::string_view blank,
-                           int rows) {
+static void draw_box_under(ScreenFrames& r, int row, int col, std::string_view rule, std::string_view blank, int rows) {
   r.print_at(row, col, rule);
   for (int i = 1; i <= rows; ++i) r.print_at(row + i, col, blank);
   r.print_at(row + rows + 1, col, box_rule(blank, {}));

@@ -56,16 +56,36 @@ class ScreenFrames : public RoundingAndDates {
   void set_color(Colour colour) { set_color(colour.foreground, colour.background); }
   // Foreground only: the background in force is kept.
   void set_color(int foreground);
-  void set_color_1() { set_color(1); } void set_color_2() { set_color(2); } void set_color_3() { set_color(3); }
-  void set_color_4() { set_color(4); } void set_color_5() { set_color(5); } void set_color_6() { set_color(6); }
-  void set_color_7() { set_color(7); } void set_color_8() { set_color(8); } void set_color_9() { set_color(9); }
-  void set_color_10() { set_color(10); } void set_color_11() { set_color(11); } void set_color_12() { set_color(12); }
-  void set_color_13() { set_color(13); } void set_color_14() { set_color(14); } void set_color_15() { set_color(15); }
-  void set_color_16() { set_color(16); } void set_color_17() { set_color(17); } void set_color_18() { set_color(18); }
-  void set_color_19() { set_color(19); } void set_color_20() { set_color(20); } void set_color_21() { set_color(21); }
-  void set_color_22() { set_color(22); } void set_color_23() { set_color(23); } void set_color_24() { set_color(24); }
-  void set_color_25() { set_color(25); } void set_color_26() { set_color(26); } void set_color_27() { set_color(27); }
-  void set_color_28() { set_color(28); } void set_color_29() { set_color(29); } void set_color_30() { set_color(30); }
+  void set_color_1() { set_color(1); }
+  void set_color_2() { set_color(2); }
+  void set_color_3() { set_color(3); }
+  void set_color_4() { set_color(4); }
+  void set_color_5() { set_color(5); }
+  void set_color_6() { set_color(6); }
+  void set_color_7() { set_color(7); }
+  void set_color_8() { set_color(8); }
+  void set_color_9() { set_color(9); }
+  void set_color_10() { set_color(10); }
+  void set_color_11() { set_color(11); }
+  void set_color_12() { set_color(12); }
+  void set_color_13() { set_color(13); }
+  void set_color_14() { set_color(14); }
+  void set_color_15() { set_color(15); }
+  void set_color_16() { set_color(16); }
+  void set_color_17() { set_color(17); }
+  void set_color_18() { set_color(18); }
+  void set_color_19() { set_color(19); }
+  void set_color_20() { set_color(20); }
+  void set_color_21() { set_color(21); }
+  void set_color_22() { set_color(22); }
+  void set_color_23() { set_color(23); }
+  void set_color_24() { set_color(24); }
+  void set_color_25() { set_color(25); }
+  void set_color_26() { set_color(26); }
+  void set_color_27() { set_color(27); }
+  void set_color_28() { set_color(28); }
+  void set_color_29() { set_color(29); }
+  void set_color_30() { set_color(30); }
   void set_color_31() { set_color(31); }
   void set_bright_text();
   void set_normal_text();

@@ -25,9 +25,9 @@ void Statements::open_channel(int channel, std::string_view dos_name, std::size_
   guard(
       [&] {
         const int len = static_cast<int>(length);
-        const int e = how == OpenAs::existing       ? platform.files.open_existing(channel, dos_name, len)
-                      : how == OpenAs::work_file    ? platform.files.open_work_file(channel, dos_name, len)
-                                                    : platform.files.open(channel, dos_name, len);
+        const int e = how == OpenAs::existing    ? platform.files.open_existing(channel, dos_name, len)
+                      : how == OpenAs::work_file ? platform.files.open_work_file(channel, dos_name, len)
+                                                 : platform.files.open(channel, dos_name, len);
         if (e == pc::err::file_not_found || e == pc::err::path_not_found) {
           std::string text = "No existe el archivo ";
           text += trim_right(dos_name);
@@ -66,8 +66,8 @@ void Statements::guard_record_move(int channel, std::size_t length, const Move& 
       where);
 }
 
-void Statements::read_channel_records(int channel, long first, long count, std::uint8_t* buffer,
-                                      std::size_t length, std::source_location where) {
+void Statements::read_channel_records(int channel, long first, long count, std::uint8_t* buffer, std::size_t length,
+                                      std::source_location where) {
   guard_record_move(
       channel, length, [&] { return platform.files.read_records(channel, first, count, buffer); }, where);
 }

@@ -32,8 +32,7 @@ class Statements : public PrinterBox {
   // errors) or ends the program with the fatal line; without the handler
   // every failure ends it so. The line reported is that of the calling
   // statement.
-  void guard(const std::function<int()>& operation,
-             std::source_location where = std::source_location::current());
+  void guard(const std::function<int()>& operation, std::source_location where = std::source_location::current());
   void handle_run_time_error(int error, int line, const std::function<int()>& retry);
   // The handler's last branch: the error line at 23,1, then the fatal end.
   [[noreturn]] void fatal_error(int error, int line);
@@ -59,8 +58,7 @@ class Statements : public PrinterBox {
   // creation, the IOC file, the index work files (102, 090, 085, 084, opened
   // after their deletion for a rebuild) and SISTEMA.KLN.
   template <rec::Record R>
-  void open_file(int channel, std::string_view dos_name,
-                 std::source_location where = std::source_location::current()) {
+  void open_file(int channel, std::string_view dos_name, std::source_location where = std::source_location::current()) {
     open_channel(channel, dos_name, R::size, OpenAs::existing, where);
   }
   template <rec::Record R>
@@ -98,8 +96,7 @@ class Statements : public PrinterBox {
   // the fatal end.
   [[noreturn]] void report_damaged_record(int channel, long record);
   template <rec::Record R>
-  void put_record(int channel, long record, const R& r,
-                  std::source_location where = std::source_location::current()) {
+  void put_record(int channel, long record, const R& r, std::source_location where = std::source_location::current()) {
     write_channel_records(channel, record, 1, r.data(), R::size, where);
   }
   // Consecutive records from `first` in one statement, as many as the
@@ -206,8 +203,7 @@ class Statements : public PrinterBox {
   std::string print_block_;
   void send_print_block(std::source_location where);
   enum class OpenAs { existing, created_when_missing, work_file };
-  void open_channel(int channel, std::string_view dos_name, std::size_t length, OpenAs how,
-                    std::source_location where);
+  void open_channel(int channel, std::string_view dos_name, std::size_t length, OpenAs how, std::source_location where);
   void require_record(int channel, long record, std::source_location where);
   // " del archivo C:TOC001.ZOT. Llame a TORVAL.": the end of the messages
   // about a record of the file open on `channel`.

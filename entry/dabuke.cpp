@@ -21,11 +21,20 @@ void Dabuke::run() {
   Step step = Step::Load;
   while (step != Step::Leave) {
     switch (step) {
-      case Step::Load: step = load_step(); break;
-      case Step::Count: step = count_question(); break;
-      case Step::Position: step = position_question(); break;
-      case Step::Supplier: step = supplier_question(); break;
-      case Step::Leave: break;
+      case Step::Load:
+        step = load_step();
+        break;
+      case Step::Count:
+        step = count_question();
+        break;
+      case Step::Position:
+        step = position_question();
+        break;
+      case Step::Supplier:
+        step = supplier_question();
+        break;
+      case Step::Leave:
+        break;
     }
   }
   files.end_program();

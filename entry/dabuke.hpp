@@ -16,12 +16,7 @@ namespace entry {
 class Dabuke : public common::CommonRoutines {
  public:
   explicit Dabuke(pc::Platform& machine)
-      : CommonRoutines(machine),
-        files(*this),
-        control(*this),
-        box(*this),
-        supplier_search(*this),
-        suppliers(*this) {}
+      : CommonRoutines(machine), files(*this), control(*this), box(*this), supplier_search(*this), suppliers(*this) {}
 
   void run() override;
 

@@ -36,12 +36,22 @@ constexpr auto warning_box =
 const FileEnlargement::Table& FileEnlargement::table_of(EnlargedFile which) {
   // max_supplier_number is a 2-byte integer; max_folios a 4-byte real that
   // holds every 6-digit answer exactly.
-  static const Table suppliers{.header_left_text = supplier_header, .short_year_header = false, .input_width = 5,
-                               .mask = "#####", .help_text = supplier_help, .progress_mask = "###.#%",
-                               .progress_col = 70, .highest_maximum = 32767};
-  static const Table orders{.header_left_text = order_header, .short_year_header = true, .input_width = 6,
-                            .mask = "######", .help_text = order_help, .progress_mask = "ORDENES DE COMPRA: ###.#%",
-                            .progress_col = 2, .highest_maximum = rec::TenderControlRecord::highest_folio};
+  static const Table suppliers{.header_left_text = supplier_header,
+                               .short_year_header = false,
+                               .input_width = 5,
+                               .mask = "#####",
+                               .help_text = supplier_help,
+                               .progress_mask = "###.#%",
+                               .progress_col = 70,
+                               .highest_maximum = 32767};
+  static const Table orders{.header_left_text = order_header,
+                            .short_year_header = true,
+                            .input_width = 6,
+                            .mask = "######",
+                            .help_text = order_help,
+                            .progress_mask = "ORDENES DE COMPRA: ###.#%",
+                            .progress_col = 2,
+                            .highest_maximum = rec::TenderControlRecord::highest_folio};
   return which == EnlargedFile::Suppliers ? suppliers : orders;
 }
 
@@ -150,8 +160,7 @@ void FileEnlargement::append_records() {
   const long supplier_records = suppliers ? r_.records_in_file(rec::channel::suppliers) : 0;
   const long order_records = suppliers ? 0 : r_.records_in_file(rec::channel::orders);
   const long held = suppliers ? std::min(list_records, supplier_records) : order_records;
-  for (record_number = std::max({current_maximum + 1, held + 1, 1L}); record_number <= new_maximum;
-       ++record_number) {
+  for (record_number = std::max({current_maximum + 1, held + 1, 1L}); record_number <= new_maximum; ++record_number) {
     r_.show_progress(23, table_.progress_col, table_.progress_mask, record_number, new_maximum);
     if (suppliers) {
       if (record_number > list_records) r_.put_record(rec::channel::supplier_list, record_number, empty_list);
@@ -167,9 +176,8 @@ void FileEnlargement::append_records() {
 void FileEnlargement::store_new_maximum() {
   r_.normal_colours();
   if (which_ == EnlargedFile::Suppliers) {
-    kits::CompanyFile{r_}.update_company_record([this](rec::CompanyRecord& c) {
-      c.set(c.max_supplier_number, static_cast<std::int16_t>(new_maximum));
-    });
+    kits::CompanyFile{r_}.update_company_record(
+        [this](rec::CompanyRecord& c) { c.set(c.max_supplier_number, static_cast<std::int16_t>(new_maximum)); });
   } else {
     rec::TenderControlRecord control;
     r_.get_record(rec::channel::tender_control, 1, control);

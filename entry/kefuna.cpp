@@ -248,8 +248,8 @@ bool Kefuna::store_supplier() {
   const bool was_free = supplier_status.get(supplier_status.status) == rec::SupplierStatusRecord::free_status;
   if (form.form_loaded == 0 && !was_free) return false;
 
-  form.supplier_record = update_record<rec::SupplierRecord>(
-      rec::channel::suppliers, supplier_number, [&](rec::SupplierRecord& s) {
+  form.supplier_record =
+      update_record<rec::SupplierRecord>(rec::channel::suppliers, supplier_number, [&](rec::SupplierRecord& s) {
         s.set(s.status, 0);
         s.set(s.name, form.form_name);
         s.set(s.contact, form.form_attention);

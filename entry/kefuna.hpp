@@ -23,8 +23,8 @@ class Kefuna : public common::CommonRoutines {
   kits::SupplierForm form;
   kits::SupplierSearch search;
 
-  long supplier_limit = 0;   // the company's max_supplier_number, read at every number prompt
-  long supplier_number = 0;  // the supplier being worked on
+  long supplier_limit = 0;       // the company's max_supplier_number, read at every number prompt
+  long supplier_number = 0;      // the supplier being worked on
   bool number_assigned = false;  // the number came from "0000"
   rec::SupplierStatusRecord supplier_status;
   kits::CompanyFile company;

@@ -15,10 +15,10 @@ constexpr int page_end_row = 20;
 }  // namespace
 
 const RequestListWindow::Table& RequestListWindow::table_of(Shows shows) {
-  static const Table quantities{.amount_mask = "######.## ", .description_width = 27,
-                                .total_mask = "TOTAL: ###,###,###.##"};
-  static const Table prices{.amount_mask = "###,###.## ", .description_width = 26,
-                            .total_mask = " TOTAL: ###,###,###.##"};
+  static const Table quantities{
+      .amount_mask = "######.## ", .description_width = 27, .total_mask = "TOTAL: ###,###,###.##"};
+  static const Table prices{
+      .amount_mask = "###,###.## ", .description_width = 26, .total_mask = " TOTAL: ###,###,###.##"};
   return shows == Shows::Quantities ? quantities : prices;
 }
 
@@ -93,8 +93,8 @@ bool RequestListWindow::list_lines(int position) {
     r_.print_at(list_row, 24, common::format_mask_in_cell("###", line_count));
     r_.set_color_14_4();
     std::string text = " " + supply.get(supply.supply_code) + " " +
-                       common::format_mask_in_cell(table_.amount_mask, amount) + supply.get(supply.purchase_unit) + " " +
-                       supply.get(supply.description).substr(0, table_.description_width);
+                       common::format_mask_in_cell(table_.amount_mask, amount) + supply.get(supply.purchase_unit) +
+                       " " + supply.get(supply.description).substr(0, table_.description_width);
     r_.print_text(text);
   }
   return true;

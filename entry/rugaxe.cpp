@@ -34,9 +34,9 @@ void Rugaxe::paint_delete_screen() {
   set_color_14_4();
   print_at(7, 2, "FOLIO     ");
   set_color_14_1();
-  for (const Label& l : {Label{9, 2, "COTIZACION"}, Label{9, 27, "FECHA COT"}, Label{9, 53, "FECHA ENT"},
-                         Label{10, 2, "COND PAGO "}, Label{10, 27, "CONF PED "}, Label{12, 2, "CONCURSO  "},
-                         Label{12, 27, "FECHA    "}, Label{12, 53, "IMPORTE  "}})
+  for (const Label& l :
+       {Label{9, 2, "COTIZACION"}, Label{9, 27, "FECHA COT"}, Label{9, 53, "FECHA ENT"}, Label{10, 2, "COND PAGO "},
+        Label{10, 27, "CONF PED "}, Label{12, 2, "CONCURSO  "}, Label{12, 27, "FECHA    "}, Label{12, 53, "IMPORTE  "}})
     print_at(l.row, l.col, l.text);
   normal_colours();
   normal_colours();

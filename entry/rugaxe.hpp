@@ -5,8 +5,8 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "kits/orders/order_header_cells.hpp"
 #include "kits/files/purchasing_files.hpp"
+#include "kits/orders/order_header_cells.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 

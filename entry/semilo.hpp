@@ -8,7 +8,8 @@ namespace entry {
 
 class Semilo : public common::CommonRoutines {
  public:
-  explicit Semilo(pc::Platform& machine) : CommonRoutines(machine), files(*this), enlargement(*this, EnlargedFile::Suppliers) {}
+  explicit Semilo(pc::Platform& machine)
+      : CommonRoutines(machine), files(*this), enlargement(*this, EnlargedFile::Suppliers) {}
 
   void run() override;
 

@@ -31,13 +31,26 @@ void Tamezu::run() {
   Step step = Step::Start;
   while (step != Step::Leave) {
     switch (step) {
-      case Step::Start: step = start_question(); break;
-      case Step::Confirm: step = confirmation(); break;
-      case Step::Reference: step = reference_question(); break;
-      case Step::Date: step = date_question(); break;
-      case Step::Supply: step = supply_question(); break;
-      case Step::Quantity: step = quantity_question(); break;
-      case Step::Leave: break;
+      case Step::Start:
+        step = start_question();
+        break;
+      case Step::Confirm:
+        step = confirmation();
+        break;
+      case Step::Reference:
+        step = reference_question();
+        break;
+      case Step::Date:
+        step = date_question();
+        break;
+      case Step::Supply:
+        step = supply_question();
+        break;
+      case Step::Quantity:
+        step = quantity_question();
+        break;
+      case Step::Leave:
+        break;
     }
   }
   files.end_program();

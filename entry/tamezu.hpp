@@ -6,12 +6,12 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
-#include "kits/catalogue/name_index.hpp"
-#include "kits/orders/order_header_cells.hpp"
-#include "kits/files/purchasing_files.hpp"
 #include "entry/request_list_window.hpp"
+#include "kits/catalogue/name_index.hpp"
 #include "kits/catalogue/search_popup.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/orders/order_header_cells.hpp"
 #include "kits/tender/tender_control.hpp"
 
 namespace entry {

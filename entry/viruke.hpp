@@ -8,7 +8,8 @@ namespace entry {
 
 class Viruke : public common::CommonRoutines {
  public:
-  explicit Viruke(pc::Platform& machine) : CommonRoutines(machine), files(*this), enlargement(*this, EnlargedFile::Orders) {}
+  explicit Viruke(pc::Platform& machine)
+      : CommonRoutines(machine), files(*this), enlargement(*this, EnlargedFile::Orders) {}
 
   void run() override;
 

@@ -42,11 +42,9 @@ constexpr auto key_help = " Indique 1010000 para número autoasignado de categor
 constexpr auto delete_help = " Si indica 1, el insumo será borrado. Enter para modificar. ESC para regresar"_cp;
 constexpr auto description_help = " Descripción del insumo.  Son 45 caracteres alfanuméricos."_cp;
 constexpr auto purchase_unit_help = " Unidad en que se compra el insumo.  Unidad de control de inventarios."_cp;
-constexpr auto purchase_price_help =
-    " Precio al que se compra el producto.  Se actualiza a través de las compras."_cp;
+constexpr auto purchase_price_help = " Precio al que se compra el producto.  Se actualiza a través de las compras."_cp;
 constexpr auto analysis_unit_help = " Unidad en la que se analiza el insumo en las recetas."_cp;
-constexpr auto conversion_factor_help =
-    " Es el número de unidades de análisis que contiene la unidad de compra."_cp;
+constexpr auto conversion_factor_help = " Es el número de unidades de análisis que contiene la unidad de compra."_cp;
 constexpr auto date_help = " Es la fecha de la última compra.  Se actualiza a través de las compras."_cp;
 
 constexpr int last_field_prompt = 6;
@@ -64,17 +62,32 @@ struct Value {
   std::string_view mask = {};
 };
 const Value values[] = {
-    {.cell = description_cell, .field = &description_field, .help = description_help,
+    {.cell = description_cell,
+     .field = &description_field,
+     .help = description_help,
      .text = &Xebuma::edit_description},
-    {.cell = purchase_unit_cell, .field = &purchase_unit_field, .help = purchase_unit_help,
+    {.cell = purchase_unit_cell,
+     .field = &purchase_unit_field,
+     .help = purchase_unit_help,
      .text = &Xebuma::edit_purchase_unit},
-    {.cell = purchase_price_cell, .field = &purchase_price_field, .help = purchase_price_help,
-     .number = &Xebuma::edit_purchase_price, .mask = "##,###,###.##"},
-    {.cell = analysis_unit_cell, .field = &analysis_unit_field, .help = analysis_unit_help,
+    {.cell = purchase_price_cell,
+     .field = &purchase_price_field,
+     .help = purchase_price_help,
+     .number = &Xebuma::edit_purchase_price,
+     .mask = "##,###,###.##"},
+    {.cell = analysis_unit_cell,
+     .field = &analysis_unit_field,
+     .help = analysis_unit_help,
      .text = &Xebuma::edit_analysis_unit},
-    {.cell = conversion_factor_cell, .field = &conversion_factor_field, .help = conversion_factor_help,
-     .number = &Xebuma::edit_conversion_factor, .mask = "#######.###"},
-    {.cell = analysis_price_cell, .field = nullptr, .help = {}, .number = &Xebuma::edit_analysis_price,
+    {.cell = conversion_factor_cell,
+     .field = &conversion_factor_field,
+     .help = conversion_factor_help,
+     .number = &Xebuma::edit_conversion_factor,
+     .mask = "#######.###"},
+    {.cell = analysis_price_cell,
+     .field = nullptr,
+     .help = {},
+     .number = &Xebuma::edit_analysis_price,
      .mask = " ###,###.####"},
     {.cell = date_cell, .field = &date_field, .help = date_help, .text = &Xebuma::edit_purchase_date},
 };
@@ -321,10 +334,8 @@ Xebuma::Answer Xebuma::ask_supply_field(int prompt) {
   ask_with_help(*v.field, v.help);
   if (field_key == common::key::esc) return Answer::back;
   if (!field_text.empty()) {
-    if (v.text)
-      this->*v.text = field_text;
-    else
-      this->*v.number = common::numeric_value(field_text);
+    if (v.text) this->*v.text = field_text;
+    else this->*v.number = common::numeric_value(field_text);
     show(*this, at);
   }
   if (at == conversion_factor) {

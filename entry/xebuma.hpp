@@ -7,9 +7,9 @@
 
 #include "common/routines.hpp"
 #include "kits/catalogue/name_index.hpp"
-#include "kits/files/purchasing_files.hpp"
 #include "kits/catalogue/search_popup.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
 
 namespace entry {
 

@@ -31,17 +31,36 @@ void Yamupe::run() {
   Step step = next_supplier();
   while (step != Step::Leave) {
     switch (step) {
-      case Step::Position: step = position_question(); break;
-      case Step::QuotationNumber: step = quotation_number_question(); break;
+      case Step::Position:
+        step = position_question();
+        break;
+      case Step::QuotationNumber:
+        step = quotation_number_question();
+        break;
       case Step::QuotationDate:
-      case Step::DeliveryDate: step = date_question(step); break;
-      case Step::PaymentDays: step = payment_days_question(); break;
-      case Step::Confirmation: step = confirmation_question(); break;
-      case Step::Walk: step = walk(); break;
-      case Step::Price: step = price_question(); break;
-      case Step::SupplyCode: step = supply_code_question(); break;
-      case Step::EndPrompt: step = end_prompt(); break;
-      case Step::Leave: break;
+      case Step::DeliveryDate:
+        step = date_question(step);
+        break;
+      case Step::PaymentDays:
+        step = payment_days_question();
+        break;
+      case Step::Confirmation:
+        step = confirmation_question();
+        break;
+      case Step::Walk:
+        step = walk();
+        break;
+      case Step::Price:
+        step = price_question();
+        break;
+      case Step::SupplyCode:
+        step = supply_code_question();
+        break;
+      case Step::EndPrompt:
+        step = end_prompt();
+        break;
+      case Step::Leave:
+        break;
     }
   }
   files.end_program();
@@ -158,12 +177,18 @@ struct Yamupe::DateQuestion {
 };
 
 const Yamupe::DateQuestion& Yamupe::date_question_of(Step step) {
-  static const DateQuestion quotation{.cell = Cells::quotation_date_cell, .words_col = Cells::quotation_date_words_col,
-                                      .date = &Yamupe::quotation_date, .help = quotation_date_help,
-                                      .back = Step::QuotationNumber, .next = Step::DeliveryDate};
-  static const DateQuestion delivery{.cell = Cells::delivery_date_cell, .words_col = Cells::delivery_date_words_col,
-                                     .date = &Yamupe::delivery_date, .help = delivery_date_help,
-                                     .back = Step::QuotationDate, .next = Step::PaymentDays};
+  static const DateQuestion quotation{.cell = Cells::quotation_date_cell,
+                                      .words_col = Cells::quotation_date_words_col,
+                                      .date = &Yamupe::quotation_date,
+                                      .help = quotation_date_help,
+                                      .back = Step::QuotationNumber,
+                                      .next = Step::DeliveryDate};
+  static const DateQuestion delivery{.cell = Cells::delivery_date_cell,
+                                     .words_col = Cells::delivery_date_words_col,
+                                     .date = &Yamupe::delivery_date,
+                                     .help = delivery_date_help,
+                                     .back = Step::QuotationDate,
+                                     .next = Step::PaymentDays};
   return step == Step::QuotationDate ? quotation : delivery;
 }
 

@@ -30,10 +30,14 @@ constexpr std::int16_t get_i16(const std::uint8_t* p) {
 }
 constexpr void put_i16(std::uint8_t* p, std::int16_t v) { codec_detail::put_le(p, static_cast<std::uint16_t>(v)); }
 
-constexpr float get_real4(const std::uint8_t* p) { return std::bit_cast<float>(codec_detail::get_le<std::uint32_t>(p)); }
+constexpr float get_real4(const std::uint8_t* p) {
+  return std::bit_cast<float>(codec_detail::get_le<std::uint32_t>(p));
+}
 constexpr void put_real4(std::uint8_t* p, float v) { codec_detail::put_le(p, std::bit_cast<std::uint32_t>(v)); }
 
-constexpr double get_real8(const std::uint8_t* p) { return std::bit_cast<double>(codec_detail::get_le<std::uint64_t>(p)); }
+constexpr double get_real8(const std::uint8_t* p) {
+  return std::bit_cast<double>(codec_detail::get_le<std::uint64_t>(p));
+}
 constexpr void put_real8(std::uint8_t* p, double v) { codec_detail::put_le(p, std::bit_cast<std::uint64_t>(v)); }
 
 // A text field as stored: all its bytes, blanks included.

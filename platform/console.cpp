@@ -50,7 +50,8 @@ void Console::scroll_window() {
   const auto first = Screen::index(window_top_, 1);
   const auto last = Screen::index(window_bottom_, 1);
   std::copy(screen_.cells.begin() + static_cast<long>(first + row_bytes),
-            screen_.cells.begin() + static_cast<long>(last + row_bytes), screen_.cells.begin() + static_cast<long>(first));
+            screen_.cells.begin() + static_cast<long>(last + row_bytes),
+            screen_.cells.begin() + static_cast<long>(first));
   const auto attr = attribute_of(fg_, bg_);
   for (std::size_t i = last; i < last + row_bytes; i += 2) {
     screen_.cells[i] = ' ';

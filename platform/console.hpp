@@ -37,7 +37,9 @@ struct Screen {
 
   std::uint8_t char_at(int row, int col) const { return cells[index(row, col)]; }
   std::uint8_t attr_at(int row, int col) const { return cells[index(row, col) + 1]; }
-  static std::size_t index(int row, int col) { return static_cast<std::size_t>(((row - 1) * screen_cols + (col - 1)) * 2); }
+  static std::size_t index(int row, int col) {
+    return static_cast<std::size_t>(((row - 1) * screen_cols + (col - 1)) * 2);
+  }
 };
 
 // What a console needs from whatever shows it.
@@ -99,9 +101,9 @@ class Console {
 
   // Keys. Every read first brings the display up to date.
   Key wait_key();
-  std::optional<Key> poll_key();                  // no wait
+  std::optional<Key> poll_key();                    // no wait
   std::optional<Key> wait_key_for(int timeout_ms);  // sleeps until a key or the time is up
-  void pause_ms(int ms);                          // shows the screen, then sleeps
+  void pause_ms(int ms);                            // shows the screen, then sleeps
   void flush();
 
   int bell_count() const { return bells_; }
@@ -115,7 +117,7 @@ class Console {
   void scroll_window();
   ConsoleBackend& backend_;
   bool wrapped_ = false;  // the last byte written wrapped after column 80
-  int window_top_ = 0;   // 0: no window
+  int window_top_ = 0;    // 0: no window
   int window_bottom_ = 0;
   Screen screen_;
   int fg_ = 7;

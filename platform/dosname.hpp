@@ -17,7 +17,7 @@
 namespace pc {
 
 struct HostPath {
-  int error = 0;     // 0, or err::bad_file_name / err::path_not_found
+  int error = 0;  // 0, or err::bad_file_name / err::path_not_found
   // The existing entry when one matches, else the upper-case name. Also
   // set with err::path_not_found (the directory is missing), empty otherwise.
   std::string path;

@@ -204,7 +204,7 @@ int RecordFiles::open_channel(int channel, std::string_view dos_name, int record
     if (!create && e == ENOENT) {
       std::error_code ec;
       return std::filesystem::is_directory(std::filesystem::path(hp.path).parent_path(), ec) ? err::file_not_found
-                                                                                               : err::path_not_found;
+                                                                                             : err::path_not_found;
     }
     return error_from_errno(e);
   }
@@ -228,7 +228,9 @@ int RecordFiles::open_channel(int channel, std::string_view dos_name, int record
 }
 
 // One record is a block of one.
-int RecordFiles::read(int channel, long record, std::uint8_t* buffer) { return read_records(channel, record, 1, buffer); }
+int RecordFiles::read(int channel, long record, std::uint8_t* buffer) {
+  return read_records(channel, record, 1, buffer);
+}
 
 int RecordFiles::write(int channel, long record, const std::uint8_t* buffer) {
   return write_records(channel, record, 1, buffer);
@@ -371,43 +373,43 @@ int RecordFiles::move_held_records(FileOp op, short lock, int channel, long firs
 }
 
 int RecordFiles::read_records(int channel, long first, long count, std::uint8_t* buffer) {
-  return move_held_records(
-      FileOp::Read, F_RDLCK, channel, first, count, [&](const ChannelInfo& c, off_t at, std::size_t len) {
-        std::size_t got = 0;
-        while (got < len) {
-          const ssize_t n = ::pread(c.fd, buffer + got, len - got, at + static_cast<off_t>(got));
-          if (n < 0) {
-            if (errno == EINTR) continue;
-            return error_from_errno(errno);
-          }
-          if (n == 0) break;
-          got += static_cast<std::size_t>(n);
-        }
-        // Past the end a record reads as zero bytes.
-        std::memset(buffer + got, 0, len - got);
-        return 0;
-      });
+  return move_held_records(FileOp::Read, F_RDLCK, channel, first, count,
+                           [&](const ChannelInfo& c, off_t at, std::size_t len) {
+                             std::size_t got = 0;
+                             while (got < len) {
+                               const ssize_t n = ::pread(c.fd, buffer + got, len - got, at + static_cast<off_t>(got));
+                               if (n < 0) {
+                                 if (errno == EINTR) continue;
+                                 return error_from_errno(errno);
+                               }
+                               if (n == 0) break;
+                               got += static_cast<std::size_t>(n);
+                             }
+                             // Past the end a record reads as zero bytes.
+                             std::memset(buffer + got, 0, len - got);
+                             return 0;
+                           });
 }
 
 int RecordFiles::write_records(int channel, long first, long count, const std::uint8_t* buffer) {
-  return move_held_records(
-      FileOp::Write, F_WRLCK, channel, first, count, [&](const ChannelInfo& c, off_t at, std::size_t len) {
-        struct stat st;
-        if (::fstat(c.fd, &st) != 0) return error_from_errno(errno);
-        std::size_t put = 0;
-        while (put < len) {
-          const ssize_t n = ::pwrite(c.fd, buffer + put, len - put, at + static_cast<off_t>(put));
-          if (n <= 0) {
-            if (n < 0 && errno == EINTR) continue;
-            const int e = n < 0 ? error_from_errno(errno) : err::device_io;
-            // No torn record: what a failed write added beyond the old end goes.
-            if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(c.fd, st.st_size);
-            return e;
-          }
-          put += static_cast<std::size_t>(n);
-        }
-        return 0;
-      });
+  return move_held_records(FileOp::Write, F_WRLCK, channel, first, count,
+                           [&](const ChannelInfo& c, off_t at, std::size_t len) {
+                             struct stat st;
+                             if (::fstat(c.fd, &st) != 0) return error_from_errno(errno);
+                             std::size_t put = 0;
+                             while (put < len) {
+                               const ssize_t n = ::pwrite(c.fd, buffer + put, len - put, at + static_cast<off_t>(put));
+                               if (n <= 0) {
+                                 if (n < 0 && errno == EINTR) continue;
+                                 const int e = n < 0 ? error_from_errno(errno) : err::device_io;
+                                 // No torn record: what a failed write added beyond the old end goes.
+                                 if (at + static_cast<off_t>(len) > st.st_size) (void)::ftruncate(c.fd, st.st_size);
+                                 return e;
+                               }
+                               put += static_cast<std::size_t>(n);
+                             }
+                             return 0;
+                           });
 }
 
 }  // namespace pc

@@ -58,8 +58,8 @@ struct ChannelInfo {
   int record_length = 0;
   std::string dos_name;
   std::string host_path;
-  bool locking = true;    // the file system keeps the locks (found out at open)
-  bool sole_use = false;  // lock_file holds: no other copy has the file open
+  bool locking = true;     // the file system keeps the locks (found out at open)
+  bool sole_use = false;   // lock_file holds: no other copy has the file open
   bool work_file = false;  // a work file of this copy's own, standing for the file of host_path
 };
 

@@ -30,32 +30,62 @@ int first_number(std::string_view params) {
 // ESC [ n ~ (rxvt also ends shifted and control variants with $ ^ @).
 std::optional<Key> tilde_key(int n) {
   switch (n) {
-    case 1: case 7: return Key::ext(scan::Home);
-    case 2: return Key::ext(scan::Ins);
-    case 3: return Key::ext(scan::Del);
-    case 4: case 8: return Key::ext(scan::End);
-    case 5: return Key::ext(scan::PgUp);
-    case 6: return Key::ext(scan::PgDn);
-    case 11: case 12: case 13: case 14: case 15: return Key::ext(scan::function_key(n - 10));
-    case 17: case 18: case 19: case 20: case 21: return Key::ext(scan::function_key(n - 11));
-    default: return std::nullopt;
+    case 1:
+    case 7:
+      return Key::ext(scan::Home);
+    case 2:
+      return Key::ext(scan::Ins);
+    case 3:
+      return Key::ext(scan::Del);
+    case 4:
+    case 8:
+      return Key::ext(scan::End);
+    case 5:
+      return Key::ext(scan::PgUp);
+    case 6:
+      return Key::ext(scan::PgDn);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return Key::ext(scan::function_key(n - 10));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return Key::ext(scan::function_key(n - 11));
+    default:
+      return std::nullopt;
   }
 }
 
 // The letter finals shared by CSI and SS3 (arrows, Home/End, F1-F4).
 std::optional<Key> letter_key(char final) {
   switch (final) {
-    case 'A': return Key::ext(scan::Up);
-    case 'B': return Key::ext(scan::Down);
-    case 'C': return Key::ext(scan::Right);
-    case 'D': return Key::ext(scan::Left);
-    case 'H': return Key::ext(scan::Home);
-    case 'F': return Key::ext(scan::End);
-    case 'P': return Key::ext(scan::F1);
-    case 'Q': return Key::ext(scan::F2);
-    case 'R': return Key::ext(scan::F3);
-    case 'S': return Key::ext(scan::F4);
-    default: return std::nullopt;
+    case 'A':
+      return Key::ext(scan::Up);
+    case 'B':
+      return Key::ext(scan::Down);
+    case 'C':
+      return Key::ext(scan::Right);
+    case 'D':
+      return Key::ext(scan::Left);
+    case 'H':
+      return Key::ext(scan::Home);
+    case 'F':
+      return Key::ext(scan::End);
+    case 'P':
+      return Key::ext(scan::F1);
+    case 'Q':
+      return Key::ext(scan::F2);
+    case 'R':
+      return Key::ext(scan::F3);
+    case 'S':
+      return Key::ext(scan::F4);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -75,14 +105,22 @@ std::optional<Key> ss3_key(char final) {
   if (final == 'M') return Key::ch(ascii::Enter);
   if (final >= 'p' && final <= 'y') return Key::ch('0' + (final - 'p'));  // keypad digits
   switch (final) {
-    case 'j': return Key::ch('*');
-    case 'k': return Key::ch('+');
-    case 'l': return Key::ch(',');
-    case 'm': return Key::ch('-');
-    case 'n': return Key::ch('.');
-    case 'o': return Key::ch('/');
-    case 'X': return Key::ch('=');
-    default: return letter_key(final);
+    case 'j':
+      return Key::ch('*');
+    case 'k':
+      return Key::ch('+');
+    case 'l':
+      return Key::ch(',');
+    case 'm':
+      return Key::ch('-');
+    case 'n':
+      return Key::ch('.');
+    case 'o':
+      return Key::ch('/');
+    case 'X':
+      return Key::ch('=');
+    default:
+      return letter_key(final);
   }
 }
 
@@ -179,7 +217,7 @@ std::optional<Key> KeyDecoder::decode() {
       while (have < len && have < n && (at(have) & 0xC0) == 0x80) ++have;
       if (have < len) {
         if (have == n && !settled) return std::nullopt;  // rest still to come
-        drop(have);                                     // broken character
+        drop(have);                                      // broken character
         continue;
       }
       char32_t cp = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);

@@ -19,8 +19,8 @@ struct Key {
 // Scan codes of the extended keys the system reads.
 namespace scan {
 inline constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
-inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81,
-                     Ins = 82, Del = 83;
+inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81, Ins = 82,
+                     Del = 83;
 constexpr int function_key(int n) { return F1 + n - 1; }  // n = 1..10
 // A typed character that the code page has no cell for: a key of its own,
 // which a field refuses with the bell and never stores.

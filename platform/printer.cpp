@@ -272,8 +272,7 @@ class CommandPrinter : public StreamPrinter {
     StreamPrinter::close_fd();
     if (pid_ > 0) {
       int status;
-      while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-      }
+      while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
       pid_ = -1;
     }
   }

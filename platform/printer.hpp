@@ -26,9 +26,15 @@ class CapturePrinter : public Printer {
  public:
   int write(std::string_view bytes) override;
   void end_job() override { ++jobs_ended_; }
-  void set_offline(bool off, int error = 27) { offline_ = off; offline_error_ = error; }
+  void set_offline(bool off, int error = 27) {
+    offline_ = off;
+    offline_error_ = error;
+  }
   // Off-line for the next n writes only.
-  void fail_next(int n, int error = 27) { fail_next_ = n; offline_error_ = error; }
+  void fail_next(int n, int error = 27) {
+    fail_next_ = n;
+    offline_error_ = error;
+  }
   const std::string& bytes() const { return bytes_; }
   void clear() { bytes_.clear(); }
   int refused() const { return refused_; }

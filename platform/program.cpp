@@ -25,8 +25,8 @@ namespace {
 // refused rather than misread.
 constexpr std::uint32_t block_magic = 0x42535043;
 constexpr std::uint16_t block_version = 3;
-constexpr std::size_t header_size = 12;   // magic, version, reserved, payload length
-constexpr std::size_t trailer_size = 4;   // CRC-32 of header and payload
+constexpr std::size_t header_size = 12;  // magic, version, reserved, payload length
+constexpr std::size_t trailer_size = 4;  // CRC-32 of header and payload
 constexpr std::size_t max_block = 1 << 20;
 // Keys typed ahead that a block carries at most; a reader holds a few bytes
 // at a time, so more than this is no block of ours.
@@ -307,8 +307,7 @@ bool PosixProgramControl::is_kept(int channel) const {
 }
 
 int PosixProgramControl::can_start(std::string_view dos_path) {
-  if (is_outside_program(dos_path))
-    return settings_.outside_program(std::string(dos_path)) ? 0 : err::cannot_start;
+  if (is_outside_program(dos_path)) return settings_.outside_program(std::string(dos_path)) ? 0 : err::cannot_start;
   const auto path = system_program_path(settings_, dos_path);
   if (!path) return err::cannot_start;
   struct stat st;
@@ -331,7 +330,8 @@ int PosixProgramControl::run_child(std::string_view dos_path) {
   if (::pipe2(report, O_CLOEXEC) != 0) return err::cannot_start;
 
   // Like system(): the child owns the terminal's signals while it runs.
-  struct sigaction ignore {}, old_int {}, old_quit {};
+  struct sigaction ignore {
+  }, old_int{}, old_quit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   if (terminal_) terminal_->suspend();
@@ -365,8 +365,7 @@ int PosixProgramControl::run_child(std::string_view dos_path) {
     do n = ::read(report[0], &exec_errno, sizeof exec_errno);
     while (n < 0 && errno == EINTR);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (n > 0) result = err::cannot_start;
     // The shell's own "not found" / "not executable": the program named in
     // the setting never ran.

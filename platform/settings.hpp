@@ -46,8 +46,10 @@ struct OutsideProgram {
   bool system_stand_in = false;
 };
 inline constexpr OutsideProgram outside_program_table[] = {
-    {"\\KALUNE4\\GOMEXI", "COMPRAS_GOMEXI4", true}, {"\\KALUNE\\GOMEXI", "COMPRAS_GOMEXI"},
-    {"\\DUVANE\\PIRUTE", "COMPRAS_PIRUTE"},         {"VELMO", "COMPRAS_VELMO"},
+    {"\\KALUNE4\\GOMEXI", "COMPRAS_GOMEXI4", true},
+    {"\\KALUNE\\GOMEXI", "COMPRAS_GOMEXI"},
+    {"\\DUVANE\\PIRUTE", "COMPRAS_PIRUTE"},
+    {"VELMO", "COMPRAS_VELMO"},
     {"VELMO2", "COMPRAS_VELMO2"},
 };
 // True when dos_path, in any case, names one of them.

@@ -74,9 +74,7 @@ std::optional<int> integer_constant(std::string_view f) {
 }
 
 // "0" (the current drive) or a drive letter.
-bool drive_field(std::string_view f) {
-  return f == "0" || (f.size() == 1 && f[0] >= 'A' && f[0] <= 'Z');
-}
+bool drive_field(std::string_view f) { return f == "0" || (f.size() == 1 && f[0] >= 'A' && f[0] <= 'Z'); }
 
 std::optional<Spec> parse(std::string_view text) {
   const auto f = split_fields(text);
@@ -367,8 +365,7 @@ void sort_file(const Settings& settings, std::string_view spec, std::int16_t& st
   run_sort(spec, status, count, [&](const Spec& s, long& kept) { return sort_named_file(settings, s, kept); });
 }
 
-void sort_work_file(RecordFiles& files, int channel, std::string_view spec, std::int16_t& status,
-                    std::int16_t& count) {
+void sort_work_file(RecordFiles& files, int channel, std::string_view spec, std::int16_t& status, std::int16_t& count) {
   run_sort(spec, status, count,
            [&](const Spec& s, long& kept) { return sort_work(files, channel, files.settings(), s, kept); });
 }

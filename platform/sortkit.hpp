@@ -32,10 +32,10 @@ namespace pc {
 
 // Status numbers of a failed sort.
 namespace sort_status {
-inline constexpr int bad_spec = 1;      // the text cannot be parsed, or a name is refused
-inline constexpr int cannot_read = 2;   // the file is missing or cannot be read
-inline constexpr int cannot_write = 3;  // the sorted file cannot be written
-inline constexpr int no_room = 4;       // no room on the disk, in memory, or in the count (65535 records)
+inline constexpr int bad_spec = 1;         // the text cannot be parsed, or a name is refused
+inline constexpr int cannot_read = 2;      // the file is missing or cannot be read
+inline constexpr int cannot_write = 3;     // the sorted file cannot be written
+inline constexpr int no_room = 4;          // no room on the disk, in memory, or in the count (65535 records)
 inline constexpr int different_files = 5;  // input and output differ: only in-place sorts are done
 inline constexpr int bad_length = 6;       // the record length does not divide the file's size
 }  // namespace sort_status
@@ -47,7 +47,6 @@ void sort_file(const Settings& settings, std::string_view spec, std::int16_t& st
 // file it stands for: the sorted records take the place of the named file
 // whole, and the channel goes over to that new file (take_over_file), so it
 // reads this sort's index whatever another copy puts under the name later.
-void sort_work_file(RecordFiles& files, int channel, std::string_view spec, std::int16_t& status,
-                    std::int16_t& count);
+void sort_work_file(RecordFiles& files, int channel, std::string_view spec, std::int16_t& status, std::int16_t& count);
 
 }  // namespace pc

@@ -102,7 +102,7 @@ struct TerminalBackend::Impl {
   termios original{};
   termios program{};
   int wake[2] = {-1, -1};
-  struct sigaction old_actions[NSIG]{};
+  struct sigaction old_actions[NSIG] {};
 
   KeyDecoder decoder;
   Clock::time_point next_look{};  // the next look without waiting that goes to the terminal
@@ -237,8 +237,7 @@ void TerminalBackend::Impl::draw(const Screen& s) {
   // Where a character in the last column leaves the cursor differs from
   // terminal to terminal; the bottom right cell scrolls a terminal that
   // wraps at once, so there it is left alone.
-  const bool skip_last_cell =
-      caps.auto_margins && !caps.wrap_glitch && rows == screen_rows && cols == screen_cols;
+  const bool skip_last_cell = caps.auto_margins && !caps.wrap_glitch && rows == screen_rows && cols == screen_cols;
   for (int r = 0; r < screen_rows; ++r) {
     for (int c = 0; c < screen_cols; ++c) {
       const std::size_t i = Screen::index(r + 1, c + 1);
@@ -308,8 +307,7 @@ void TerminalBackend::Impl::leave_screen(std::string& out) {
 
 void TerminalBackend::Impl::drain_wake() {
   char buf[64];
-  while (::read(wake[0], buf, sizeof buf) > 0) {
-  }
+  while (::read(wake[0], buf, sizeof buf) > 0) {}
 }
 
 namespace {
@@ -413,8 +411,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::start(const TerminalStart& how
   // program's screen; the first program of the run switches to it.
   if (!handed) m.send(m.caps.enter_program);
   // ... and left its last screen on it: only what differs is drawn.
-  if (handed && handed->screen_shown && how.shown && !m.too_small && handed->rows == m.rows &&
-      handed->cols == m.cols) {
+  if (handed && handed->screen_shown && how.shown && !m.too_small && handed->rows == m.rows && handed->cols == m.cols) {
     m.shown = how.shown->cells;
     m.shown_valid = true;
   }
@@ -468,8 +465,7 @@ std::optional<Key> TerminalBackend::read_key(int timeout_ms) {
     }
 
     int wait = -1;
-    if (timeout_ms >= 0)
-      wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
+    if (timeout_ms >= 0) wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
     if (const auto expiry = m.decoder.expiry()) {
       const int left = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*expiry - now).count());
       wait = wait < 0 ? left : std::min(wait, left);

@@ -24,9 +24,9 @@ namespace pc {
 // with a hand-over to the next program, which reads it before the
 // terminal's own input (the bytes after it).
 struct TypedAhead {
-  std::string bytes;        // oldest first
-  std::size_t settled = 0;  // how many of them no longer wait for more bytes
-  bool skipping = false;    // inside a sequence too long to be a key, dropped up to its end
+  std::string bytes;              // oldest first
+  std::size_t settled = 0;        // how many of them no longer wait for more bytes
+  bool skipping = false;          // inside a sequence too long to be a key, dropped up to its end
   std::int64_t last_byte_ns = 0;  // steady clock of the last byte that came
 
   friend bool operator==(const TypedAhead&, const TypedAhead&) = default;

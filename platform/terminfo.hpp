@@ -8,21 +8,21 @@
 namespace pc {
 
 struct TerminalCaps {
-  std::string enter_program;    // smcup: the program's own screen
-  std::string leave_program;    // rmcup: the shell's screen back
-  std::string clear;            // clear the screen, cursor home
-  std::string attrs_off;        // sgr0: every attribute and colour off
+  std::string enter_program;  // smcup: the program's own screen
+  std::string leave_program;  // rmcup: the shell's screen back
+  std::string clear;          // clear the screen, cursor home
+  std::string attrs_off;      // sgr0: every attribute and colour off
   std::string blink;
   std::string bold;
   std::string reverse;
-  std::string cursor_hidden;    // civis
-  std::string cursor_normal;    // cnorm
-  std::string cursor_block;     // cvvis
+  std::string cursor_hidden;  // civis
+  std::string cursor_normal;  // cnorm
+  std::string cursor_block;   // cvvis
   std::string bell;
   int colors = 0;
-  bool ansi_colors = true;      // setaf/setab (ANSI order); else setf/setb (PC order)
-  bool auto_margins = false;    // am: writing the last column wraps
-  bool wrap_glitch = false;     // xenl: ... but only at the next character
+  bool ansi_colors = true;    // setaf/setab (ANSI order); else setf/setb (PC order)
+  bool auto_margins = false;  // am: writing the last column wraps
+  bool wrap_glitch = false;   // xenl: ... but only at the next character
 
   // Parameterised sequences; row and column from 0.
   std::string move(int row, int col) const;

@@ -85,10 +85,8 @@ bool ComparisonQuery::list_end_lines() {
   if (comparison.list_page_cancelled()) return false;
   print_positions_line();
   if (comparison.list_page_cancelled()) return false;
-  if (kind_.winners_only)
-    print_line_end();
-  else
-    comparison.list.pause_list_page();
+  if (kind_.winners_only) print_line_end();
+  else comparison.list.pause_list_page();
   print_line_end();
   for (const EndTotalLine& line : kind_.end_totals) {
     if (comparison.list_page_cancelled()) return false;
@@ -123,9 +121,12 @@ void ComparisonQuery::print_positions_line() {
 
 double ComparisonQuery::end_total(EndTotal which) const {
   switch (which) {
-    case EndTotal::previous_cost: return previous_cost_total;
-    case EndTotal::best_option: return best_option_total;
-    case EndTotal::lowest_supplier: return lowest_total.total;
+    case EndTotal::previous_cost:
+      return previous_cost_total;
+    case EndTotal::best_option:
+      return best_option_total;
+    case EndTotal::lowest_supplier:
+      return lowest_total.total;
   }
   return 0;
 }

@@ -11,13 +11,20 @@ using namespace pc::literals;
 namespace {
 constexpr auto bar = "│"_cp;
 constexpr int list_columns[] = {8, 13, 34, 41, 48, 55, 62, 66, 68};
-constexpr kits::ListHead heads[] = {{2, " FOLIO"}, {9, " PRV"},   {14, "NOMBRE DEL PROVEEDOR"}, {35, "CONCUR"}, {42, " FECHA"},
-                              {49, "COTIZA"}, {56, "ENTREG"}, {63, "PAG"},  {67, "C"},  {69, "TOTAL C/IVA"}};
+constexpr kits::ListHead heads[] = {{2, " FOLIO"},      {9, " PRV"},    {14, "NOMBRE DEL PROVEEDOR"},
+                                    {35, "CONCUR"},     {42, " FECHA"}, {49, "COTIZA"},
+                                    {56, "ENTREG"},     {63, "PAG"},    {67, "C"},
+                                    {69, "TOTAL C/IVA"}};
 }  // namespace
 
 Gapimu::Gapimu(pc::Platform& machine)
-    : CommonRoutines(machine), files(*this), search(*this), orders(*this, kits::OrderReader::order_query),
-      question(*this, search, kits::OrderReader::order_query), list(*this), screen(*this, {list_columns, heads}) {}
+    : CommonRoutines(machine),
+      files(*this),
+      search(*this),
+      orders(*this, kits::OrderReader::order_query),
+      question(*this, search, kits::OrderReader::order_query),
+      list(*this),
+      screen(*this, {list_columns, heads}) {}
 
 void Gapimu::run() {
   install_error_handler();

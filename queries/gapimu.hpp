@@ -6,11 +6,11 @@
 #pragma once
 #include "common/routines.hpp"
 #include "kits/files/purchasing_files.hpp"
-#include "kits/suppliers/supplier_search.hpp"
 #include "kits/lists/list_screen.hpp"
 #include "kits/lists/list_window.hpp"
 #include "kits/orders/order_supplier_question.hpp"
 #include "kits/orders/registered_orders.hpp"
+#include "kits/suppliers/supplier_search.hpp"
 
 namespace queries {
 

@@ -12,8 +12,10 @@ namespace {
 constexpr auto bar = "│"_cp;
 // The bars between the columns of a line, and the column heads.
 constexpr int column_bars[] = {9, 32, 43, 48, 58, 68, 73};
-constexpr kits::ListHead heads[] = {{2, " INSUMO"},    {10, "     DESCRIPCION      "}, {33, "P.ANALISIS"}, {44, "UNID"},
-                          {49, "  FACTOR "}, {59, " P.COMPRA"},               {69, "UNID"},       {74, "FECHA "}};
+constexpr kits::ListHead heads[] = {{2, " INSUMO"},     {10, "     DESCRIPCION      "},
+                                    {33, "P.ANALISIS"}, {44, "UNID"},
+                                    {49, "  FACTOR "},  {59, " P.COMPRA"},
+                                    {69, "UNID"},       {74, "FECHA "}};
 
 std::string_view factor_mask(double factor) {
   if (factor > 9999999) return "#########";

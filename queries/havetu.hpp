@@ -6,12 +6,12 @@
 #include <string>
 
 #include "common/routines.hpp"
-#include "kits/files/purchasing_files.hpp"
+#include "kits/catalogue/catalogue_range.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "kits/lists/list_screen.hpp"
 #include "kits/lists/list_window.hpp"
-#include "kits/catalogue/catalogue_range.hpp"
-#include "kits/catalogue/supply_group_index.hpp"
 
 namespace queries {
 

@@ -18,8 +18,14 @@ const PositionQueryKind quotation_by_supplier{sobeki_header, " TOTAL COTIZADO:",
 const PositionQueryKind current_tender_awards{"Orden de compra", " TOTAL A ORDENAR:", true};
 
 PositionQuery::PositionQuery(common::CommonRoutines& routines, const PositionQueryKind& kind)
-    : control(routines), supplier_box(routines), header_cells(routines), award(routines), quotation(routines),
-      suppliers(routines), r_(routines), kind_(kind) {}
+    : control(routines),
+      supplier_box(routines),
+      header_cells(routines),
+      award(routines),
+      quotation(routines),
+      suppliers(routines),
+      r_(routines),
+      kind_(kind) {}
 
 void PositionQuery::run_position_query() {
   leave_flag = 0;

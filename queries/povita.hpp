@@ -6,9 +6,9 @@
 #pragma once
 #include <string>
 
+#include "kits/catalogue/supply_slot_reader.hpp"
 #include "queries/catalogue_query.hpp"
 #include "queries/quotation_list.hpp"
-#include "kits/catalogue/supply_slot_reader.hpp"
 
 namespace queries {
 

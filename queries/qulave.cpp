@@ -12,10 +12,8 @@ namespace {
 constexpr auto bar = "│"_cp;
 // The columns of the bars between the cells of a line, and the heads.
 constexpr int cell_bars[] = {6, 32, 59};
-constexpr kits::ListHead heads[] = {{2, " No "},
-                              {7, "  NOMBRE DEL PROVEEDOR   "},
-                              {33, "       ATENCION A         "},
-                              {60, "     TELEFONOS      "}};
+constexpr kits::ListHead heads[] = {
+    {2, " No "}, {7, "  NOMBRE DEL PROVEEDOR   "}, {33, "       ATENCION A         "}, {60, "     TELEFONOS      "}};
 }  // namespace
 
 Qulave::Qulave(pc::Platform& machine) : CommonRoutines(machine), screen(*this, {cell_bars, heads}) {}

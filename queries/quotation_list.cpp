@@ -16,12 +16,9 @@ namespace {
 constexpr auto bar = "│"_cp;
 
 constexpr int quotation_bars[] = {5, 13, 23, 28, 39};
-constexpr kits::ListHead quotation_heads[] = {{2, "No."},
-                                        {6, " INSUMO"},
-                                        {14, " CANTIDAD"},
-                                        {24, "UNID"},
-                                        {29, "   COSTO  "},
-                                        {40, "         DESCRIPCION DEL INSUMO         "}};
+constexpr kits::ListHead quotation_heads[] = {{2, "No."},         {6, " INSUMO"},
+                                              {14, " CANTIDAD"},  {24, "UNID"},
+                                              {29, "   COSTO  "}, {40, "         DESCRIPCION DEL INSUMO         "}};
 
 }  // namespace
 

@@ -18,15 +18,18 @@ constexpr std::string_view end_total_mask = "#######.##";
 constexpr common::Colour line_colour{14, 0};
 
 constexpr int comparison_bars[] = {5, 13, 23, 28, 38, 48, 58, 68, 78};
-constexpr kits::ListHead comparison_heads[] = {{2, "No."},        {6, " INSUMO"},    {14, " CANTIDAD"},
-                                         {24, "UNID"},      {29, "COSTO PV1"}, {39, "COSTO PV2"},
-                                         {49, "COSTO PV3"}, {59, "COSTO PV4"}, {69, "COSTO PV5"},
-                                         {79, "B"}};
+constexpr kits::ListHead comparison_heads[] = {
+    {2, "No."},        {6, " INSUMO"},    {14, " CANTIDAD"}, {24, "UNID"},      {29, "COSTO PV1"},
+    {39, "COSTO PV2"}, {49, "COSTO PV3"}, {59, "COSTO PV4"}, {69, "COSTO PV5"}, {79, "B"}};
 
 }  // namespace
 
 TenderComparison::TenderComparison(common::CommonRoutines& routines, const ComparisonKind& kind)
-    : control(routines), award(routines), list(routines), r_(routines), kind_(kind),
+    : control(routines),
+      award(routines),
+      list(routines),
+      r_(routines),
+      kind_(kind),
       screen_(routines, {comparison_bars, comparison_heads}) {}
 
 long TenderComparison::tender_lines() const { return kits::tender_lines_held(r_); }

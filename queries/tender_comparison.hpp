@@ -24,10 +24,10 @@
 #include <string_view>
 
 #include "common/routines.hpp"
-#include "kits/tender/tender_control.hpp"
-#include "kits/tender/award_rule.hpp"
 #include "kits/lists/list_screen.hpp"
 #include "kits/lists/list_window.hpp"
+#include "kits/tender/award_rule.hpp"
+#include "kits/tender/tender_control.hpp"
 
 namespace queries {
 
@@ -47,13 +47,31 @@ struct EndTotalLine {
 // The total lines of each comparison, in their order.
 namespace end_lines {
 inline constexpr common::Colour normal{7, 0}, bright{15, 0}, previous{1, 7}, winner{14, 4};
-inline constexpr EndTotalLine comparative[] = {
-    {.label = " TOTAL PRECIO ANTERIOR:", .colour = previous, .blank_colour = bright, .total = EndTotal::previous_cost, .trailing_blanks = 0},
-    {.label = " TOTAL MEJOR OPCION   :", .colour = winner, .blank_colour = bright, .total = EndTotal::best_option, .trailing_blanks = 43}};
-inline constexpr EndTotalLine tender[] = {
-    {.label = " TOTAL MEJOR OPCION   :", .colour = winner, .blank_colour = bright, .total = EndTotal::best_option, .trailing_blanks = 0},
-    {.label = " TOTAL PRECIO ANTERIOR:", .colour = previous, .blank_colour = normal, .total = EndTotal::previous_cost, .trailing_blanks = 43},
-    {.label = " PROVEEDOR MAS BAJO   :", .colour = previous, .blank_colour = bright, .total = EndTotal::lowest_supplier, .trailing_blanks = 41}};
+inline constexpr EndTotalLine comparative[] = {{.label = " TOTAL PRECIO ANTERIOR:",
+                                                .colour = previous,
+                                                .blank_colour = bright,
+                                                .total = EndTotal::previous_cost,
+                                                .trailing_blanks = 0},
+                                               {.label = " TOTAL MEJOR OPCION   :",
+                                                .colour = winner,
+                                                .blank_colour = bright,
+                                                .total = EndTotal::best_option,
+                                                .trailing_blanks = 43}};
+inline constexpr EndTotalLine tender[] = {{.label = " TOTAL MEJOR OPCION   :",
+                                           .colour = winner,
+                                           .blank_colour = bright,
+                                           .total = EndTotal::best_option,
+                                           .trailing_blanks = 0},
+                                          {.label = " TOTAL PRECIO ANTERIOR:",
+                                           .colour = previous,
+                                           .blank_colour = normal,
+                                           .total = EndTotal::previous_cost,
+                                           .trailing_blanks = 43},
+                                          {.label = " PROVEEDOR MAS BAJO   :",
+                                           .colour = previous,
+                                           .blank_colour = bright,
+                                           .total = EndTotal::lowest_supplier,
+                                           .trailing_blanks = 41}};
 }  // namespace end_lines
 
 struct ComparisonKind {
@@ -70,12 +88,16 @@ struct ComparisonKind {
   std::span<const EndTotalLine> end_totals;
 };
 
-inline constexpr ComparisonKind comparative_prices{
-    .header_left_text = "Comparativo precios", .title = "COMPARATIVO DE PRECIOS", .winners_only = false,
-    .positions_label = " TOTALES POR PROVEEDOR:", .end_totals = end_lines::comparative};
-inline constexpr ComparisonKind tender_suppliers{
-    .header_left_text = "Concurso proveedores", .title = "CONCURSO DE PROVEEDORES", .winners_only = true,
-    .positions_label = " COMPRAS POR PROVEEDOR:", .end_totals = end_lines::tender};
+inline constexpr ComparisonKind comparative_prices{.header_left_text = "Comparativo precios",
+                                                   .title = "COMPARATIVO DE PRECIOS",
+                                                   .winners_only = false,
+                                                   .positions_label = " TOTALES POR PROVEEDOR:",
+                                                   .end_totals = end_lines::comparative};
+inline constexpr ComparisonKind tender_suppliers{.header_left_text = "Concurso proveedores",
+                                                 .title = "CONCURSO DE PROVEEDORES",
+                                                 .winners_only = true,
+                                                 .positions_label = " COMPRAS POR PROVEEDOR:",
+                                                 .end_totals = end_lines::tender};
 
 class TenderComparison {
  public:

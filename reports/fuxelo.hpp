@@ -7,12 +7,12 @@
 
 #include "common/print_line.hpp"
 #include "common/routines.hpp"
-#include "kits/files/purchasing_files.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
 #include "kits/catalogue/catalogue_range.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "kits/printing/page_control.hpp"
 #include "kits/printing/print_job.hpp"
-#include "kits/catalogue/supply_group_index.hpp"
 
 namespace reports {
 

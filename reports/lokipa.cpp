@@ -22,9 +22,11 @@ constexpr auto box_caption = "│ INSUMO│COSTO/UNIT│ CANTIDAD│UNID│     
 constexpr auto box_bottom = "└───────┴──────────┴─────────┴────┴─────────────────────────────────────────┘"_cp;
 
 // Under the box head: the price is the supplier's to write in.
-constexpr SupplyColumn price_request_columns[] = {{3, SupplyField::code},  {11, SupplyField::price_to_write},
-                                                   {22, SupplyField::quantity}, {32, SupplyField::unit},
-                                                   {37, SupplyField::description}};
+constexpr SupplyColumn price_request_columns[] = {{3, SupplyField::code},
+                                                  {11, SupplyField::price_to_write},
+                                                  {22, SupplyField::quantity},
+                                                  {32, SupplyField::unit},
+                                                  {37, SupplyField::description}};
 }  // namespace
 
 void Lokipa::run() {
@@ -55,7 +57,9 @@ bool Lokipa::print_list(int position, const kits::HeadingTail& tail) {
   pages.start_report_run();
   print_listed_supplies(
       records, position,
-      [this](long) { return StoredFigures{records.tender_line.get(rec::TenderLineRecord::requested_quantity), 0}; },
+      [this](long) {
+        return StoredFigures{records.tender_line.get(rec::TenderLineRecord::requested_quantity), 0};
+      },
       [this](double quantity, double) { print_detail_line(quantity); });
   if (report_printed == 0) return false;
   pages.line.mode(mode::normal).end();

@@ -6,8 +6,8 @@
 #pragma once
 #include <string>
 
-#include "reports/supply_report.hpp"
 #include "kits/catalogue/supply_slot_reader.hpp"
+#include "reports/supply_report.hpp"
 
 namespace reports {
 
@@ -21,7 +21,7 @@ class Lokipa : public SupplyReport {
 
   // ---- Shared variables ----
   std::string company_fax;  // of supplier record 1, the buying company
-  int one_list = 1;  // 1 one list for all, 0 a list per tender supplier
+  int one_list = 1;         // 1 one list for all, 0 a list per tender supplier
 
   // The screen, the two questions, the printer box and the print run,
   // until Esc at the first question.

@@ -3,9 +3,9 @@
 #include "common/records/purchasing.hpp"
 #include "common/text.hpp"
 #include "kits/files/company_file.hpp"
+#include "kits/tender/quotation_columns.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "platform/cp437.hpp"
-#include "kits/tender/quotation_columns.hpp"
 #include "reports/supply_columns.hpp"
 
 namespace reports {
@@ -22,9 +22,11 @@ constexpr TwoQuestionDialog requested_quotation{
     .second = {kits::second_question_cell, " Imprime costo actual ?.  1=SI  0=NO.  Enter=1.  ESC=regresar. ", "", ""},
     .tender_number_again = true};
 // Without the current cost: a line to write it on.
-constexpr SupplyColumn cost_to_write_columns[] = {{3, SupplyField::code},  {11, SupplyField::quantity},
-                                                   {21, SupplyField::unit},  {26, SupplyField::price_to_write},
-                                                   {37, SupplyField::description}};
+constexpr SupplyColumn cost_to_write_columns[] = {{3, SupplyField::code},
+                                                  {11, SupplyField::quantity},
+                                                  {21, SupplyField::unit},
+                                                  {26, SupplyField::price_to_write},
+                                                  {37, SupplyField::description}};
 }  // namespace
 
 void Nebazu::run() {
@@ -39,7 +41,8 @@ void Nebazu::requested_quotation_dialog() { two_question_dialog(requested_quotat
 void Nebazu::print_run() {
   job.print_in_blocks();
   cost_total = 0;
-  pages.heading = {kits::heading::requested_quotation, kits::tender_number_tail(tender_number), kits::quotation_box_head()};
+  pages.heading = {kits::heading::requested_quotation, kits::tender_number_tail(tender_number),
+                   kits::quotation_box_head()};
   pages.start_report_run();
   print_listed_supplies(
       records, 0,

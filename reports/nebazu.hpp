@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "reports/supply_report.hpp"
 #include "kits/catalogue/supply_slot_reader.hpp"
+#include "reports/supply_report.hpp"
 
 namespace reports {
 

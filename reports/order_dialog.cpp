@@ -5,8 +5,8 @@
 #include "common/text.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
 #include "kits/files/company_file.hpp"
-#include "platform/cp437.hpp"
 #include "kits/printing/report_dialog_cells.hpp"
+#include "platform/cp437.hpp"
 
 namespace reports {
 
@@ -136,15 +136,31 @@ bool OrderDialog::ask_print_job() {
   Step step = Step::start;
   for (;;) {
     switch (step) {
-      case Step::start: step = start_dialog(); break;
-      case Step::position: step = ask_position(); break;
-      case Step::sort: step = ask_sort(); break;
-      case Step::folio: step = ask_folio(); break;
-      case Step::message_1: step = ask_message(1); break;
-      case Step::message_2: step = ask_message(2); break;
-      case Step::printer: step = ask_printer(); break;
-      case Step::print: return true;
-      case Step::leave: return false;
+      case Step::start:
+        step = start_dialog();
+        break;
+      case Step::position:
+        step = ask_position();
+        break;
+      case Step::sort:
+        step = ask_sort();
+        break;
+      case Step::folio:
+        step = ask_folio();
+        break;
+      case Step::message_1:
+        step = ask_message(1);
+        break;
+      case Step::message_2:
+        step = ask_message(2);
+        break;
+      case Step::printer:
+        step = ask_printer();
+        break;
+      case Step::print:
+        return true;
+      case Step::leave:
+        return false;
     }
   }
 }

@@ -16,10 +16,10 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
+#include "kits/orders/folio_registration.hpp"
 #include "kits/orders/order_header_cells.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
-#include "kits/orders/folio_registration.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {

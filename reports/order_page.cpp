@@ -4,8 +4,8 @@
 
 #include "common/numbers.hpp"
 #include "common/text.hpp"
-#include "platform/cp437.hpp"
 #include "kits/tender/quotation_columns.hpp"
+#include "platform/cp437.hpp"
 
 namespace reports {
 
@@ -45,12 +45,26 @@ std::string payment_terms(int days) { return days != 0 ? common::format_mask("##
 }  // namespace
 
 const OrderPage::Table& OrderPage::table_of(OrderForm form) {
-  static const Table plain{.heading_lines = 14, .quantity_col = 8, .unit_col = 23, .description_col = 31,
-                           .price_col = 99, .total_col = 119, .price_mask = "###,###.##",
-                           .total_mask = "#,###,###.##", .cut_to_form = false, .continua_col = 118};
-  static const Table preprinted{.heading_lines = 18, .quantity_col = 3, .unit_col = 11, .description_col = 19,
-                                .price_col = 90, .total_col = 109, .price_mask = "##,###.##",
-                                .total_mask = "###,###.##", .cut_to_form = true, .continua_col = 109};
+  static const Table plain{.heading_lines = 14,
+                           .quantity_col = 8,
+                           .unit_col = 23,
+                           .description_col = 31,
+                           .price_col = 99,
+                           .total_col = 119,
+                           .price_mask = "###,###.##",
+                           .total_mask = "#,###,###.##",
+                           .cut_to_form = false,
+                           .continua_col = 118};
+  static const Table preprinted{.heading_lines = 18,
+                                .quantity_col = 3,
+                                .unit_col = 11,
+                                .description_col = 19,
+                                .price_col = 90,
+                                .total_col = 109,
+                                .price_mask = "##,###.##",
+                                .total_mask = "###,###.##",
+                                .cut_to_form = true,
+                                .continua_col = 109};
   return form == OrderForm::plain_paper ? plain : preprinted;
 }
 
@@ -59,11 +73,16 @@ OrderPage::OrderPage(common::CommonRoutines& routines, const OrderDialog& dialog
 
 std::string OrderPage::block_line(const rec::SupplierRecord& s, int line) {
   switch (line) {
-    case 1: return s.get(s.name);
-    case 2: return common::mid(s.get(s.address), 1, 40);
-    case 3: return common::mid(s.get(s.address), 41, 40);
-    case 4: return s.get(s.city) + "       RFC: " + s.get(s.rfc);
-    default: return "TEL: " + s.get(s.telephone) + "  FAX: " + s.get(s.fax);
+    case 1:
+      return s.get(s.name);
+    case 2:
+      return common::mid(s.get(s.address), 1, 40);
+    case 3:
+      return common::mid(s.get(s.address), 41, 40);
+    case 4:
+      return s.get(s.city) + "       RFC: " + s.get(s.rfc);
+    default:
+      return "TEL: " + s.get(s.telephone) + "  FAX: " + s.get(s.fax);
   }
 }
 
@@ -110,10 +129,8 @@ void OrderPage::print_item(const OrderItem& item) {
 }
 
 void OrderPage::close_order(const OrderSums& sums) {
-  if (form_ == OrderForm::plain_paper)
-    print_closing_block(sums);
-  else
-    print_form_closing_block(sums);
+  if (form_ == OrderForm::plain_paper) print_closing_block(sums);
+  else print_form_closing_block(sums);
 }
 
 // Before each supply line: the heading at the order's first, and a full
@@ -125,10 +142,8 @@ void OrderPage::check_order_page() {
     return;
   }
   if (page_item_count < item_lines) return;
-  if (form_ == OrderForm::plain_paper)
-    print_overflow_block();
-  else
-    print_form_overflow_block();
+  if (form_ == OrderForm::plain_paper) print_overflow_block();
+  else print_form_overflow_block();
   print_heading();
 }
 
@@ -156,10 +171,8 @@ void OrderPage::print_supply_line(const OrderItem& item) {
 void OrderPage::print_heading() {
   order_page_lines = 0;
   page_item_count = 0;
-  if (form_ == OrderForm::plain_paper)
-    print_order_heading();
-  else
-    print_form_heading();
+  if (form_ == OrderForm::plain_paper) print_order_heading();
+  else print_form_heading();
 }
 
 // ---- Plain paper ----

@@ -5,8 +5,8 @@
 // jobs until Esc at the position question; the files closed and the menu.
 #pragma once
 #include "common/routines.hpp"
-#include "kits/files/purchasing_files.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "reports/order_dialog.hpp"
 #include "reports/purchase_orders.hpp"
 

@@ -9,8 +9,13 @@
 namespace reports {
 
 PurchaseOrders::PurchaseOrders(common::CommonRoutines& routines, OrderDialog& dialog, OrderForm form)
-    : award(routines), page(routines, dialog, form), job(routines), group_index(routines), r_(routines),
-      dialog_(dialog), suppliers_(routines) {}
+    : award(routines),
+      page(routines, dialog, form),
+      job(routines),
+      group_index(routines),
+      r_(routines),
+      dialog_(dialog),
+      suppliers_(routines) {}
 
 namespace {
 // An entry of the award: the winner in the low bits, the IVA class above.
@@ -30,10 +35,14 @@ int PurchaseOrders::iva_class_of(std::string_view iva_type) const {
 
 float PurchaseOrders::rate_of_class(int iva_class) const {
   switch (iva_class) {
-    case 1: return dialog_.iva_rate_1;
-    case 2: return dialog_.iva_rate_2;
-    case 3: return dialog_.iva_rate_3;
-    default: return 0;
+    case 1:
+      return dialog_.iva_rate_1;
+    case 2:
+      return dialog_.iva_rate_2;
+    case 3:
+      return dialog_.iva_rate_3;
+    default:
+      return 0;
   }
 }
 
@@ -186,15 +195,11 @@ bool PurchaseOrders::supplier_of_position(int position, const kits::TenderContro
 // The files are read a block at a time, afresh for each walk: in slot
 // order, or by name within the subgroup the index walk is in.
 void PurchaseOrders::start_walk() {
-  if (dialog_.sort_by_name == "1")
-    award.records.start_subgroup_walk();
-  else
-    award.records.start_slot_walk(dialog_.loop_last);
+  if (dialog_.sort_by_name == "1") award.records.start_subgroup_walk();
+  else award.records.start_slot_walk(dialog_.loop_last);
 }
 
-long PurchaseOrders::slot_of_entry(long n) {
-  return dialog_.sort_by_name == "1" ? group_index.slot_of_entry(n) : n;
-}
+long PurchaseOrders::slot_of_entry(long n) { return dialog_.sort_by_name == "1" ? group_index.slot_of_entry(n) : n; }
 
 void PurchaseOrders::show_walk_progress(int position, long n) {
   r_.set_color_14_4();

@@ -21,12 +21,12 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/routines.hpp"
+#include "kits/catalogue/supply_group_index.hpp"
+#include "kits/printing/print_job.hpp"
 #include "kits/tender/award_rule.hpp"
+#include "kits/tender/tender_suppliers.hpp"
 #include "reports/order_dialog.hpp"
 #include "reports/order_page.hpp"
-#include "kits/printing/print_job.hpp"
-#include "kits/catalogue/supply_group_index.hpp"
-#include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {
 

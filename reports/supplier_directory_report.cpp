@@ -92,7 +92,8 @@ void SupplierDirectoryReport::print_supplier_directory() {
   }
   if (directory.directory_suppliers_printed > 0) {
     pages.line.mode(mode::condensed).end();
-    pages.line.number_at(7, "TOTAL: #### PROVEEDORES", static_cast<double>(directory.directory_suppliers_printed)).end();
+    pages.line.number_at(7, "TOTAL: #### PROVEEDORES", static_cast<double>(directory.directory_suppliers_printed))
+        .end();
     pages.fill_report_end();
   }
   job.end_print_job();
@@ -102,7 +103,11 @@ void SupplierDirectoryReport::print_supplier_directory() {
 // cells, as it always has.
 void SupplierDirectoryReport::print_supplier_lines() {
   pages.line.mode(mode::condensed).number_at(3, "####", static_cast<double>(directory.supplier_number));
-  pages.line.text_at(8, print_name).text_at(49, print_contact).text_at(90, print_telephone).text_at(111, print_fax).end();
+  pages.line.text_at(8, print_name)
+      .text_at(49, print_contact)
+      .text_at(90, print_telephone)
+      .text_at(111, print_fax)
+      .end();
   if (!table_.address_line) return;
   pages.line.mode(mode::condensed).text_at(7, print_address_1).text_at(48, print_address_2).text_at(89, print_city);
   pages.line.text_at(110, print_rfc).number_at(127, "###", print_payment_days).end();

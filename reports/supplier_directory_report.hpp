@@ -35,8 +35,8 @@ class SupplierDirectoryReport {
   kits::PrintJob job;
 
   // ---- The print texts of the supplier being printed ----
-  std::string print_name, print_contact, print_address_1, print_address_2, print_city, print_telephone,
-      print_fax, print_rfc;
+  std::string print_name, print_contact, print_address_1, print_address_2, print_city, print_telephone, print_fax,
+      print_rfc;
   double print_payment_days = 0;
 
   // The question, the printer box and the print run, again after every

@@ -13,12 +13,24 @@ void print_supply_columns(common::PrintLine& line, std::span<const SupplyColumn>
   };
   for (const SupplyColumn& c : columns) {
     switch (c.field) {
-      case SupplyField::code: line.text_at(c.column, supply.get(supply.supply_code)); break;
-      case SupplyField::description: line.text_at(c.column, common::mid(supply.get(supply.description), 1, 40)); break;
-      case SupplyField::unit: line.text_at(c.column, supply.get(supply.purchase_unit)); break;
-      case SupplyField::quantity: figure(c, values.quantity); break;
-      case SupplyField::price: figure(c, values.price); break;
-      case SupplyField::price_to_write: line.text_at(c.column, std::string(10, '_')); break;
+      case SupplyField::code:
+        line.text_at(c.column, supply.get(supply.supply_code));
+        break;
+      case SupplyField::description:
+        line.text_at(c.column, common::mid(supply.get(supply.description), 1, 40));
+        break;
+      case SupplyField::unit:
+        line.text_at(c.column, supply.get(supply.purchase_unit));
+        break;
+      case SupplyField::quantity:
+        figure(c, values.quantity);
+        break;
+      case SupplyField::price:
+        figure(c, values.price);
+        break;
+      case SupplyField::price_to_write:
+        line.text_at(c.column, std::string(10, '_'));
+        break;
     }
   }
 }

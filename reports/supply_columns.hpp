@@ -16,12 +16,12 @@
 namespace reports {
 
 enum class SupplyField {
-  code,           // supply_code
-  description,    // the first 40 characters of description
-  unit,           // purchase_unit
-  quantity,       // the line's quantity
-  price,          // the line's price or cost
-  price_to_write, // ten "_", for a price written in by hand
+  code,            // supply_code
+  description,     // the first 40 characters of description
+  unit,            // purchase_unit
+  quantity,        // the line's quantity
+  price,           // the line's price or cost
+  price_to_write,  // ten "_", for a price written in by hand
 };
 
 struct SupplyColumn {
@@ -40,8 +40,10 @@ struct SupplyLineValues {
 // The columns of the quotation reports (by supplier, requested), under
 // the quotation box head: code, quantity, unit, the price and the
 // description.
-inline constexpr SupplyColumn quotation_line_columns[] = {{3, SupplyField::code}, {11, SupplyField::quantity},
-                                                          {21, SupplyField::unit}, {26, SupplyField::price, "###,###.##"},
+inline constexpr SupplyColumn quotation_line_columns[] = {{3, SupplyField::code},
+                                                          {11, SupplyField::quantity},
+                                                          {21, SupplyField::unit},
+                                                          {26, SupplyField::price, "###,###.##"},
                                                           {37, SupplyField::description}};
 
 // The columns in their order on `line`, which the caller opens with its

@@ -58,10 +58,8 @@ void SupplyReport::print_listed_supplies(kits::SupplySlotReader& records, int po
   report_printed = 0;
   walk.start_reads(records);
   for (long i = walk.first; i <= walk.last; ++i) {
-    if (position == 0)
-      job.show_print_progress(i, walk.last);
-    else
-      job.show_listing_progress(position, i, walk.last);
+    if (position == 0) job.show_print_progress(i, walk.last);
+    else job.show_listing_progress(position, i, walk.last);
     if (job.cancelled_at_pause()) break;
     const long slot = walk.slot_of(i);
     if (!walk.listed_supply(slot, records)) continue;

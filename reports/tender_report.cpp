@@ -24,8 +24,10 @@ constexpr common::Cell order_cell{11, 13, 1, {15, 0}, common::whole_number_field
 constexpr kits::ReportQuestion order_question{order_cell, kits::order_by_name_help, "NOMBRE", "NUMERO"};
 constexpr auto amount_mask = "#,###,###.##";
 // What both detail lines start with; the positions' figures follow.
-constexpr SupplyColumn tender_supply_columns[] = {{3, SupplyField::code}, {11, SupplyField::quantity, "######.##"},
-                                                   {21, SupplyField::unit}, {26, SupplyField::description}};
+constexpr SupplyColumn tender_supply_columns[] = {{3, SupplyField::code},
+                                                  {11, SupplyField::quantity, "######.##"},
+                                                  {21, SupplyField::unit},
+                                                  {26, SupplyField::description}};
 // Column of tender position p's figure: base + 13 x (p - 1).
 int position_column(int base, int p) { return base + 13 * (p - 1); }
 
@@ -103,8 +105,8 @@ void TenderReport::clear_print_values() {
   previous_cost_total = 0;
   supplies_listed = 0;
   report_printed = 0;
-  pages.heading = {table_.heading, kits::tender_number_tail(tender_number),
-                   {box_top.str(), box_caption.str(), box_bottom.str()}};
+  pages.heading = {
+      table_.heading, kits::tender_number_tail(tender_number), {box_top.str(), box_caption.str(), box_bottom.str()}};
   pages.start_report_run();
 }
 
@@ -158,8 +160,8 @@ void TenderReport::print_supply_columns(double quantity) {
 void TenderReport::print_result_line(double quantity) {
   const int best = award.best_position;
   print_supply_columns(quantity);
-  pages.line.mode(mode::condensed).number_at(position_column(68, best), amount_mask,
-                                       award.position_price.at(static_cast<std::size_t>(best)));
+  pages.line.mode(mode::condensed)
+      .number_at(position_column(68, best), amount_mask, award.position_price.at(static_cast<std::size_t>(best)));
   pages.line.number_at(133, "#", best).mode(mode::normal).end();
 }
 
@@ -172,14 +174,12 @@ void TenderReport::print_comparison_line(double quantity) {
 
 void TenderReport::closing_part() {
   if (report_printed == 0) return;
-  const kits::LowestTotal lowest = award.pick_lowest_total(
-      kind_ == TenderReportKind::result ? award.all_quotation_totals : position_totals);
+  const kits::LowestTotal lowest =
+      award.pick_lowest_total(kind_ == TenderReportKind::result ? award.all_quotation_totals : position_totals);
   // A block that would run off the sheet starts a page of its own.
   if (!pages.lines_fit_on_page(table_.totals_lines)) pages.force_new_page();
-  if (kind_ == TenderReportKind::result)
-    print_result_totals(lowest);
-  else
-    print_comparison_totals(lowest);
+  if (kind_ == TenderReportKind::result) print_result_totals(lowest);
+  else print_comparison_totals(lowest);
   print_supplier_list();
   pages.fill_report_end();
 }
@@ -208,7 +208,10 @@ void TenderReport::print_comparison_totals(const kits::LowestTotal& lowest) {
   pages.line.number_at(133, "#", lowest.position).end();
   pages.line.mode(mode::condensed_double_strike).end();
   pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
-  pages.line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).mode(mode::normal).end();
+  pages.line.text_at(25, "TOTAL MEJOR OPCION     :")
+      .number_at(53, amount_mask, best_option_total)
+      .mode(mode::normal)
+      .end();
 }
 
 void TenderReport::print_supplier_list() {
@@ -222,7 +225,8 @@ void TenderReport::print_supplier_list() {
     if (!tender_suppliers.in_use(s, supplier_limit)) continue;
     tender_suppliers.read_supplier(s);
     const auto& supplier = tender_suppliers.supplier;
-    pages.line.text_at(25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
+    pages.line.text_at(
+        25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
     pages.line.text(supplier.get(supplier.name)).end();
   }
 }

@@ -8,8 +8,8 @@
 #pragma once
 #include <string>
 
-#include "reports/supply_report.hpp"
 #include "kits/tender/award_rule.hpp"
+#include "reports/supply_report.hpp"
 
 namespace reports {
 

@@ -10,8 +10,12 @@ using namespace pc::literals;
 namespace mode = common::print_mode;
 
 Wimalu::Wimalu(pc::Platform& machine)
-    : CommonRoutines(machine), files(*this), search(*this), orders(*this, kits::OrderReader::order_list),
-      question(*this, search, kits::OrderReader::order_list), pages(*this),
+    : CommonRoutines(machine),
+      files(*this),
+      search(*this),
+      orders(*this, kits::OrderReader::order_list),
+      question(*this, search, kits::OrderReader::order_list),
+      pages(*this),
       job(*this) {
   pages.heading = {
       kits::heading::order_list,
@@ -90,7 +94,8 @@ void Wimalu::print_order_line() {
 
 void Wimalu::print_totals_line() {
   common::PrintLine& line = pages.line;
-  line.mode(mode::condensed_double_strike).number("      ###### ORDENES DE COMPRA", static_cast<double>(sums.list_order_count));
+  line.mode(mode::condensed_double_strike)
+      .number("      ###### ORDENES DE COMPRA", static_cast<double>(sums.list_order_count));
   line.text_at(92, common::format_mask_in_cell("#,###,###.## #,###,###.## ###,###,###.##",
                                                {sums.list_subtotal_sum, sums.list_iva_sum, sums.list_total_sum}));
   line.mode(mode::normal).end();

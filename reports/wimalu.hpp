@@ -7,11 +7,11 @@
 
 #include "common/routines.hpp"
 #include "kits/files/purchasing_files.hpp"
-#include "kits/suppliers/supplier_search.hpp"
 #include "kits/orders/order_supplier_question.hpp"
+#include "kits/orders/registered_orders.hpp"
 #include "kits/printing/page_control.hpp"
 #include "kits/printing/print_job.hpp"
-#include "kits/orders/registered_orders.hpp"
+#include "kits/suppliers/supplier_search.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 
 namespace reports {

@@ -3,8 +3,8 @@
 #include "common/numbers.hpp"
 #include "common/records/channels.hpp"
 #include "common/text.hpp"
-#include "platform/cp437.hpp"
 #include "kits/tender/quotation_columns.hpp"
+#include "platform/cp437.hpp"
 #include "reports/supply_columns.hpp"
 
 namespace reports {

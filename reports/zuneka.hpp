@@ -4,10 +4,10 @@
 #pragma once
 #include <string>
 
-#include "reports/supply_report.hpp"
+#include "kits/catalogue/supply_slot_reader.hpp"
 #include "kits/orders/order_header_cells.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
-#include "kits/catalogue/supply_slot_reader.hpp"
+#include "reports/supply_report.hpp"
 
 namespace reports {
 

@@ -32,10 +32,8 @@ constexpr pc::Cp437Text<69> logo_rows[11] = {
 
 void Duvane::run() {
   read_start_flag();
-  if (start_flag_text == "1")
-    quick_start();
-  else
-    full_start();
+  if (start_flag_text == "1") quick_start();
+  else full_start();
 }
 
 void Duvane::full_start() {
@@ -98,8 +96,8 @@ void Duvane::read_catalogue_dimensions() {
   // The catalogue is only opened here, never read.
   open_listed_file<rec::SupplyRecord>(rec::channel::startup_catalogue, catalogue_file_name, 1, "TORVAL.KLN");
   rec::CatalogueControlRecord control;
-  open_listed_file<rec::CatalogueControlRecord>(rec::channel::startup_catalogue_control, catalogue_control_file_name,
-                                                5, "TORVAL.KLN");
+  open_listed_file<rec::CatalogueControlRecord>(rec::channel::startup_catalogue_control, catalogue_control_file_name, 5,
+                                                "TORVAL.KLN");
   get_record(rec::channel::startup_catalogue_control, 1, control);
   for (int n = 1; n <= 6; ++n)
     shared.group_dimensions[static_cast<std::size_t>(n - 1)] = control.get(control.dimensions, n);

@@ -17,14 +17,30 @@ void LineEdit::take_extended_key(int scan, std::string& text) {
   const int len = static_cast<int>(text.size());
   edit_state = 1;
   switch (scan) {
-    case pc::scan::Home: pos_ = 0; break;
-    case pc::scan::Left: if (pos_ > 0) --pos_; break;
-    case pc::scan::Right: if (pos_ < len) ++pos_; break;
-    case pc::scan::End: pos_ = len; break;
-    case pc::scan::Del: if (pos_ < len) text.erase(static_cast<std::size_t>(pos_), 1); break;
-    case pc::scan::Ins: insert_ = !insert_; break;
-    case pc::scan::Up: edit_key = 72; break;
-    case pc::scan::Down: edit_key = 80; break;
+    case pc::scan::Home:
+      pos_ = 0;
+      break;
+    case pc::scan::Left:
+      if (pos_ > 0) --pos_;
+      break;
+    case pc::scan::Right:
+      if (pos_ < len) ++pos_;
+      break;
+    case pc::scan::End:
+      pos_ = len;
+      break;
+    case pc::scan::Del:
+      if (pos_ < len) text.erase(static_cast<std::size_t>(pos_), 1);
+      break;
+    case pc::scan::Ins:
+      insert_ = !insert_;
+      break;
+    case pc::scan::Up:
+      edit_key = 72;
+      break;
+    case pc::scan::Down:
+      edit_key = 80;
+      break;
     default:
       if (scan >= pc::scan::F1 && scan <= pc::scan::F10) edit_key = scan;
       break;
@@ -44,10 +60,8 @@ void LineEdit::take_character(int code, int width, std::string& text) {
       ++pos_;
     }
   } else if (pos_ < width) {
-    if (at < text.size())
-      text[at] = c;
-    else
-      text.push_back(c);
+    if (at < text.size()) text[at] = c;
+    else text.push_back(c);
     ++pos_;
   }
 }

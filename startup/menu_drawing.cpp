@@ -36,11 +36,18 @@ void MenuDrawing::draw_menu_box(int top, int left, int bottom, int right, int st
   const std::string own(1, static_cast<char>(static_cast<unsigned char>(style)));
   BoxChars c{own, own, own, own, own, own};
   switch (style) {
-    case 256: c = {tl_top, tr_single, bl_top, br_top, h_double, v_single}; break;
+    case 256:
+      c = {tl_top, tr_single, bl_top, br_top, h_double, v_single};
+      break;
     case 257:
-    case 259: c = {tl_single, tr_single, bl_single, br_single, h_single, v_single}; break;
-    case 258: c = {tl_double, tr_double, bl_double, br_double, h_double, v_single}; break;
-    default: break;
+    case 259:
+      c = {tl_single, tr_single, bl_single, br_single, h_single, v_single};
+      break;
+    case 258:
+      c = {tl_double, tr_double, bl_double, br_double, h_double, v_single};
+      break;
+    default:
+      break;
   }
   const int w = right - left - 1;
   std::string line{c.top_left};
@@ -111,9 +118,12 @@ void MenuDrawing::draw_function_key_bar(int row, std::string_view label1, std::s
                                         std::string_view label6, std::string_view label7, std::string_view label8) {
   const std::array<std::string_view, 8> labels{label1, label2, label3, label4, label5, label6, label7, label8};
   print_in_menu_colour(row, 1, "─────────┬─────────┬─────────┬─────────┬─────────┬─────────┬─────────┬─────────"_cp, 1);
-  print_in_menu_colour(row + 1, 1, "         │         │         │         │         │         │         │         "_cp, 1);
-  print_in_menu_colour(row + 2, 1, "         │         │         │         │         │         │         │         "_cp, 1);
-  print_in_menu_colour(row + 3, 1, "─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────"_cp, 1);
+  print_in_menu_colour(row + 1, 1, "         │         │         │         │         │         │         │         "_cp,
+                       1);
+  print_in_menu_colour(row + 2, 1, "         │         │         │         │         │         │         │         "_cp,
+                       1);
+  print_in_menu_colour(row + 3, 1, "─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────"_cp,
+                       1);
   for (int i = 1; i <= 8; ++i) {
     const int c = 1 + 10 * (i - 1);
     print_in_menu_colour(row + 1, c, "         ", 2);
@@ -133,8 +143,8 @@ void MenuDrawing::draw_function_key_bar(int row, std::string_view label1, std::s
   r_.set_color_7_0();
 }
 
-void MenuDrawing::run_pulldown(int top, int left, int bottom, int right, int count, int style,
-                               int& pulldown_selection, int& pulldown_drawn, int& key) {
+void MenuDrawing::run_pulldown(int top, int left, int bottom, int right, int count, int style, int& pulldown_selection,
+                               int& pulldown_drawn, int& key) {
   r_.locate(25, 79);
   key = 0;
   if (static_cast<int>(menu_items.size()) <= count) menu_items.resize(static_cast<std::size_t>(count) + 1);

@@ -41,7 +41,9 @@ struct Subgroup {
 
 std::vector<Subgroup> catalogue_contents() {
   return {
-      {1, 1, "FERRETERIA"_cp,
+      {1,
+       1,
+       "FERRETERIA"_cp,
        {{"TORNILLO CABEZA HEXAGONAL 1/4\""_cp, "CAJA", 185.50, "PZA", 100, '1'},
         {"TUERCA HEXAGONAL 1/4\""_cp, "CAJA", 96.00, "PZA", 100, '1'},
         {"RONDANA PLANA 1/4\""_cp, "CAJA", 42.30, "PZA", 100, '1'},
@@ -53,7 +55,9 @@ std::vector<Subgroup> catalogue_contents() {
         {"CINTA DE TEFLON 1/2\""_cp, "ROLL", 8.75, "ROLL", 1, '1'},
         {"LIJA DE AGUA No. 220"_cp, "PLIE", 6.20, "PLIE", 1, '1'},
         {"BROCA PARA CONCRETO 3/8\""_cp, "PZA", 64.80, "PZA", 1, '1'}}},
-      {1, 2, "PAPELERIA"_cp,
+      {1,
+       2,
+       "PAPELERIA"_cp,
        {{"PAPEL BOND TAMAÑO CARTA"_cp, "CAJA", 612.00, "PAQ", 10, '2'},
         {"PAPEL BOND TAMAÑO OFICIO"_cp, "CAJA", 689.00, "PAQ", 10, '2'},
         free_item,
@@ -66,7 +70,9 @@ std::vector<Subgroup> catalogue_contents() {
         {"GRAPAS ESTANDAR CAJA C/5000"_cp, "CAJA", 29.90, "CAJA", 1, '2'},
         {"CLIP No. 1 CAJA C/100"_cp, "CAJA", 11.40, "CAJA", 1, '2'},
         {"CINTA ADHESIVA TRANSPARENTE 18 MM"_cp, "ROLL", 9.80, "ROLL", 1, '2'}}},
-      {1, 3, "QUIMICOS Y COLORANTES"_cp,
+      {1,
+       3,
+       "QUIMICOS Y COLORANTES"_cp,
        {{"AÑIL EN POLVO"_cp, "KG", 146.00, "GR", 1000, '1'},
         {"SOSA CAUSTICA EN ESCAMAS"_cp, "KG", 41.70, "KG", 1, '1'},
         {"ACIDO MURIATICO"_cp, "LT", 22.50, "LT", 1, '1'},
@@ -76,7 +82,9 @@ std::vector<Subgroup> catalogue_contents() {
         {"ESMALTE ACRILICO NEGRO"_cp, "LT", 162.00, "LT", 1, '1'},
         {"BARNIZ PARA MADERA"_cp, "LT", 119.50, "LT", 1, '1'},
         {"GUANTES DE LATEX"_cp, "CAJA", 165.00, "PAR", 50, '1'}}},
-      {1, 4, "LIMPIEZA"_cp,
+      {1,
+       4,
+       "LIMPIEZA"_cp,
        {{"JABON EN POLVO"_cp, "KG", 36.40, "KG", 1, '1'},
         {"CLORO LIQUIDO"_cp, "LT", 14.90, "LT", 1, '1'},
         {"DETERGENTE LIQUIDO PARA PISOS"_cp, "GAL", 96.00, "LT", 3.785, '1'},
@@ -87,7 +95,9 @@ std::vector<Subgroup> catalogue_contents() {
         {"TRAPEADOR DE ALGODON"_cp, "PZA", 64.50, "PZA", 1, '1'},
         {"BOLSA PARA BASURA NEGRA 90 X 120"_cp, "KG", 52.00, "KG", 1, '1'},
         {"PAPEL HIGIÉNICO INSTITUCIONAL"_cp, "CAJA", 540.00, "ROLL", 12, '1'}}},
-      {1, 5, "MATERIAL ELÉCTRICO"_cp,
+      {1,
+       5,
+       "MATERIAL ELÉCTRICO"_cp,
        {{"CABLE THW CALIBRE 12"_cp, "ROLL", 1245.00, "MT", 100, '1'},
         {"CONTACTO DOBLE POLARIZADO"_cp, "PZA", 39.90, "PZA", 1, '1'},
         {"APAGADOR SENCILLO"_cp, "PZA", 28.50, "PZA", 1, '1'},
@@ -95,28 +105,38 @@ std::vector<Subgroup> catalogue_contents() {
         {"TUBO FLUORESCENTE 39 W"_cp, "PZA", 54.70, "PZA", 1, '1'},
         {"CINTA DE AISLAR NEGRA"_cp, "ROLL", 12.60, "ROLL", 1, '1'},
         {"CENTRO DE CARGA DE 2 POLOS"_cp, "PZA", 318.00, "PZA", 1, '1'}}},
-      {2, 1, "MOBILIARIO DE OFICINA"_cp,
+      {2,
+       1,
+       "MOBILIARIO DE OFICINA"_cp,
        {{"ESCRITORIO SECRETARIAL"_cp, "PZA", 2890.00, "PZA", 1, '1'},
         {"SILLA GIRATORIA CON BRAZOS"_cp, "PZA", 1475.00, "PZA", 1, '1'},
         {"ARCHIVERO METALICO 4 GAVETAS"_cp, "PZA", 3150.00, "PZA", 1, '1'},
         {"LIBRERO DE MADERA 5 ENTREPAÑOS"_cp, "PZA", 1820.00, "PZA", 1, '1'}}},
-      {2, 2, "EQUIPO DE COMPUTO"_cp,
+      {2,
+       2,
+       "EQUIPO DE COMPUTO"_cp,
        {{"IMPRESORA DE MATRIZ DE PUNTOS 80 COL"_cp, "PZA", 4650.00, "PZA", 1, '1'},
         {"CINTA PARA IMPRESORA DE MATRIZ"_cp, "PZA", 86.00, "PZA", 1, '1'},
         {"DISCO FLEXIBLE 3 1/2\" CAJA C/10"_cp, "CAJA", 74.00, "PZA", 10, '1'},
         {"TECLADO EN ESPAÑOL"_cp, "PZA", 245.00, "PZA", 1, '1'}}},
-      {2, 3, "HERRAMIENTA"_cp,
+      {2,
+       3,
+       "HERRAMIENTA"_cp,
        {{"MARTILLO DE UÑA 16 OZ"_cp, "PZA", 168.00, "PZA", 1, '1'},
         {"DESARMADOR PLANO 1/4\""_cp, "PZA", 37.50, "PZA", 1, '1'},
         {"PINZA DE ELECTRICISTA 8\""_cp, "PZA", 142.00, "PZA", 1, '1'},
         {"LLAVE ESPAÑOLA 1/2\""_cp, "PZA", 59.00, "PZA", 1, '1'},
         free_item,
         {"guantes de carnaza"_cp, "PAR", 48.00, "PAR", 1, '1'}}},
-      {3, 1, "SERVICIOS"_cp,
+      {3,
+       1,
+       "SERVICIOS"_cp,
        {{"MANTENIMIENTO DE AIRE ACONDICIONADO"_cp, "SERV", 950.00, "SERV", 1, '1'},
         {"FLETE LOCAL"_cp, "SERV", 420.00, "SERV", 1, '1'},
         {"DESAZOLVE DE DRENAJE"_cp, "SERV", 780.00, "SERV", 1, '1'}}},
-      {3, 2, "CAFETERIA"_cp,
+      {3,
+       2,
+       "CAFETERIA"_cp,
        {{"CAFÉ MOLIDO"_cp, "KG", 189.00, "KG", 1, '3'},
         {"AZUCAR ESTANDAR"_cp, "KG", 24.50, "KG", 1, '3'},
         {"VASO DESECHABLE No. 8"_cp, "PAQ", 32.00, "PZA", 50, '1'},
@@ -129,22 +149,22 @@ std::vector<Subgroup> catalogue_contents() {
 std::vector<fixture::Supplier> demo_suppliers() {
   return {
       {2, "FERRETERIA LA PALMA SA DE CV"_cp, "ING. RAMON TREVIÑO"_cp,
-       "AV. REVOLUCION 1450                     COL. CENTRO"_cp, "MONTERREY, N.L."_cp, "(81) 8342-1190", "(81) 8342-1191",
-       "FPA-870312-KJ4", 30},
+       "AV. REVOLUCION 1450                     COL. CENTRO"_cp, "MONTERREY, N.L."_cp, "(81) 8342-1190",
+       "(81) 8342-1191", "FPA-870312-KJ4", 30},
       {3, "PAPELERIA DEL CENTRO SA"_cp, "SRA. LETICIA GOMEZ"_cp, "CALLE MADERO 27                         LOCAL 4"_cp,
        "MEXICO, D.F."_cp, "(55) 5512-3344", "(55) 5512-3345", "PCE-910701-AB2", 15},
       {4, "QUIMICOS DEL BAJIO SA"_cp, "QUIM. ARTURO LEON"_cp,
-       "BLVD. LOPEZ MATEOS 2210                 PARQUE INDUSTRIAL"_cp, "LEON, GTO."_cp, "(477) 713-0808", "(477) 713-0809",
-       "QBA-850115-QQ1", 45},
+       "BLVD. LOPEZ MATEOS 2210                 PARQUE INDUSTRIAL"_cp, "LEON, GTO."_cp, "(477) 713-0808",
+       "(477) 713-0809", "QBA-850115-QQ1", 45},
       {5, "TORNILLOS Y TUERCAS MUÑOZ"_cp, "SR. JOSE MUÑOZ"_cp, "PRIV. HIDALGO 8"_cp, "PUEBLA, PUE."_cp,
        "(222) 241-5566", "", "MUTJ-600228-H35", 0},
       {7, "ELÉCTRICA INDUSTRIAL PEÑA SA"_cp, "ING. SOFIA PEÑA"_cp,
        "AV. JUAREZ 310                          COL. AMÉRICAS"_cp, "GUADALAJARA, JAL."_cp, "(33) 3615-2020",
        "(33) 3615-2021", "EIP-790905-LM8", 30},
-      {8, "LIMPIEZA TOTAL DE MÉXICO SA"_cp, "LIC. MARTHA ORTIZ"_cp, "INSURGENTES SUR 1602 PISO 3"_cp,
-       "MEXICO, D.F."_cp, "(55) 5662-4411", "(55) 5662-4412", "LTM-940420-XY7", 60},
-      {9, "ABARROTES LA GUADALUPANA"_cp, "SR. PEDRO ALVAREZ"_cp, "MERCADO ABASTOS BODEGA 112"_cp,
-       "TOLUCA, MEX."_cp, "(722) 217-9090", "", "ALG-880830-R21", 0},
+      {8, "LIMPIEZA TOTAL DE MÉXICO SA"_cp, "LIC. MARTHA ORTIZ"_cp, "INSURGENTES SUR 1602 PISO 3"_cp, "MEXICO, D.F."_cp,
+       "(55) 5662-4411", "(55) 5662-4412", "LTM-940420-XY7", 60},
+      {9, "ABARROTES LA GUADALUPANA"_cp, "SR. PEDRO ALVAREZ"_cp, "MERCADO ABASTOS BODEGA 112"_cp, "TOLUCA, MEX."_cp,
+       "(722) 217-9090", "", "ALG-880830-R21", 0},
       {11, "PINTURAS Y BARNICES OCAÑA"_cp, "SRA. ROCIO OCAÑA"_cp, "CARR. A CELAYA KM 4.5"_cp, "QUERÉTARO, QRO."_cp,
        "(442) 215-7788", "(442) 215-7789", "PBO-920614-T64", 21},
       {12, "EMPAQUES Y CARTON DEL NORTE"_cp, "ING. JAVIER SALINAS"_cp,
@@ -187,9 +207,15 @@ rec::CompanyRecord demo_company(const Options& o) {
 // Record 1 is the buying company itself: the party to invoice of the
 // purchase orders.
 fixture::Supplier buying_company(const Options& o) {
-  return {1, company_name(o),
-          "DEPARTAMENTO DE COMPRAS", "AV. CONSTITUCION 2050 PTE.              COL. OBISPADO"_cp, "MONTERREY, N.L."_cp,
-          "(81) 8333-4500", "(81) 8333-4501", "CDE-900101-AAA", 0};
+  return {1,
+          company_name(o),
+          "DEPARTAMENTO DE COMPRAS",
+          "AV. CONSTITUCION 2050 PTE.              COL. OBISPADO"_cp,
+          "MONTERREY, N.L."_cp,
+          "(81) 8333-4500",
+          "(81) 8333-4501",
+          "CDE-900101-AAA",
+          0};
 }
 
 std::vector<fixture::Supplier> demo_supplier_set(const Options& o) {
@@ -206,8 +232,8 @@ std::vector<fixture::Supplier> demo_supplier_set(const Options& o) {
 // The catalogue (built slot by slot: every slot free with its own code until
 // a title or a supply takes it) and the inventory file, one record per slot.
 void write_catalogue_and_inventory(fixture::DataFolder& data) {
-  fixture::CatalogueSlots catalogue({group_dimensions[0], group_dimensions[1], group_dimensions[2],
-                                     group_dimensions[3], group_dimensions[4], group_dimensions[5]});
+  fixture::CatalogueSlots catalogue({group_dimensions[0], group_dimensions[1], group_dimensions[2], group_dimensions[3],
+                                     group_dimensions[4], group_dimensions[5]});
   std::vector<rec::InventoryRecord> inventory(catalogue_slots);
   for (auto& inv : inventory) {
     inv.set(inv.last_cost, 0);
@@ -310,7 +336,8 @@ const std::vector<RequestedSupply>& requested_supplies() {
 }
 
 // The group-1 slot of the supply of that description.
-long group_one_slot(const std::vector<rec::SupplyRecord>& catalogue, long group_one_slots, std::string_view description) {
+long group_one_slot(const std::vector<rec::SupplyRecord>& catalogue, long group_one_slots,
+                    std::string_view description) {
   for (long slot = 1; slot <= group_one_slots && slot <= static_cast<long>(catalogue.size()); ++slot) {
     const auto& r = catalogue[static_cast<std::size_t>(slot - 1)];
     if (!r.is_free() && r.get(r.description).substr(0, description.size()) == description &&
@@ -334,7 +361,8 @@ fixture::Tender demo_tender(fixture::DataFolder& data) {
     const long slot = group_one_slot(catalogue, t.lines, r.description);
     t.quantities.emplace_back(slot, r.quantity);
     for (int p = 1; p <= 5; ++p)
-      if (r.prices[p - 1] != not_quoted) t.quotations[static_cast<std::size_t>(p - 1)].prices.emplace_back(slot, r.prices[p - 1]);
+      if (r.prices[p - 1] != not_quoted)
+        t.quotations[static_cast<std::size_t>(p - 1)].prices.emplace_back(slot, r.prices[p - 1]);
   }
   return t;
 }

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "common/text.hpp"
-#include "kits/files/purchasing_files.hpp"
 #include "entry/yoketi.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "platform/errors.hpp"
 #include "tools/headless_platform.hpp"
 
@@ -70,7 +70,8 @@ long CatalogueSlots::slot_of(std::string_view code) const {
   if (group < 1 || group > 3) throw std::invalid_argument("catalogue: group 1 to 3");
   long before = 0;
   for (int g = 1; g < group; ++g)
-    before += static_cast<long>(dims_[static_cast<std::size_t>(2 * g - 2)]) * dims_[static_cast<std::size_t>(2 * g - 1)];
+    before +=
+        static_cast<long>(dims_[static_cast<std::size_t>(2 * g - 2)]) * dims_[static_cast<std::size_t>(2 * g - 1)];
   const int subgroups = dims_[static_cast<std::size_t>(2 * group - 2)];
   const int items = dims_[static_cast<std::size_t>(2 * group - 1)];
   if (subgroup < 1 || subgroup > subgroups || item < 1 || item > items)
@@ -82,9 +83,9 @@ rec::SupplyRecord& CatalogueSlots::at(std::string_view code) {
   return records_[static_cast<std::size_t>(slot_of(code) - 1)];
 }
 
-rec::SupplyRecord& CatalogueSlots::supply(std::string_view code, std::string_view description,
-                                          std::string_view unit, double price, std::string_view analysis_unit,
-                                          double factor, std::string_view date) {
+rec::SupplyRecord& CatalogueSlots::supply(std::string_view code, std::string_view description, std::string_view unit,
+                                          double price, std::string_view analysis_unit, double factor,
+                                          std::string_view date) {
   rec::SupplyRecord& r = at(code);
   r.set(r.status, 0);
   r.set(r.description, description);
@@ -282,7 +283,8 @@ rec::TenderControlRecord control_of(const Tender& t) {
 }
 
 rec::TenderLineRecord& line_at(std::vector<rec::TenderLineRecord>& lines, long slot) {
-  if (slot < 1 || slot > static_cast<long>(lines.size())) throw std::logic_error("tender: no tender line " + std::to_string(slot));
+  if (slot < 1 || slot > static_cast<long>(lines.size()))
+    throw std::logic_error("tender: no tender line " + std::to_string(slot));
   return lines[static_cast<std::size_t>(slot - 1)];
 }
 
@@ -320,7 +322,8 @@ DataFolder& DataFolder::created_purchasing_files() {
   try {
     yoketi.run();
   } catch (const pc::ProgramExit& e) {
-    if (e.kind == pc::ProgramExit::Kind::Fatal) throw std::runtime_error("data folder: file creation failed: " + e.message);
+    if (e.kind == pc::ProgramExit::Kind::Fatal)
+      throw std::runtime_error("data folder: file creation failed: " + e.message);
     return *this;
   } catch (const pc::KeyScriptExhausted&) {
     throw std::runtime_error("data folder: the file creation asked for a key");

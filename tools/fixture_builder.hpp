@@ -194,8 +194,7 @@ class DataFolder {
  private:
   void write_file(std::string_view dos_name, std::size_t length, std::size_t count,
                   const std::function<const std::uint8_t*(std::size_t)>& record_at);
-  void read_file(std::string_view dos_name, std::size_t length,
-                 const std::function<void(const std::uint8_t*)>& take);
+  void read_file(std::string_view dos_name, std::size_t length, const std::function<void(const std::uint8_t*)>& take);
   std::filesystem::path folder_;
   FileNames names_;
   pc::Settings settings_;

@@ -17,8 +17,8 @@ void stamp(const char* what) {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   char line[64];
-  const int n = std::snprintf(line, sizeof line, "%s %lld\n", what,
-                              static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+  const int n =
+      std::snprintf(line, sizeof line, "%s %lld\n", what, static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
   const int fd = ::open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return;
   (void)!::write(fd, line, static_cast<std::size_t>(n));

@@ -37,8 +37,8 @@ struct PurchaseOrderRecord : RecordBytes<128> {
   static constexpr PurchaseOrderRecord empty() {
     PurchaseOrderRecord r;
     r.set(status, 255);
-    for (const Text& f : {tender_number, tender_date, quotation_number, quotation_date, delivery_date,
-                          registered_mark, confirmation, order_spare_text})
+    for (const Text& f : {tender_number, tender_date, quotation_number, quotation_date, delivery_date, registered_mark,
+                          confirmation, order_spare_text})
       r.set(f, "");
     r.set(exchange_rate, 1.0);
     return r;
@@ -62,9 +62,8 @@ struct TenderLineRecord : RecordBytes<256> {
   static constexpr Array<I16> line_payment_days{{151}, tender_positions};
   static constexpr Array<Text> line_confirmation{{161, 1}, tender_positions};
   static constexpr Text line_spare_text{166, 90};
-  static_assert(tiles(size, status, tender_number, tender_date, requested_quantity, quoted_price,
-                      line_quotation_number, line_quotation_date, line_delivery_date, line_payment_days,
-                      line_confirmation, line_spare_text));
+  static_assert(tiles(size, status, tender_number, tender_date, requested_quantity, quoted_price, line_quotation_number,
+                      line_quotation_date, line_delivery_date, line_payment_days, line_confirmation, line_spare_text));
 
   static constexpr TenderLineRecord empty() {
     TenderLineRecord r;
@@ -98,8 +97,8 @@ struct SupplierRecord : RecordBytes<384> {
   static constexpr I16 payment_days{254};
   static constexpr Text confirmation{256, 1};
   static constexpr Text supplier_spare_text{257, 127};
-  static_assert(tiles(size, status, name, contact, address, city, telephone, fax, rfc, quotation_number,
-                      quotation_date, delivery_date, payment_days, confirmation, supplier_spare_text));
+  static_assert(tiles(size, status, name, contact, address, city, telephone, fax, rfc, quotation_number, quotation_date,
+                      delivery_date, payment_days, confirmation, supplier_spare_text));
 
   // Status 255, every text blank, payment days 0.
   static constexpr SupplierRecord empty() {
@@ -156,7 +155,7 @@ struct TenderControlRecord : RecordBytes<256> {
 };
 static_assert(TenderControlRecord::at_creation().bytes[10] == 5 && TenderControlRecord::at_creation().bytes[9] == 0 &&
               TenderControlRecord::at_creation().bytes[15] == 0x46 &&
-              TenderControlRecord::at_creation().bytes[14] == 0x1C && TenderControlRecord::at_creation().bytes[20] == 0 &&
-              TenderControlRecord::at_creation().bytes[24] == ' ');
+              TenderControlRecord::at_creation().bytes[14] == 0x1C &&
+              TenderControlRecord::at_creation().bytes[20] == 0 && TenderControlRecord::at_creation().bytes[24] == ' ');
 
 }  // namespace rec

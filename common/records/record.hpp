@@ -179,6 +179,7 @@ concept Record = requires(R r, const R c) {
   { R::size } -> std::convertible_to<std::size_t>;
   { r.data() } -> std::same_as<std::uint8_t*>;
   { c.data() } -> std::same_as<const std::uint8_t*>;
-} && sizeof(R) == R::size;
+}
+&&sizeof(R) == R::size;
 
 }  // namespace rec

@@ -29,7 +29,10 @@ struct Reader {
   std::size_t pos = 0;
   bool ok = true;
   std::uint32_t u32() {
-    if (pos + 4 > in.size()) { ok = false; return 0; }
+    if (pos + 4 > in.size()) {
+      ok = false;
+      return 0;
+    }
     std::uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(in[pos + i]) << (8 * i);
     pos += 4;
@@ -46,7 +49,10 @@ struct Reader {
   }
   std::string str() {
     const std::uint32_t n = u32();
-    if (!ok || n > 4096 || pos + n > in.size()) { ok = false; return {}; }
+    if (!ok || n > 4096 || pos + n > in.size()) {
+      ok = false;
+      return {};
+    }
     std::string s(in.begin() + static_cast<long>(pos), in.begin() + static_cast<long>(pos + n));
     pos += n;
     return s;

@@ -89,12 +89,11 @@ struct SiblingFile3Record : RecordBytes<228> {
   static constexpr Text f1{0, 1}, f2{1, 6}, f3{7, 6}, f4{13, 2}, f5{15, 6}, f6{21, 2}, f7{23, 11}, f8{34, 11},
       f9{45, 1}, f10{46, 80}, f11{126, 8}, f12{134, 8}, f13{142, 6}, f14{148, 12}, f15{160, 60}, f16{220, 1},
       f17{221, 3}, f18{224, 1}, f19{225, 1}, f20{226, 2};
-  static_assert(tiles(size, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
-                      f20));
+  static_assert(tiles(size, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20));
 };
 struct SiblingFile5Record : RecordBytes<338> {
-  static constexpr Text f1{0, 1}, f2{1, 10}, f3{11, 10}, f4{21, 40}, f5{61, 40}, f6{101, 80}, f7{181, 20},
-      f8{201, 20}, f9{221, 96}, f10{317, 6}, f11{323, 15};
+  static constexpr Text f1{0, 1}, f2{1, 10}, f3{11, 10}, f4{21, 40}, f5{61, 40}, f6{101, 80}, f7{181, 20}, f8{201, 20},
+      f9{221, 96}, f10{317, 6}, f11{323, 15};
   static_assert(tiles(size, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11));
 };
 

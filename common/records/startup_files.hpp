@@ -44,10 +44,10 @@ struct CatalogueControlRecord : RecordBytes<512> {
   static constexpr I16 group3_items{45};
   static constexpr Array<I16> extra_dimensions{{47}, 6};
   // Further fields of the catalogue system, not read.
-  static constexpr Text further_1{59, 4}, further_2{63, 192}, further_3{255, 4}, further_4{259, 4},
-      further_5{263, 4}, further_6{267, 4}, further_7{271, 2}, further_8{273, 2}, further_9{275, 2},
-      further_10{277, 6}, further_11{283, 1}, further_12{284, 1}, further_13{285, 9}, further_14{294, 1},
-      further_15{295, 18}, further_16{313, 4}, further_17{317, 194}, further_18{511, 1};
+  static constexpr Text further_1{59, 4}, further_2{63, 192}, further_3{255, 4}, further_4{259, 4}, further_5{263, 4},
+      further_6{267, 4}, further_7{271, 2}, further_8{273, 2}, further_9{275, 2}, further_10{277, 6},
+      further_11{283, 1}, further_12{284, 1}, further_13{285, 9}, further_14{294, 1}, further_15{295, 18},
+      further_16{313, 4}, further_17{317, 194}, further_18{511, 1};
   static_assert(tiles(size, catalogue_title, group1_subgroups, group1_items, group2_subgroups, group2_items,
                       group3_subgroups, group3_items, extra_dimensions, further_1, further_2, further_3, further_4,
                       further_5, further_6, further_7, further_8, further_9, further_10, further_11, further_12,
@@ -57,7 +57,8 @@ struct CatalogueControlRecord : RecordBytes<512> {
   // c1..c6 and the six extra ones. A second view over the fields above.
   static constexpr Array<I16> dimensions{{35}, 12};
   static_assert(offset_of(dimensions) == offset_of(group1_subgroups) &&
-                offset_of(dimensions) + width_of(dimensions) == offset_of(extra_dimensions) + width_of(extra_dimensions));
+                offset_of(dimensions) + width_of(dimensions) ==
+                    offset_of(extra_dimensions) + width_of(extra_dimensions));
 };
 
 // The GTE file: drive + "GTE" + company code + ".ZOT".

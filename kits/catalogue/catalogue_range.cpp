@@ -83,8 +83,7 @@ CatalogueRange::Step CatalogueRange::ask_range() {
 
 // next: the first code is taken; back: Esc.
 CatalogueRange::Step CatalogueRange::ask_first_code() {
-  if (ask_code(range_from_cell, first_code_help, 1, "PRIMERO", first_slot, first_text) == Step::back)
-    return Step::back;
+  if (ask_code(range_from_cell, first_code_help, 1, "PRIMERO", first_slot, first_text) == Step::back) return Step::back;
   show_range_text(range_from_cell.row, first_text);
   return Step::next;
 }
@@ -144,9 +143,7 @@ bool CatalogueRange::locate_typed_code(const common::Cell& cell, long& slot, std
   return false;
 }
 
-void CatalogueRange::search_by_name(int row) {
-  search_.search_by_name_at(row, range_text_col);
-}
+void CatalogueRange::search_by_name(int row) { search_.search_by_name_at(row, range_text_col); }
 
 void CatalogueRange::show_range_text(int row, std::string_view text) {
   std::string shown(text.substr(0, std::min(text.size(), range_text_width)));
@@ -159,10 +156,8 @@ void CatalogueRange::start_walk() {
   pending_title_.reset();
   subgroup_title.reset();
   present_ = catalogue_.records_in_catalogue();
-  if (by_name())
-    blocks_.start(name_block, name_blocks_kept, catalogue_.total_slots());
-  else
-    blocks_.start(number_block, 1, catalogue_.total_slots());
+  if (by_name()) blocks_.start(name_block, name_blocks_kept, catalogue_.total_slots());
+  else blocks_.start(number_block, 1, catalogue_.total_slots());
 }
 
 const rec::SupplyRecord& CatalogueRange::slot_record(long slot) { return blocks_.at(slot); }

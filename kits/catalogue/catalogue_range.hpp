@@ -26,8 +26,8 @@
 #include "kits/catalogue/name_index.hpp"
 #include "kits/catalogue/search_popup.hpp"
 #include "kits/catalogue/supplies_catalogue.hpp"
-#include "kits/printing/report_dialog_cells.hpp"
 #include "kits/catalogue/supply_group_index.hpp"
+#include "kits/printing/report_dialog_cells.hpp"
 
 namespace kits {
 
@@ -42,7 +42,7 @@ class CatalogueRange {
   std::string order_answer;  // "1" by name, "0" by number
   long first_slot = 1;       // the range in number order
   long last_slot = 0;
-  std::string first_text;    // beside the cells: a description, "PRIMERO", "ULTIMO"
+  std::string first_text;  // beside the cells: a description, "PRIMERO", "ULTIMO"
   std::string last_text;
   // The walk: the record of the entry, and the title to show before it.
   rec::SupplyRecord supply;

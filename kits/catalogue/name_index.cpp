@@ -34,22 +34,26 @@ void fill_supplier_entry(Entry& e, const rec::Text& name_field, std::string_view
 const NameIndex::Table& NameIndex::table_of(NameIndexKind kind) {
   static constexpr Table tables[] = {
       // The message keeps the spelling this builder has always shown.
-      {"102", rec::channel::index, Source::catalogue_supplies,
+      {"102",
+       rec::channel::index,
+       Source::catalogue_supplies,
        "\\0\\54\\N\\N\\0\\01\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", {}},
-      {"090", rec::channel::index, Source::supplier_list,
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE",
+       {}},
+      {"090",
+       rec::channel::index,
+       Source::supplier_list,
        "\\0\\34\\N\\N\\0\\01\\30\\A\\A\\0\\Y\\D\\33\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE", {}},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE",
+       {}},
       // Group and subgroup, then the description, both as raw bytes.
       {"085", rec::channel::group_index, Source::catalogue_supplies,
        "\\0\\52\\N\\N\\0\\1\\03\\A\\H\\4\\45\\A\\H\\0\\Y\\D\\51\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE",
-       common::Colour{14, 4}},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", common::Colour{14, 4}},
       // Names as raw bytes: capitals, then small letters, then accented ones.
       {"084", rec::channel::index, Source::suppliers_in_use,
        "\\0\\44\\N\\N\\0\\1\\40\\A\\H\\0\\Y\\D\\43\\2\\I\\E\\0\\0",
-       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE",
-       common::Colour{14, 4}},
+       "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERIFIQUE QUE HAYA ESPACIO SUFICIENTE", common::Colour{14, 4}},
   };
   return tables[static_cast<std::size_t>(kind)];
 }
@@ -89,7 +93,8 @@ std::string NameIndex::sort_spec() const {
 void NameIndex::open_index() {
   const std::string name = file_name();
   block_first_ = 0;
-  visit_entry([&](auto& entry, auto&, auto&) { r_.open_or_create_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
+  visit_entry(
+      [&](auto& entry, auto&, auto&) { r_.open_or_create_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
   index_count = r_.records_in_file(table_.channel);
 }
 
@@ -137,7 +142,8 @@ void NameIndex::start_empty_index() {
   if (r_.is_open(table_.channel)) r_.close_file(table_.channel);
   block_first_ = 0;
   const std::string name = file_name();
-  visit_entry([&](auto& entry, auto&, auto&) { r_.open_work_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
+  visit_entry(
+      [&](auto& entry, auto&, auto&) { r_.open_work_file<std::decay_t<decltype(entry)>>(table_.channel, name); });
   unsorted_work_file_ = true;
 }
 
@@ -196,10 +202,8 @@ void NameIndex::walk_supplier_list() {
       const long number = first + static_cast<long>(i);
       show_walk_progress(number, listed);
       if (list[i].get(list[i].status) == rec::SupplierStatusRecord::free_status) continue;
-      if (named_from_data)
-        add_entry(data[i], number);
-      else
-        add_entry(list[i], number);
+      if (named_from_data) add_entry(data[i], number);
+      else add_entry(list[i], number);
     }
     write_pending_entries();
   }

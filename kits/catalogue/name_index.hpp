@@ -32,9 +32,9 @@
 namespace kits {
 
 enum class NameIndexKind {
-  supply_name,    // "102": the supplies of the catalogue by description
-  supplier_name,  // "090": the suppliers of the supplier list by short name
-  supply_group,   // "085": the same supplies by group, subgroup and description, with their slots
+  supply_name,         // "102": the supplies of the catalogue by description
+  supplier_name,       // "090": the suppliers of the supplier list by short name
+  supply_group,        // "085": the same supplies by group, subgroup and description, with their slots
   supplier_directory,  // "084": the suppliers in use by the name of their purchasing data
 };
 

@@ -52,8 +52,7 @@ void SuppliesCatalogue::check_group_bounds(long subgroups, long items) {
   if (code_subgroup >= 1 && code_subgroup <= static_cast<double>(subgroups) && code_item >= 1 &&
       code_item <= static_cast<double>(items))
     accept_supply_code();
-  else
-    reject_supply_code();
+  else reject_supply_code();
 }
 
 void SuppliesCatalogue::accept_supply_code() { r_.entry_error = 0; }

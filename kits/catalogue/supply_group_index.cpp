@@ -55,10 +55,8 @@ long SupplyWalk::slot_of(long i) { return by_name ? group_index_.slot_of_entry(i
 
 void SupplyWalk::start_reads(kits::SupplySlotReader& reader) {
   catalogue_records_ = catalogue_.records_in_catalogue();
-  if (by_name)
-    reader.start_subgroup_walk();
-  else
-    reader.start_slot_walk(last);
+  if (by_name) reader.start_subgroup_walk();
+  else reader.start_slot_walk(last);
 }
 
 void SupplyWalk::end_reads(kits::SupplySlotReader& reader) const { reader.end_slot_walk(); }

@@ -101,7 +101,7 @@ class SupplySlotReader {
 
   common::CommonRoutines& r_;
   kits::SuppliesCatalogue catalogue_;  // the subgroups' slots
-  long walk_last_ = 0;                  // 0: no walk in slot order
+  long walk_last_ = 0;                 // 0: no walk in slot order
   bool subgroup_walk_ = false;
   Block<rec::TenderLineRecord> lines_;
   Block<rec::SupplyRecord> supplies_;

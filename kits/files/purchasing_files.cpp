@@ -78,9 +78,7 @@ const std::string& PurchasingFiles::checked_base_name() {
   return routines_.shared.base_file_name;
 }
 
-void PurchasingFiles::open_purchasing_files() {
-  open_files(routines_.shared.base_file_name, "TORVAL.ZOT", false);
-}
+void PurchasingFiles::open_purchasing_files() { open_files(routines_.shared.base_file_name, "TORVAL.ZOT", false); }
 
 void PurchasingFiles::create_purchasing_files_from(std::string_view base, std::string_view source) {
   open_files(base, source, true);

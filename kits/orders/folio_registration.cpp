@@ -26,9 +26,7 @@ void FolioRegistration::read_last_folio() {
   max_folios = control.get(control.max_folios);
 }
 
-bool FolioRegistration::folio_available() const {
-  return within(static_cast<double>(current_folio) + 1, max_folios);
-}
+bool FolioRegistration::folio_available() const { return within(static_cast<double>(current_folio) + 1, max_folios); }
 
 void FolioRegistration::advance_folio() { set_folio(current_folio + 1); }
 

@@ -90,10 +90,8 @@ void OrderHeaderCells::show_line_cells(const rec::SupplyRecord& supply, const re
 }
 
 bool OrderHeaderCells::take_date_answer(const common::Cell& cell, int words_col, std::string& date) {
-  if (!r_.field_text.empty())
-    date = r_.field_text;
-  else if (common::trim_right(date).empty())
-    date = common::aammdd(r_.today());
+  if (!r_.field_text.empty()) date = r_.field_text;
+  else if (common::trim_right(date).empty()) date = common::aammdd(r_.today());
   r_.date_text = date;
   r_.validate_date();
   if (r_.entry_error != 0) {

@@ -4,8 +4,8 @@
 // the table in order_supplier_question.cpp.
 #pragma once
 #include "common/routines.hpp"
-#include "kits/suppliers/supplier_search.hpp"
 #include "kits/orders/registered_orders.hpp"
+#include "kits/suppliers/supplier_search.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 
 namespace kits {

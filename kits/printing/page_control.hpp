@@ -25,8 +25,7 @@ namespace kits {
 
 class PageControl {
  public:
-  explicit PageControl(common::CommonRoutines& routines)
-      : line(routines, tally_), r_(routines) {}
+  explicit PageControl(common::CommonRoutines& routines) : line(routines, tally_), r_(routines) {}
   // The line counts on this object.
   PageControl(const PageControl&) = delete;
   PageControl& operator=(const PageControl&) = delete;

@@ -33,12 +33,12 @@ class SupplierDirectory {
         walk_data_(routines, rec::channel::suppliers) {}
 
   // ---- Shared variables ----
-  std::string directory_order;  // "SI" (by name) or "NO" (by number)
-  long directory_count = 0;     // the steps of the walk
+  std::string directory_order;     // "SI" (by name) or "NO" (by number)
+  long directory_count = 0;        // the steps of the walk
   long directory_index_count = 0;  // the entries the builder wrote into 084
   long directory_suppliers_printed = 0;
-  long supplier_limit = 0;  // the company's max_supplier_number, read at the count and at the start of a walk
-  rec::SupplierRecord supplier;   // the supplier of the last step that has one
+  long supplier_limit = 0;       // the company's max_supplier_number, read at the count and at the start of a walk
+  rec::SupplierRecord supplier;  // the supplier of the last step that has one
   long supplier_number = 0;
   kits::NameIndex index;
 

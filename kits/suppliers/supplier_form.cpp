@@ -57,8 +57,7 @@ constexpr std::size_t address_half = 40;
 
 }  // namespace
 
-SupplierForm::SupplierForm(common::CommonRoutines& routines, std::string_view title)
-    : r_(routines), title_(title) {
+SupplierForm::SupplierForm(common::CommonRoutines& routines, std::string_view title) : r_(routines), title_(title) {
   clear_supplier_values();
 }
 
@@ -133,15 +132,24 @@ void SupplierForm::print_supplier_fields() {
 
 std::string SupplierForm::cell_text(SupplierCell cell) const {
   switch (cell) {
-    case SupplierCell::name: return form_name;
-    case SupplierCell::attention: return form_attention;
-    case SupplierCell::address_line1: return common::mid(form_address, 1, address_half);
-    case SupplierCell::address_line2: return common::mid(form_address, address_half + 1, address_half);
-    case SupplierCell::city: return form_city;
-    case SupplierCell::telephone: return form_telephone;
-    case SupplierCell::fax: return form_fax;
-    case SupplierCell::rfc: return form_rfc;
-    case SupplierCell::payment_terms: return common::format_mask(payment_mask, form_payment_days);
+    case SupplierCell::name:
+      return form_name;
+    case SupplierCell::attention:
+      return form_attention;
+    case SupplierCell::address_line1:
+      return common::mid(form_address, 1, address_half);
+    case SupplierCell::address_line2:
+      return common::mid(form_address, address_half + 1, address_half);
+    case SupplierCell::city:
+      return form_city;
+    case SupplierCell::telephone:
+      return form_telephone;
+    case SupplierCell::fax:
+      return form_fax;
+    case SupplierCell::rfc:
+      return form_rfc;
+    case SupplierCell::payment_terms:
+      return common::format_mask(payment_mask, form_payment_days);
   }
   return {};
 }
@@ -156,15 +164,24 @@ void SupplierForm::highlight_cell(SupplierCell cell) {
 
 std::string& SupplierForm::text_variable(SupplierCell cell) {
   switch (cell) {
-    case SupplierCell::name: return form_name;
-    case SupplierCell::attention: return form_attention;
-    case SupplierCell::address_line1: return form_address_line1;
-    case SupplierCell::address_line2: return form_address_line2;
-    case SupplierCell::city: return form_city;
-    case SupplierCell::telephone: return form_telephone;
-    case SupplierCell::fax: return form_fax;
-    case SupplierCell::rfc: return form_rfc;
-    case SupplierCell::payment_terms: break;
+    case SupplierCell::name:
+      return form_name;
+    case SupplierCell::attention:
+      return form_attention;
+    case SupplierCell::address_line1:
+      return form_address_line1;
+    case SupplierCell::address_line2:
+      return form_address_line2;
+    case SupplierCell::city:
+      return form_city;
+    case SupplierCell::telephone:
+      return form_telephone;
+    case SupplierCell::fax:
+      return form_fax;
+    case SupplierCell::rfc:
+      return form_rfc;
+    case SupplierCell::payment_terms:
+      break;
   }
   throw std::logic_error("supplier form: the payment terms are a number");
 }

@@ -58,9 +58,9 @@ class AwardRule {
   // ---- The award state, read by the caller after each step ----
   PositionValues position_price{};  // guarded and rounded to cents; above the count as they were
   double best_price = highest_amount;
-  int best_position = 0;            // 0 = no winner
-  double previous_cost = 0;         // last_cost after the guard, not rounded
-  double requested_quantity = 0;    // as stored, not rounded
+  int best_position = 0;          // 0 = no winner
+  double previous_cost = 0;       // last_cost after the guard, not rounded
+  double requested_quantity = 0;  // as stored, not rounded
 
   // The all-quotation totals of the tender result: per position, the sum
   // over every requested supply of its price times the quantity as stored.

@@ -43,7 +43,8 @@ int TenderControl::supplier_at(int position) const { return record.get(record.te
 
 std::array<std::int16_t, rec::tender_positions> TenderControl::suppliers() const {
   std::array<std::int16_t, rec::tender_positions> out{};
-  for (int p = 1; p <= rec::tender_positions; ++p) out[static_cast<std::size_t>(p - 1)] = record.get(record.tender_supplier, p);
+  for (int p = 1; p <= rec::tender_positions; ++p)
+    out[static_cast<std::size_t>(p - 1)] = record.get(record.tender_supplier, p);
   return out;
 }
 

@@ -86,8 +86,7 @@ TEST_F(HandOver, ScreenStateAndOpenChannelReachTheNextProgram) {
 // ./run starts the system through run_in_terminal: even a program killed
 // with kill -9, which can give nothing back itself, leaves a usable terminal.
 TEST_F(HandOver, RunScriptGivesTheTerminalBackAfterAKill) {
-  const std::string command =
-      "bash -c '. " SOURCE_DIR "/tools/bootstrap.sh && run_in_terminal " PROBE_DIR "/probea'";
+  const std::string command = "bash -c '. " SOURCE_DIR "/tools/bootstrap.sh && run_in_terminal " PROBE_DIR "/probea'";
   TmuxSession t(framed(command), env(), dir.path());
   ASSERT_TRUE(t.wait_for("Pulse una tecla")) << t.screen_text();
   const pid_t b = process_of(PROBE_DIR "/probeb", dir.path());

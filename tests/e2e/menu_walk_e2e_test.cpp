@@ -90,10 +90,8 @@ TEST(MenuWalkEndToEnd, EveryEntryStartsItsProgramAndComesBack) {
 
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.keys);
-    if (e.keys[0] == 'F')
-      s->send_key(e.keys);
-    else
-      s->send_text(e.keys);
+    if (e.keys[0] == 'F') s->send_key(e.keys);
+    else s->send_text(e.keys);
     if (!e.program) {
       // The one outside program of the menu, not installed here.
       ASSERT_TRUE(s.shows("No existe..."));
@@ -101,10 +99,8 @@ TEST(MenuWalkEndToEnd, EveryEntryStartsItsProgramAndComesBack) {
     } else {
       ASSERT_TRUE(std::filesystem::exists(s.bin() / e.program)) << e.program << " is not built";
       ASSERT_TRUE(title_becomes(s.terminal(), e.header)) << e.program << "\n" << s->screen_text();
-      if (e.leave)
-        s->send_text(e.leave);
-      else
-        s->send_key("Escape");
+      if (e.leave) s->send_text(e.leave);
+      else s->send_key("Escape");
     }
     // Back at the main pull-down, ready for the next entry.
     ASSERT_TRUE(title_becomes(s.terminal(), menu_title) && s.at_menu()) << s->screen_text();

@@ -48,7 +48,8 @@ TEST(OrdersEndToEnd, EachOrderProgramFromTheMenuAndBack) {
   const std::string form = s.printed();
   EXPECT_EQ(count_of(form, "\r\n") % 66, 0u);
   EXPECT_EQ(count_of(form, "\x1b!(000004"), 1u);
-  EXPECT_NE(form.find(pc::utf8_to_cp437("Esta orden de compra no fué registrada...Es un folio de prueba.")), std::string::npos);
+  EXPECT_NE(form.find(pc::utf8_to_cp437("Esta orden de compra no fué registrada...Es un folio de prueba.")),
+            std::string::npos);
   EXPECT_NE(form.find("PRUEBA DE FORMA"), std::string::npos);
 
   // ---- 3, 4, 1, 1: KIVOLE, and Esc ----
@@ -60,9 +61,8 @@ TEST(OrdersEndToEnd, EachOrderProgramFromTheMenuAndBack) {
   ASSERT_TRUE(s.at_menu());
 
   // ---- 3, 4, 2: the order list of every registered order ----
-  ASSERT_TRUE(s.walk({{"3", "4) Ordenes de compra"},
-                      {"4", "2) Ordenes de compra"},
-                      {"2", "Enter=todas las ordenes."}}));
+  ASSERT_TRUE(
+      s.walk({{"3", "4) Ordenes de compra"}, {"4", "2) Ordenes de compra"}, {"2", "Enter=todas las ordenes."}}));
   s->send_key("Enter");
   ASSERT_TRUE(s.shows("IMPRIME TODAS LAS ORDENES DE COMPRA"));
   ASSERT_TRUE(s.shows("para cancelar"));
@@ -77,9 +77,8 @@ TEST(OrdersEndToEnd, EachOrderProgramFromTheMenuAndBack) {
   EXPECT_NE(list.find("      3 ORDENES DE COMPRA"), std::string::npos);
 
   // ---- 2, 4, 2: the order query, "C" at its end, Esc ----
-  ASSERT_TRUE(s.walk({{"2", "4) Ordenes de compra"},
-                      {"4", "2) Ordenes de compra"},
-                      {"2", "Enter=todas las ordenes."}}));
+  ASSERT_TRUE(
+      s.walk({{"2", "4) Ordenes de compra"}, {"4", "2) Ordenes de compra"}, {"2", "Enter=todas las ordenes."}}));
   s->send_key("Enter");
   ASSERT_TRUE(s.shows("<ESC> regresar"));
   s->send_key("Enter");

@@ -80,9 +80,9 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
                         {"{Enter}", "Conformidad de pedido."},
                         {q.confirmation, "Costo que propone el proveedor."}}));
     for (std::size_t i = 0; i < q.prices.size(); ++i)
-      ASSERT_TRUE(s.walk(
-          {{q.prices[i], "Costo que propone el proveedor."},
-           {"{Enter}", i + 1 < q.prices.size() ? "Costo que propone el proveedor." : "S=siguiente proveedor"}}));
+      ASSERT_TRUE(
+          s.walk({{q.prices[i], "Costo que propone el proveedor."},
+                  {"{Enter}", i + 1 < q.prices.size() ? "Costo que propone el proveedor." : "S=siguiente proveedor"}}));
     ASSERT_TRUE(s.walk({{"S", "De 1 a 5."}}));
   }
   ASSERT_TRUE(s.walk({{"{Esc}", menu}}));
@@ -101,9 +101,8 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
   // ---- PELIVA (3, 3, 4): the tender result on paper ----
   ASSERT_TRUE(s.walk({{"3", "3) Cotizaciones"}, {"3", "4) Concurso"}, {"4", "CONCURSO DE PROVEEDORES"}}));
   EXPECT_EQ(s->text_at(9, 13, 6), "C-0050");
-  ASSERT_TRUE(s.walk({{"{Enter}", "Efectúe el siguiente procedimiento"},
-                      {"1", "Insumos ordenados por nombre"},
-                      {"{Esc}", menu}}));
+  ASSERT_TRUE(s.walk(
+      {{"{Enter}", "Efectúe el siguiente procedimiento"}, {"1", "Insumos ordenados por nombre"}, {"{Esc}", menu}}));
   const std::string result_printed = s.printed();
 
   // ---- KIVOLE (F6): every position by name, registered ----
@@ -164,7 +163,8 @@ TEST(RoadEndToEnd, OneTenderFromItsSuppliersToItsRegisteredOrders) {
 
   // ---- The printed orders: three of one page each, folios 4 to 6 ----
   EXPECT_EQ(count_of(orders_printed, "\r\n"), 3u * 66u);
-  for (const char* folio : {"ORDEN DE COMPRA      000004", "ORDEN DE COMPRA      000005", "ORDEN DE COMPRA      000006"})
+  for (const char* folio :
+       {"ORDEN DE COMPRA      000004", "ORDEN DE COMPRA      000005", "ORDEN DE COMPRA      000006"})
     EXPECT_EQ(count_of(orders_printed, folio), 1u) << folio;
   // From the description at column 31 to the line total at column 119.
   const auto supply_line = [](std::string description, const std::string& price, const std::string& total) {

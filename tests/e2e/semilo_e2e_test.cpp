@@ -18,9 +18,8 @@ TEST(SemiloEndToEnd, FromTheMenuToTheEnlargementAndBack) {
   const auto company_before = slurp_bytes(s.data() / "CIA001.ZOT");
   ASSERT_EQ(company_before.size(), 535u);
   ASSERT_TRUE(s.start_at_menu());
-  ASSERT_TRUE(s.walk({{"4", "1) Aumentar archivos"},
-                      {"1", "1) Proveedores"},
-                      {"1", "Nuevo número máximo de proveedores."}}));
+  ASSERT_TRUE(
+      s.walk({{"4", "1) Aumentar archivos"}, {"1", "1) Proveedores"}, {"1", "Nuevo número máximo de proveedores."}}));
   EXPECT_EQ(s->text_at(3, 3, 20), "Aumentar proveedores");
   EXPECT_EQ(s->text_at(11, 19, 43), "CUIDADO!!!... ESTE PROCESO ES MUY DELICADO.");
   EXPECT_EQ(s->text_at(13, 10, 61), "│ crecimiento del archivo !!!.                              │");

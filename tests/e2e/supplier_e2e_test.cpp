@@ -109,10 +109,22 @@ TEST(SupplierEndToEnd, AWholeSupplierTypedAheadInOneBurstIsStored) {
   if (!testing_support::tmux_available()) GTEST_SKIP() << "tmux is not installed";
   SystemSession s({"kefuna", "lexupa"});
   ASSERT_TRUE(s.start_at_menu());
-  s->send_text("11" "0000"
-               "PLASTICOS AGUILA SA\r" "ING. JOSE NUÑEZ\r" "AV. DEL TRABAJO 120\r" "COL. INDUSTRIAL\r"
-               "MONTERREY, N.L.\r" "(81) 8340-1200\r" "(81) 8340-1201\r" "PAG-930415-K21\r" "30\r"
-               "1" "\x1b" "\x1bOP" "6\r");
+  s->send_text(
+      "11"
+      "0000"
+      "PLASTICOS AGUILA SA\r"
+      "ING. JOSE NUÑEZ\r"
+      "AV. DEL TRABAJO 120\r"
+      "COL. INDUSTRIAL\r"
+      "MONTERREY, N.L.\r"
+      "(81) 8340-1200\r"
+      "(81) 8340-1201\r"
+      "PAG-930415-K21\r"
+      "30\r"
+      "1"
+      "\x1b"
+      "\x1bOP"
+      "6\r");
   // The maintenance blanks its cells after the save, so the contact shows
   // again only in the query.
   ASSERT_TRUE(s.shows("Datos generales"));

@@ -101,8 +101,8 @@ TEST(TenderEndToEnd, SuppliersRequestAndQuotationFromTheMenu) {
   s->send_text("7.25");
   s->send_key("Enter");
   ASSERT_TRUE(s.shows("1010007"));
-  for (const char* back : {"Clave del insumo en concurso.", "Conformidad de pedido.", "Condiciones de pago",
-                           "De 1 a 5."}) {
+  for (const char* back :
+       {"Clave del insumo en concurso.", "Conformidad de pedido.", "Condiciones de pago", "De 1 a 5."}) {
     s->send_key("Escape");
     ASSERT_TRUE(s.shows(back));
   }

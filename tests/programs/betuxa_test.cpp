@@ -104,7 +104,11 @@ TEST(Betuxa, EveryPulldownAtItsPlaceWithItsItems) {
       {"33", 14, 37, 19, 56, {"1) Solicitada", "2) Por proveedor", "3) Comparativo", "4) Concurso"}},
       {"34", 14, 37, 17, 60, {"1) Concurso actual", "2) Ordenes de compra"}},
       {"341", 13, 50, 16, 72, {"1) Papel stock", "2) Forma preimpresa"}},
-      {"4", 11, 24, 16, 55,
+      {"4",
+       11,
+       24,
+       16,
+       55,
        {"1) Aumentar archivos", "2) Baja de folios", "3) Modificar número de folio", "4) Modificar tipo de cambio"}},
       {"41", 14, 47, 17, 70, {"1) Proveedores", "2) Ordenes de compra"}},
   };
@@ -129,12 +133,35 @@ TEST(Betuxa, EveryPulldownAtItsPlaceWithItsItems) {
 
 TEST(Betuxa, EveryItemHandsOverToItsProgram) {
   const std::pair<const char*, const char*> cases[] = {
-      {"11", "KEFUNA"},   {"131", "DABUKE"}, {"132", "TAMEZU"},  {"133", "YAMUPE"}, {"211", "LEXUPA"},
-      {"212", "QULAVE"},  {"22", "HAVETU"},  {"231", "POVITA"},  {"232", "SOBEKI"}, {"233", "JEKOTA"},
-      {"234", "MIPOSE"},  {"241", "NUKEMI"}, {"242", "GAPIMU"},  {"311", "VOPEKU"}, {"312", "HULIKE"},
-      {"321", "FUXELO"},  {"322", "LOKIPA"}, {"331", "NEBAZU"},  {"332", "ZUNEKA"}, {"333", "TIBOGU"},
-      {"334", "PELIVA"},  {"3411", "KIVOLE"}, {"3412", "MUTAXE"}, {"342", "WIMALU"}, {"411", "SEMILO"},
-      {"412", "VIRUKE"},  {"42", "RUGAXE"},  {"43", "TOXAPU"},   {"44", "WUBENA"},
+      {"11", "KEFUNA"},
+      {"131", "DABUKE"},
+      {"132", "TAMEZU"},
+      {"133", "YAMUPE"},
+      {"211", "LEXUPA"},
+      {"212", "QULAVE"},
+      {"22", "HAVETU"},
+      {"231", "POVITA"},
+      {"232", "SOBEKI"},
+      {"233", "JEKOTA"},
+      {"234", "MIPOSE"},
+      {"241", "NUKEMI"},
+      {"242", "GAPIMU"},
+      {"311", "VOPEKU"},
+      {"312", "HULIKE"},
+      {"321", "FUXELO"},
+      {"322", "LOKIPA"},
+      {"331", "NEBAZU"},
+      {"332", "ZUNEKA"},
+      {"333", "TIBOGU"},
+      {"334", "PELIVA"},
+      {"3411", "KIVOLE"},
+      {"3412", "MUTAXE"},
+      {"342", "WIMALU"},
+      {"411", "SEMILO"},
+      {"412", "VIRUKE"},
+      {"42", "RUGAXE"},
+      {"43", "TOXAPU"},
+      {"44", "WUBENA"},
       // Arrows and Enter reach the same places; Up from the first item wraps.
       {"{Down}{Down}{Enter}{End}{Enter}{Up}{Enter}", "WIMALU"},
       {"{End}{Enter}{Home}{Enter}{Down}{Enter}", "VIRUKE"},
@@ -151,9 +178,9 @@ TEST(Betuxa, EveryItemHandsOverToItsProgram) {
 
 TEST(Betuxa, FunctionKeysHandOverFromEveryLevel) {
   const std::pair<const char*, const char*> cases[] = {
-      {"{F1}", "LEXUPA"},    {"{F2}", "DABUKE"},  {"{F3}", "TAMEZU"},   {"{F4}", "YAMUPE"},
-      {"{F5}", "NEBAZU"},    {"{F6}", "KIVOLE"},  {"{F7}", "MUTAXE"},   {"1{F7}", "MUTAXE"},
-      {"13{F1}", "LEXUPA"},  {"341{F3}", "TAMEZU"}, {"41{F6}", "KIVOLE"}, {"2{F9}{F10}{F2}", "DABUKE"},
+      {"{F1}", "LEXUPA"},   {"{F2}", "DABUKE"},    {"{F3}", "TAMEZU"},   {"{F4}", "YAMUPE"},
+      {"{F5}", "NEBAZU"},   {"{F6}", "KIVOLE"},    {"{F7}", "MUTAXE"},   {"1{F7}", "MUTAXE"},
+      {"13{F1}", "LEXUPA"}, {"341{F3}", "TAMEZU"}, {"41{F6}", "KIVOLE"}, {"2{F9}{F10}{F2}", "DABUKE"},
   };
   for (const auto& [keys, program] : cases) {
     SCOPED_TRACE(keys);
@@ -173,7 +200,7 @@ TEST(Betuxa, EscGoesBackOneLevelRestoringTheScreenExactly) {
       {"34", "341{Esc}"},
       {"{Down}{Down}", "341{Esc}{Esc}{Esc}"},
       {"13{Down}", "13{Down}{Esc}{Esc}1{Enter}"},  // a reopened pull-down keeps its item
-      {"", "5"},                             // no fifth item
+      {"", "5"},                                   // no fifth item
       {"3", "3{#48}9"},
   };
   for (const auto& [want, keys] : cases) {

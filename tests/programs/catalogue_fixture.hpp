@@ -41,7 +41,8 @@ struct CatalogueRun {
     const auto file = rig.read_file(catalogue_file);
     rec::SupplyRecord r;
     const auto at = static_cast<std::size_t>(slots.slot_of(code) - 1) * rec::SupplyRecord::size;
-    if (file.size() >= at + rec::SupplyRecord::size) std::copy_n(file.begin() + static_cast<long>(at), r.size, r.bytes.begin());
+    if (file.size() >= at + rec::SupplyRecord::size)
+      std::copy_n(file.begin() + static_cast<long>(at), r.size, r.bytes.begin());
     return r;
   }
 

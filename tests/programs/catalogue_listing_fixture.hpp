@@ -32,8 +32,8 @@ inline std::string item(int n) {
 // The hardware of item n: descriptions that sort otherwise by name than by
 // number (a small letter, an accented capital). CP437.
 inline std::string hardware(int n) {
-  const char* things[] = {"TORNILLO", "TUERCA", "RONDANA", "CLAVO", "TAQUETE", "BISAGRA", "candado", "CINTA",
-                          "LIJA", "BROCA", "ÉMBOLO"};
+  const char* things[] = {"TORNILLO", "TUERCA", "RONDANA", "CLAVO", "TAQUETE", "BISAGRA",
+                          "candado",  "CINTA",  "LIJA",    "BROCA", "ÉMBOLO"};
   return pc::utf8_to_cp437(std::string(things[n % 11]) + " MODELO " + std::to_string(n));
 }
 
@@ -46,7 +46,7 @@ struct ListingRun {
       s.supply("101" + item(n), hardware(n), "PZA", 10.0 * n + 0.25, "PZA", 1, "2607" + item(n).substr(2));
     }
     s.at("1010009").set(rec::SupplyRecord::supply_code, "");  // a free record that lost its code
-    s.at("1010004").clear_to_free();  // deleted: keeps its code
+    s.at("1010004").clear_to_free();                          // deleted: keeps its code
     s.at("1010005").set(rec::SupplyRecord::purchase_price, 999999.0);
     s.at("1010006").set(rec::SupplyRecord::purchase_price, 1234567.89);
     s.at("1010007").set(rec::SupplyRecord::purchase_price, 12345678.0);

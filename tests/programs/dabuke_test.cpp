@@ -59,12 +59,12 @@ TEST(Dabuke, ControlRecordAfterTheDialog) {
       {"{Enter}30000{Esc}{Esc}", {{3, 0}}, 5},
       {"{Enter}40{Enter}{Esc}{Esc}", {{4, 0}}, 5},
       {"{Enter}4-{Enter}{Esc}{Esc}", {{4, 0}}, 5},  // a lone minus is 0
-      {"3{Esc}{Esc}", {}, 5},                        // a count not followed by a supplier
+      {"3{Esc}{Esc}", {}, 5},                       // a count not followed by a supplier
       {"32{Esc}{Esc}{Esc}", {}, 5},
       {"7x{Esc}", {}, 5},
       {"{Esc}", {}, 5},
       {"{Enter}58{Enter}{Esc}{Esc}", {{5, 8}}, 5, 9},  // a damaged count stored clamped
-      {"{Enter}1x{Esc}{Esc}", {}, 0, -3},  // none of the positions can be chosen
+      {"{Enter}1x{Esc}{Esc}", {}, 0, -3},              // none of the positions can be chosen
   };
   for (const auto& c : cases) {
     TenderFixture f;

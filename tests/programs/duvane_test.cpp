@@ -150,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DateCase{"{Enter}", "261226", "Dic", 0}, DateCase{"{Esc}", "261226", "Dic", 0},
                       DateCase{"{F9}", "261226", "Dic", 0}, DateCase{"260230", "260230", "Feb", 0},
                       DateCase{"991231", "991231", "Dic", 0}, DateCase{"000101", "000101", "Ene", 0},
-                      DateCase{"261326{Enter}", "261226", "Dic", 1},
-                      DateCase{"2603{Enter}260315", "260315", "Mar", 1},
+                      DateCase{"261326{Enter}", "261226", "Dic", 1}, DateCase{"2603{Enter}260315", "260315", "Mar", 1},
                       DateCase{"260100260132260131", "260131", "Ene", 2}),
     [](const auto& test) { return readable(std::string("answer ") + test.param.answer); });
 
@@ -189,21 +188,23 @@ TEST_P(DuvaneKeyTest, AccessKeyIsFourKeystrokesComparedExactly) {
   EXPECT_EQ(rig.row(2, 25, 4), "    ");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, DuvaneKeyTest,
-    ::testing::Values(KeyCase{"1234", "1234", true}, KeyCase{"1234", "1243", false},
-                      KeyCase{"AB  ", "AB  ", true}, KeyCase{"AB  ", "AB{Enter}{Enter}", false},
-                      KeyCase{"abcd", "ABCD", false}, KeyCase{"1234", "123{Bksp}", false},
-                      KeyCase{"1234", "{Esc}234", false}, KeyCase{"1234", "12{F1}4", false}),
-    [](const auto& test) {
-      return readable(std::string("stored ") + test.param.stored + " typed " + test.param.typed);
-    });
+INSTANTIATE_TEST_SUITE_P(Keys, DuvaneKeyTest,
+                         ::testing::Values(KeyCase{"1234", "1234", true}, KeyCase{"1234", "1243", false},
+                                           KeyCase{"AB  ", "AB  ", true}, KeyCase{"AB  ", "AB{Enter}{Enter}", false},
+                                           KeyCase{"abcd", "ABCD", false}, KeyCase{"1234", "123{Bksp}", false},
+                                           KeyCase{"1234", "{Esc}234", false}, KeyCase{"1234", "12{F1}4", false}),
+                         [](const auto& test) {
+                           return readable(std::string("stored ") + test.param.stored + " typed " + test.param.typed);
+                         });
 
 TEST_F(DuvaneTest, ExtendedKeyTakesOneOfTheFourPlaces) {
   build();
   // F1 and three digits make the first (wrong) try; the next four keys are
   // the second try, which is right.
-  const Outcome out = rig.run(duvane, "{Enter}{Enter}{Right}123" "1234" "{Enter}");
+  const Outcome out = rig.run(duvane,
+                              "{Enter}{Enter}{Right}123"
+                              "1234"
+                              "{Enter}");
   ASSERT_EQ(out.kind, Outcome::Kind::HandOver);
   EXPECT_EQ(duvane.wrong_key_count, 1);
   EXPECT_EQ(rig.keys.keys_left(), 0u);
@@ -211,7 +212,10 @@ TEST_F(DuvaneTest, ExtendedKeyTakesOneOfTheFourPlaces) {
 
 TEST_F(DuvaneTest, WrongKeyThenTheRightOneGoesOn) {
   build();
-  const Outcome out = rig.run(duvane, "{Enter}{Enter}9999" "1234" "{Enter}");
+  const Outcome out = rig.run(duvane,
+                              "{Enter}{Enter}9999"
+                              "1234"
+                              "{Enter}");
   ASSERT_EQ(out.kind, Outcome::Kind::HandOver);
   EXPECT_EQ(rig.row(2, 60, 17), "CLAVE INVALIDA...");
   EXPECT_EQ(rig.attr(2, 60), pc::attribute_of(1, 7));
@@ -308,9 +312,9 @@ TEST_P(DuvaneCompanyNameTest, TrailingBlanksRemoved) {
 
 INSTANTIATE_TEST_SUITE_P(Names, DuvaneCompanyNameTest,
                          ::testing::Values(NameCase{std::string(30, ' '), std::string(30, ' '), 1},
-                                           NameCase{"ACME", "ACME", 4},
-                                           NameCase{"  ACME  SA", "  ACME  SA", 10},
-                                           NameCase{"X" + std::string(28, ' ') + "Z", "X" + std::string(28, ' ') + "Z", 30}),
+                                           NameCase{"ACME", "ACME", 4}, NameCase{"  ACME  SA", "  ACME  SA", 10},
+                                           NameCase{"X" + std::string(28, ' ') + "Z", "X" + std::string(28, ' ') + "Z",
+                                                    30}),
                          [](const auto& test) { return readable("stored " + test.param.stored); });
 
 struct StyleCase {
@@ -360,17 +364,16 @@ TEST_P(DuvaneListTest, NameThatCannotBeOpenedIsReported) {
   EXPECT_NE(rig.row(2, 2, 21), "CLAVE DEL SISTEMA... ");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, DuvaneListTest,
-    ::testing::Values(ListCase{"TORVAL.ZOT", 6, "", "(nombre en blanco)"},
-                      ListCase{"TORVAL.ZOT", 9, "C:\\NO\\X.ZOT", "C:\\NO\\X.ZOT"},
-                      ListCase{"TORVAL.ZOT", 4, "C:..", "C:.."},
-                      ListCase{"TORVAL.KLN", 1, "", "(nombre en blanco)"},
-                      ListCase{"TORVAL.KLN", 5, "C:\\NO\\C.KLN", "C:\\NO\\C.KLN"}),
-    [](const auto& test) {
-      return readable(std::string(test.param.list) + " entry " + std::to_string(test.param.entry) + " " +
-                      test.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Lists, DuvaneListTest,
+                         ::testing::Values(ListCase{"TORVAL.ZOT", 6, "", "(nombre en blanco)"},
+                                           ListCase{"TORVAL.ZOT", 9, "C:\\NO\\X.ZOT", "C:\\NO\\X.ZOT"},
+                                           ListCase{"TORVAL.ZOT", 4, "C:..", "C:.."},
+                                           ListCase{"TORVAL.KLN", 1, "", "(nombre en blanco)"},
+                                           ListCase{"TORVAL.KLN", 5, "C:\\NO\\C.KLN", "C:\\NO\\C.KLN"}),
+                         [](const auto& test) {
+                           return readable(std::string(test.param.list) + " entry " + std::to_string(test.param.entry) +
+                                           " " + test.param.name);
+                         });
 
 TEST_F(DuvaneTest, UnopenedListedFileEndsWithEverythingClosedAndTheFlagUntouched) {
   build();

@@ -72,7 +72,8 @@ struct EnlargeFixture {
     return record_at<rec::CompanyRecord>(rig.read_file("EMP007.ZOT"), 1).get(rec::CompanyRecord::max_supplier_number);
   }
   float stored_folio_maximum() const {
-    return record_at<rec::TenderControlRecord>(rig.read_file("TOC007.ZOT"), 1).get(rec::TenderControlRecord::max_folios);
+    return record_at<rec::TenderControlRecord>(rig.read_file("TOC007.ZOT"), 1)
+        .get(rec::TenderControlRecord::max_folios);
   }
 };
 
@@ -198,18 +199,18 @@ TEST(Enlargement, RefusedAndRepeatedAnswers) {
   const std::vector<Case> cases = {
       {Which::Semilo, "{Esc}", 100},
       {Which::Semilo, "{Enter}", 100},
-      {Which::Semilo, "150{Enter}n", 100},             // not "1" at the confirmation
+      {Which::Semilo, "150{Enter}n", 100},  // not "1" at the confirmation
       {Which::Semilo, "150{Enter}{Enter}", 100},
-      {Which::Semilo, "50{Enter}x150{Enter}1", 150},   // below the maximum: asked again
-      {Which::Semilo, "32768x150{Enter}1", 150},       // beyond the 2-byte field: asked again
+      {Which::Semilo, "50{Enter}x150{Enter}1", 150},  // below the maximum: asked again
+      {Which::Semilo, "32768x150{Enter}1", 150},      // beyond the 2-byte field: asked again
       {Which::Semilo, "99999x{Esc}", 100},
-      {Which::Semilo, "-{Enter}x{Esc}", 100},          // a minus alone is 0
+      {Which::Semilo, "-{Enter}x{Esc}", 100},  // a minus alone is 0
       {Which::Semilo, "150{Enter}{Esc}160{Enter}1", 160},
       {Which::Viruke, "{Esc}", 100},
       {Which::Viruke, "{Enter}", 100},
       {Which::Viruke, "150{Enter}n", 100},
       {Which::Viruke, "99{Enter}x{Esc}", 100},
-      {Which::Viruke, "999999n", 100},                 // the widest answer reaches the confirmation
+      {Which::Viruke, "999999n", 100},  // the widest answer reaches the confirmation
       {Which::Viruke, "150{Enter}{Esc}170{Enter}1", 170},
   };
   for (const auto& c : cases) {
@@ -513,7 +514,9 @@ TEST(Viruke, AFolioLimitThatIsNoCountOfRecordsIsReportedAndNothingIsWritten) {
 }
 
 TEST(Enlargement, UnsafeBaseNameEndsBeforeAnyFileIsOpened) {
-  const std::vector<std::string> bad = {"C:EM/007.ZOT", "C:..\\07.ZOT", std::string("C:EMP\x07" "07.ZOT"),
+  const std::vector<std::string> bad = {"C:EM/007.ZOT", "C:..\\07.ZOT",
+                                        std::string("C:EMP\x07"
+                                                    "07.ZOT"),
                                         "EMP007.ZOT  "};
   for (const auto& base : bad) {
     EnlargeFixture f;

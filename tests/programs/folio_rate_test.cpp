@@ -141,7 +141,8 @@ TEST(Wubena, StoresTheRateOnOneAndNothingElse) {
     want.set(want.exchange_rate, c.stored);
     EXPECT_EQ(f.stored_company().bytes, want.bytes) << c.script;
     EXPECT_EQ(f.rig.row(7, 18, 13), c.shown) << c.script;
-    EXPECT_EQ(f.rig.console.bell_count(), (c.written ? 1 : 0) + (std::string(c.script).rfind("1000000", 0) == 0 ? 1 : 0))
+    EXPECT_EQ(f.rig.console.bell_count(),
+              (c.written ? 1 : 0) + (std::string(c.script).rfind("1000000", 0) == 0 ? 1 : 0))
         << c.script;
     EXPECT_EQ(f.rig.row(23, 2, 19), "FAVOR DE ESPERAR...") << c.script;
   }

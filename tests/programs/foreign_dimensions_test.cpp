@@ -7,11 +7,11 @@
 #include <array>
 #include <limits>
 
-#include "kits/files/purchasing_files.hpp"
-#include "kits/catalogue/supplies_catalogue.hpp"
 #include "entry/tamezu.hpp"
-#include "kits/tender/tender_control.hpp"
 #include "entry/yoketi.hpp"
+#include "kits/catalogue/supplies_catalogue.hpp"
+#include "kits/files/purchasing_files.hpp"
+#include "kits/tender/tender_control.hpp"
 #include "tests/programs/tender_fixture.hpp"
 
 namespace {

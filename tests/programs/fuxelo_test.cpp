@@ -127,8 +127,8 @@ TEST(Fuxelo, TheRangeQuestions) {
       {"04010002", "Invalido...", none, none},   // no group 4
       {"0-101000", "Invalido...", none, none},   // a sign passes the field, not the check
       {"01010009", "No existe...", none, none},  // its record holds another code
-      {"01010004", "", beside(""), none},  // the deleted supply marks a limit, its description blank
-      {"01010017", "", beside(""), none},  // so does a free item that keeps its code
+      {"01010004", "", beside(""), none},        // the deleted supply marks a limit, its description blank
+      {"01010017", "", beside(""), none},        // so does a free item that keeps its code
       {"01010003", "", beside(catalogue_listing::hardware(3)), none},
       {"01010010{Enter}", "", beside(catalogue_listing::hardware(10)), beside("ULTIMO")},
       {"010100101010003", "Invalido...", beside(catalogue_listing::hardware(10)), none},  // the last below the first
@@ -167,10 +167,10 @@ struct WayBack {
 
 TEST(Fuxelo, EscAndCGoBackOneQuestion) {
   const WayBack cases[] = {
-      {"0{Esc}", " Directorio ordenado", " "},           // Esc at the first code: the order again
-      {"0{Enter}{Esc}", " Primer insumo.", "0"},         // Esc at the last code: the first again
-      {"0{Enter}{Enter}{Esc}", " Ultimo insumo.", "0"},  // Esc at the continue question: the last again
-      {"0{Enter}{Enter}C", " Directorio ordenado", " "},  // "C" there: the order again, cells blank
+      {"0{Esc}", " Directorio ordenado", " "},                         // Esc at the first code: the order again
+      {"0{Enter}{Esc}", " Primer insumo.", "0"},                       // Esc at the last code: the first again
+      {"0{Enter}{Enter}{Esc}", " Ultimo insumo.", "0"},                // Esc at the continue question: the last again
+      {"0{Enter}{Enter}C", " Directorio ordenado", " "},               // "C" there: the order again, cells blank
       {"0{Enter}{Enter}{Enter}{Enter}", " Directorio ordenado", " "},  // the printer box cancelled
   };
   for (const auto& c : cases) {

@@ -143,7 +143,7 @@ TEST(Gapimu, PagePausesAndACancelAtOne) {
   struct Case {
     std::string keys;
     Outcome::Kind outcome;
-    int row;                      // where the last line shown stands (the row under it is the cursor's)
+    int row;  // where the last line shown stands (the row under it is the cursor's)
     std::string last_line_shown;
   };
   const Case cases[] = {

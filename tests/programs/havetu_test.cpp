@@ -28,10 +28,11 @@ std::string line(const std::string& code, const std::string& description, const 
          price + "│" + unit + "│" + date + "│";
 }
 
-std::string title_line(const std::string& title) { return "│" + std::string(11, ' ') + title + std::string(79 - 12 - title.size(), ' ') + "│"; }
+std::string title_line(const std::string& title) {
+  return "│" + std::string(11, ' ') + title + std::string(79 - 12 - title.size(), ' ') + "│";
+}
 
-const std::string bottom_border =
-    "└───────┴──────────────────────┴──────────┴────┴─────────┴─────────┴────┴──────┘";
+const std::string bottom_border = "└───────┴──────────────────────┴──────────┴────┴─────────┴─────────┴────┴──────┘";
 const std::string list_prompt = " <CR> para continuar   <C> para cancelar";
 const std::string end_text = "Fin de archivo...  <C> para continuar ";
 

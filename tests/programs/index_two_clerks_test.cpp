@@ -82,7 +82,8 @@ struct Clerk {
   // The entries as the callers walk them: the pop-ups over the sort's
   // count, the reports over the entries the builder wrote.
   std::vector<std::string> entries() {
-    const bool by_builder = kind == kits::NameIndexKind::supply_group || kind == kits::NameIndexKind::supplier_directory;
+    const bool by_builder =
+        kind == kits::NameIndexKind::supply_group || kind == kits::NameIndexKind::supplier_directory;
     const long count = by_builder ? index.entries_written : index.index_count;
     std::vector<std::string> out;
     for (long n = 1; n <= count; ++n) {
@@ -157,18 +158,22 @@ TEST(IndexTwoClerks, EachGetsTheWholeSortedIndexRoundAfterRound) {
       Clerk alone(dir.path(), c.kind);
       whole = alone.build_and_read();
     }
-    ASSERT_EQ(whole.size(), c.kind == kits::NameIndexKind::supply_name || c.kind == kits::NameIndexKind::supply_group ? 2997u : 2700u);
+    ASSERT_EQ(whole.size(), c.kind == kits::NameIndexKind::supply_name || c.kind == kits::NameIndexKind::supply_group
+                                ? 2997u
+                                : 2700u);
 
     OtherCopy other([&](OtherCopy& self) {
       Clerk clerk(dir.path(), c.kind);
-      if (c.other == Other::reopens_its_index && guarded([&] { return verdict(clerk.build_and_read(), whole); }) != "ok")
+      if (c.other == Other::reopens_its_index &&
+          guarded([&] { return verdict(clerk.build_and_read(), whole); }) != "ok")
         return 1;
       self.say("ready");
       for (int round = 0; round < rounds; ++round) {
         if (self.hear() != "go") return 2;
         self.say(guarded([&] {
-          return verdict(c.other == Other::builds_too ? Clerk(dir.path(), c.kind).build_and_read() : clerk.reopen_and_read(),
-                         whole);
+          return verdict(
+              c.other == Other::builds_too ? Clerk(dir.path(), c.kind).build_and_read() : clerk.reopen_and_read(),
+              whole);
         }));
       }
       return 0;

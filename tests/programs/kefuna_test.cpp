@@ -318,13 +318,25 @@ TEST(Kefuna, TwoClerksAtOnce) {
   };
   const std::string fields = "{Enter}" + enters(8);  // the name ended, then the other eight prompts
   const std::vector<Case> cases = {
-      {"both ask 0000", "0000PRIMERO" + fields, "0000SEGUNDO" + fields + "1{Esc}", "1", 6,
+      {"both ask 0000",
+       "0000PRIMERO" + fields,
+       "0000SEGUNDO" + fields + "1{Esc}",
+       "1",
+       6,
        {{3, "SEGUNDO"}, {6, "PRIMERO"}}},
-      {"the first typed the number the second took", "3{Enter}PRIMERO" + fields, "3{Enter}SEGUNDO" + fields + "1{Esc}",
-       "1x", 5, {{3, "SEGUNDO"}, {6, ""}}},
+      {"the first typed the number the second took",
+       "3{Enter}PRIMERO" + fields,
+       "3{Enter}SEGUNDO" + fields + "1{Esc}",
+       "1x",
+       5,
+       {{3, "SEGUNDO"}, {6, ""}}},
       {"both delete one supplier", "4{Enter}", "4{Enter}1{Esc}", "1", 3, {{4, ""}}},
-      {"a change of a supplier deleted meanwhile adds it again", "4{Enter}{Enter}CAMBIADO" + fields, "4{Enter}1{Esc}",
-       "1", 4, {{4, "CAMBIADO"}}},
+      {"a change of a supplier deleted meanwhile adds it again",
+       "4{Enter}{Enter}CAMBIADO" + fields,
+       "4{Enter}1{Esc}",
+       "1",
+       4,
+       {{4, "CAMBIADO"}}},
   };
   for (const Case& c : cases) {
     SupplierRig s;
@@ -440,7 +452,8 @@ TEST(Kefuna, TwoProcessesAddingAtOnceNeverShareANumberOrLoseACount) {
       entry::Kefuna kefuna(c.platform);
       SupplierRig::set_shared(kefuna.shared);
       std::string keys;
-      for (int i = 1; i <= adds; ++i) keys += "0000" + std::string(who) + " " + std::to_string(i) + "{Enter}" + enters(8) + "1";
+      for (int i = 1; i <= adds; ++i)
+        keys += "0000" + std::string(who) + " " + std::to_string(i) + "{Enter}" + enters(8) + "1";
       c.keys.type(keys + "{Esc}");
       self.hear();  // both start together
       try {

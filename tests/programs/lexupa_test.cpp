@@ -17,7 +17,8 @@ const std::string end_message = " Fin de archivo  <C> para continuar ";
 
 // Suppliers 1, 2 and 5 in use out of 6.
 std::vector<fixture::Supplier> one_two_five() {
-  return {supplier(1, "COMPRADORA DEL NORTE SA"), supplier(2, "FERRETERIA LA PALMA"), supplier(5, "QUIMICOS DEL BAJIO")};
+  return {supplier(1, "COMPRADORA DEL NORTE SA"), supplier(2, "FERRETERIA LA PALMA"),
+          supplier(5, "QUIMICOS DEL BAJIO")};
 }
 
 // Where the browse stands once the keys run out: the number cell, the

@@ -39,11 +39,8 @@ TEST_F(MenuDrawingFixture, BoxStylesUseTheirCharacters) {
     const char* bottom;
   };
   const Case cases[] = {
-      {256, "╒═══┐", "│   │", "╘═══╛"},
-      {257, "┌───┐", "│   │", "└───┘"},
-      {258, "╔═══╗", "│   │", "╚═══╝"},
-      {259, "┌───┐", "│   │", "└───┘"},
-      {42, "*****", "*   *", "*****"},
+      {256, "╒═══┐", "│   │", "╘═══╛"}, {257, "┌───┐", "│   │", "└───┘"}, {258, "╔═══╗", "│   │", "╚═══╝"},
+      {259, "┌───┐", "│   │", "└───┘"}, {42, "*****", "*   *", "*****"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style);
@@ -71,10 +68,8 @@ TEST_F(MenuDrawingFixture, PrintInMenuColourByMode) {
 TEST_F(MenuDrawingFixture, BarLinesLabelsAndKeysAtTheirColumns) {
   menu.draw_function_key_bar(22, "Consulta,Proveed", "Proveed,Concurso", "Captura,OrdenC", "Cotiza,Proveed",
                              "Reporte,OrdenC", "OrdenC,Stock", "OrdenC,PreImpr", "Salir del,Sistema");
-  EXPECT_EQ(rig.row(22, 1, 79),
-            "───F1────┬───F2────┬───F3────┬───F4────┬───F5────┬───F6────┬───F7────┬───F8────");
-  EXPECT_EQ(rig.row(25, 1, 79),
-            "─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────");
+  EXPECT_EQ(rig.row(22, 1, 79), "───F1────┬───F2────┬───F3────┬───F4────┬───F5────┬───F6────┬───F7────┬───F8────");
+  EXPECT_EQ(rig.row(25, 1, 79), "─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────");
   struct Label {
     int row, col;
     const char* text;
@@ -111,7 +106,7 @@ TEST_F(MenuDrawingFixture, LabelWithoutCommaAndHalfColumnsRoundToEven) {
   EXPECT_EQ(rig.row(2, 4, 4), "ABCD");   // 1 + 2.5 -> 4
   EXPECT_EQ(rig.row(2, 14, 4), "ABCD");  // 11 + 2.5 -> 14
   EXPECT_EQ(rig.row(3, 1, 9), "         ");
-  EXPECT_EQ(rig.row(2, 24, 3), "A,B");   // split at the last comma
+  EXPECT_EQ(rig.row(2, 24, 3), "A,B");  // split at the last comma
   EXPECT_EQ(rig.row(3, 24, 3), "CDE");
 }
 
@@ -166,8 +161,7 @@ TEST_F(MenuDrawingFixture, KeysMoveAndChoose) {
     EXPECT_EQ(k, c.want_key);
     EXPECT_EQ(fresh.keys.keys_left(), 0u);
     // Exactly one item carries the highlight, and it is the last one moved to.
-    for (int i = 1; i <= 3; ++i)
-      EXPECT_EQ(fresh.attr(5 + i, 11), i == c.want_highlight ? 0x70 : 0x07) << "item " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(fresh.attr(5 + i, 11), i == c.want_highlight ? 0x70 : 0x07) << "item " << i;
   }
 }
 

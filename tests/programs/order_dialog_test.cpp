@@ -36,8 +36,9 @@ TEST(OrderDialog, ScreenLabelsAndBlankCellsThenTheTenderBox) {
   OrderFixture f;
   ASSERT_EQ(f.run<reports::Kivole>("").kind, Outcome::Kind::KeysExhausted);
   EXPECT_EQ(f.rig.row(3, 3, 17), "Ordenes de compra");
-  const std::pair<int, int> label_cells[] = {{9, 2}, {9, 25}, {9, 53}, {10, 2}, {10, 25}, {12, 2}, {13, 2}, {15, 2}, {16, 2}};
-  const char* labels[] = {"COTIZACION", "FECHA COT", "FECHA ENT", "COND PAGO ", "CONF PED ",
+  const std::pair<int, int> label_cells[] = {{9, 2},  {9, 25}, {9, 53}, {10, 2}, {10, 25},
+                                             {12, 2}, {13, 2}, {15, 2}, {16, 2}};
+  const char* labels[] = {"COTIZACION", "FECHA COT",  "FECHA ENT",  "COND PAGO ", "CONF PED ",
                           "ORDENADO  ", "REG FOLIO ", "COMENTARIO", "COMENTARIO"};
   EXPECT_EQ(f.rig.row(7, 2, 10), "PROVEEDOR ");
   EXPECT_EQ(f.rig.attr(7, 2), attribute_of(14, 4));
@@ -89,8 +90,8 @@ TEST(OrderDialog, PositionsOutsideTheTenderOrWithoutASupplierAreRefused) {
     std::string message;
   };
   const Case cases[] = {
-      {5, 3, "6", "Invalido..."}, {5, 3, "0", "Invalido..."},    {5, 3, "-", "Invalido..."},
-      {3, 3, "4", "Invalido..."}, {5, 8, "2", "Invalido..."},    {5, 0, "2", "Invalido..."},
+      {5, 3, "6", "Invalido..."},  {5, 3, "0", "Invalido..."},       {5, 3, "-", "Invalido..."},
+      {3, 3, "4", "Invalido..."},  {5, 8, "2", "Invalido..."},       {5, 0, "2", "Invalido..."},
       {5, 3, "3", "No existe..."}, {0, 3, "{Enter}", "Invalido..."},
   };
   for (const Case& c : cases) {
@@ -199,8 +200,10 @@ TEST(OrderDialog, ADamagedFolioLimitTakesNoRegistration) {
     float last, limit;
   };
   const Case cases[] = {
-      {"limit not a number", 41, nan},   {"limit infinite", 41, inf},
-      {"limit minus infinite", 41, -inf}, {"limit past six digits", 41, 2e6f},
+      {"limit not a number", 41, nan},
+      {"limit infinite", 41, inf},
+      {"limit minus infinite", 41, -inf},
+      {"limit past six digits", 41, 2e6f},
       {"last folio 2^63 under an infinite limit", 9.3e18f, inf},
       {"last folio not a number", nan, 50},
   };
@@ -217,7 +220,8 @@ TEST(OrderDialog, ADamagedFolioLimitTakesNoRegistration) {
     g.set_last_folio(c.last, c.limit);
     const auto orders_before = g.rig.read_file("AOC007.ZOT");
     const auto control_before = g.rig.read_file("TOC007.ZOT");
-    ASSERT_EQ(g.run<reports::Kivole>("{Enter}01x0UNO{Enter}{Enter}1" + idles() + "{Esc}").kind, Outcome::Kind::HandOver);
+    ASSERT_EQ(g.run<reports::Kivole>("{Enter}01x0UNO{Enter}{Enter}1" + idles() + "{Esc}").kind,
+              Outcome::Kind::HandOver);
     EXPECT_EQ(g.rig.read_file("AOC007.ZOT"), orders_before);
     EXPECT_EQ(g.rig.read_file("TOC007.ZOT"), control_before);
   }

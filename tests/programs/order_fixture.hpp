@@ -37,8 +37,15 @@ inline constexpr float max_folios = 50;
 inline constexpr double exchange_rate = 3.25;
 
 inline fixture::Supplier buying_company() {
-  return {1, "COMPRAS DE PRUEBA SA", "DEPTO DE COMPRAS", "AV. CONSTITUCION 2050                   COL. OBISPADO",
-          "MONTERREY, N.L.", "(81) 8333-4500", "(81) 8333-4501", "CPR-900101-AAA", 0};
+  return {1,
+          "COMPRAS DE PRUEBA SA",
+          "DEPTO DE COMPRAS",
+          "AV. CONSTITUCION 2050                   COL. OBISPADO",
+          "MONTERREY, N.L.",
+          "(81) 8333-4500",
+          "(81) 8333-4501",
+          "CPR-900101-AAA",
+          0};
 }
 
 inline std::vector<fixture::Supplier> suppliers_in_use() {
@@ -66,7 +73,9 @@ inline std::vector<Line> tender_contents() {
   // Position 1 wins slots 2 to 25 and 27 to 37, and 43 on a tie with 4.
   for (long slot = 2; slot <= 25; ++slot) {
     const auto price = static_cast<double>(slot);
-    lines.push_back({slot, static_cast<double>(slot % 7 + 1) * 2.5, {10.0 + price, 0, 0, 20.0 + price, 0},
+    lines.push_back({slot,
+                     static_cast<double>(slot % 7 + 1) * 2.5,
+                     {10.0 + price, 0, 0, 20.0 + price, 0},
                      slot % 3 == 0 ? '2' : '1'});
   }
   for (long slot = 27; slot <= 37; ++slot) lines.push_back({slot, 3, {5.25, 9, 0, 7, 0}, '1'});
@@ -74,7 +83,7 @@ inline std::vector<Line> tender_contents() {
   lines[3].prices = {0.01, 0, 0, 0, 0};
   lines[4].quantity = 1234567.25;  // slot 6
   lines[4].prices = {0.02, 0, 0, 0, 0};
-  lines[5].quantity = 999999;      // slot 7
+  lines[5].quantity = 999999;  // slot 7
   lines[5].prices = {0.03, 0, 0, 0, 0};
   lines.push_back({43, 4, {12.5, 0, 0, 12.5, 0}, '1'});
   // Position 4: two lines of 33.30 at 15 % (IVA 9.99 summed, not 9.98),
@@ -142,7 +151,8 @@ class OrderFixture {
     catalogue.title(1, 2, "QUIMICOS");
     for (long slot = 2; slot <= tender_lines; ++slot) {
       if (slot == 26 || slot == 40) continue;
-      const std::string code = catalogue.code_of(1, slot <= 25 ? 1 : 2, static_cast<int>(slot <= 25 ? slot : slot - 25));
+      const std::string code =
+          catalogue.code_of(1, slot <= 25 ? 1 : 2, static_cast<int>(slot <= 25 ? slot : slot - 25));
       catalogue.supply(code, description_of(slot), slot % 2 == 0 ? "PZA" : "CAJA", 10);
     }
     catalogue.supply("2010001", "ESCRITORIO SECRETARIAL", "PZA", 2890);
@@ -155,10 +165,8 @@ class OrderFixture {
     tender.max_folios = max_folios;
     tender.last_folio = last_folio;
     const fixture::Quotation headers[5] = {
-        {1, "Q-0101", "261115", "261130", "1", 30, {}},
-        {2, "Q-0202", "261116", "261201", "2", 15, {}},
-        {3, "Q-0303", "261117", "261202", "1", 10, {}},
-        {4, "Q-0404", "", "261210", "", 0, {}},
+        {1, "Q-0101", "261115", "261130", "1", 30, {}}, {2, "Q-0202", "261116", "261201", "2", 15, {}},
+        {3, "Q-0303", "261117", "261202", "1", 10, {}}, {4, "Q-0404", "", "261210", "", 0, {}},
         {5, "Q-0505", "261120", "261205", "3", 45, {}},
     };
     for (const auto& h : headers) tender.quotations.push_back(h);
@@ -166,11 +174,14 @@ class OrderFixture {
       tender.quantities.push_back({l.slot, l.quantity});
       for (int p = 1; p <= 5; ++p)
         if (l.prices[static_cast<std::size_t>(p - 1)] != 0)
-          tender.quotations[static_cast<std::size_t>(p - 1)].prices.push_back({l.slot, l.prices[static_cast<std::size_t>(p - 1)]});
+          tender.quotations[static_cast<std::size_t>(p - 1)].prices.push_back(
+              {l.slot, l.prices[static_cast<std::size_t>(p - 1)]});
       inventory[static_cast<std::size_t>(l.slot - 1)].set(rec::InventoryRecord::iva_type, std::string(1, l.iva_type));
     }
-    std::vector<rec::PurchaseOrderRecord> orders(static_cast<std::size_t>(max_folios), rec::PurchaseOrderRecord::empty());
-    for (long folio = 1; folio <= static_cast<long>(last_folio); ++folio) orders[static_cast<std::size_t>(folio - 1)] = earlier_order(folio);
+    std::vector<rec::PurchaseOrderRecord> orders(static_cast<std::size_t>(max_folios),
+                                                 rec::PurchaseOrderRecord::empty());
+    for (long folio = 1; folio <= static_cast<long>(last_folio); ++folio)
+      orders[static_cast<std::size_t>(folio - 1)] = earlier_order(folio);
     data.file_lists()
         .company(company())
         .supplier_set(suppliers_in_use(), supplier_limit)

@@ -98,8 +98,8 @@ inline ::testing::AssertionResult same_order(const rec::PurchaseOrderRecord& got
   want.set(want.subtotal, a);
   for (std::size_t i = 0; i < want.size; ++i)
     if (got.bytes[i] != want.bytes[i])
-      return ::testing::AssertionFailure() << "byte " << i << " is " << int(got.bytes[i]) << ", expected "
-                                           << int(want.bytes[i]);
+      return ::testing::AssertionFailure()
+             << "byte " << i << " is " << int(got.bytes[i]) << ", expected " << int(want.bytes[i]);
   return ::testing::AssertionSuccess();
 }
 

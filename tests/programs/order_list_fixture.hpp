@@ -32,13 +32,13 @@ inline rec::PurchaseOrderRecord listed_order(int supplier, const std::string& co
 inline std::vector<rec::PurchaseOrderRecord> listed_orders() {
   return {
       listed_order(2, "1", 30, 1000.50, 150.08, "Q-0001"),
-      rec::PurchaseOrderRecord::empty(),                       // deleted
-      listed_order(4, "2", 10000, 250.00, 25.00, "Q-0003"),    // days beyond the list's guard
-      listed_order(5, "3", 15, 80.00, 12.00, "Q-0004"),        // supplier deleted since
-      listed_order(99, " ", 0, 10.00, 1.50, "Q-0005"),         // supplier number out of range
+      rec::PurchaseOrderRecord::empty(),                         // deleted
+      listed_order(4, "2", 10000, 250.00, 25.00, "Q-0003"),      // days beyond the list's guard
+      listed_order(5, "3", 15, 80.00, 12.00, "Q-0004"),          // supplier deleted since
+      listed_order(99, " ", 0, 10.00, 1.50, "Q-0005"),           // supplier number out of range
       listed_order(6, "1", 60, 12000000.00, 1800.00, "Q-0006"),  // subtotal beyond the list's guard
       listed_order(3, "2", 45, 90000000.00, 13500000.00, "Q-0007"),
-      listed_order(2, "1", 1000, 500.00, -5.50, "Q-0008"),     // days beyond the query's guard
+      listed_order(2, "1", 1000, 500.00, -5.50, "Q-0008"),  // days beyond the query's guard
       listed_order(4, "X", 30, 1234.565, 185.18, "Q-0009"),
       listed_order(2, "3", 15, 99.99, 15.00, "Q-0010"),
   };

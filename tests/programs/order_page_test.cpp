@@ -102,13 +102,25 @@ TEST(OrderPage, SupplyLineColumnsMasksAndTheFormsCuts) {
     return e4 + " " + q + "    " + unit + "    " + text + std::string(26, ' ') + p + std::string(10, ' ') + t + e0;
   };
   const Case cases[] = {
-      {OrderForm::plain_paper, {12345678.5, "PZA", "CEMENTO GRIS", 1, 12345678.5}, plain(" 12345679", "      1.00", "%12,345,678.50")},
-      {OrderForm::plain_paper, {1234567.25, "PZA", "CEMENTO GRIS", 1, 1234567.25}, plain("1234567.3", "      1.00", "1,234,567.25")},
-      {OrderForm::plain_paper, {999999, "PZA", "CEMENTO GRIS", 1, 999999}, plain("999999.00", "      1.00", "  999,999.00")},
-      {OrderForm::plain_paper, {1.5, "PZA", "CEMENTO GRIS", 0.33, 0.49}, plain("     1.50", "      0.33", "        0.49")},
-      {OrderForm::preprinted_form, {12000, "PZA", "CEMENTO GRIS", 150000, 1.8e9}, form("9999", "99,999.99", "999,999.99")},
+      {OrderForm::plain_paper,
+       {12345678.5, "PZA", "CEMENTO GRIS", 1, 12345678.5},
+       plain(" 12345679", "      1.00", "%12,345,678.50")},
+      {OrderForm::plain_paper,
+       {1234567.25, "PZA", "CEMENTO GRIS", 1, 1234567.25},
+       plain("1234567.3", "      1.00", "1,234,567.25")},
+      {OrderForm::plain_paper,
+       {999999, "PZA", "CEMENTO GRIS", 1, 999999},
+       plain("999999.00", "      1.00", "  999,999.00")},
+      {OrderForm::plain_paper,
+       {1.5, "PZA", "CEMENTO GRIS", 0.33, 0.49},
+       plain("     1.50", "      0.33", "        0.49")},
+      {OrderForm::preprinted_form,
+       {12000, "PZA", "CEMENTO GRIS", 150000, 1.8e9},
+       form("9999", "99,999.99", "999,999.99")},
       {OrderForm::preprinted_form, {12.5, "PZA", "CEMENTO GRIS", 10, 125}, form("  13", "    10.00", "    125.00")},
-      {OrderForm::preprinted_form, {9999, "PZA", "CEMENTO GRIS", 99999.99, 999999.99}, form("9999", "99,999.99", "999,999.99")},
+      {OrderForm::preprinted_form,
+       {9999, "PZA", "CEMENTO GRIS", 99999.99, 999999.99},
+       form("9999", "99,999.99", "999,999.99")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

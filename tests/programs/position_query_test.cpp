@@ -19,10 +19,8 @@ using namespace query_fixture;
 using pc::attribute_of;
 using Kind = testing_support::Outcome::Kind;
 
-const std::string heads =
-    "│No.│ INSUMO│ CANTIDAD│UNID│   COSTO  │         DESCRIPCION DEL INSUMO         │";
-const std::string border =
-    "└───┴───────┴─────────┴────┴──────────┴────────────────────────────────────────┘";
+const std::string heads = "│No.│ INSUMO│ CANTIDAD│UNID│   COSTO  │         DESCRIPCION DEL INSUMO         │";
+const std::string border = "└───┴───────┴─────────┴────┴──────────┴────────────────────────────────────────┘";
 
 Outcome run_query(QueryFixture& f, bool sobeki, std::string_view keys) {
   return sobeki ? f.run<queries::Sobeki>(keys) : f.run<queries::Nukemi>(keys);
@@ -45,8 +43,7 @@ TEST(PositionQueries, EntryScreenAndThePositionPromptWithTheTenderSupplierBox) {
     EXPECT_EQ(out.kind, Kind::KeysExhausted);
     EXPECT_EQ(f.rig.row(3, 3, 22), sobeki ? "Cotización x proveedor" : "Orden de compra███████") << sobeki;
     EXPECT_EQ(f.rig.row(7, 2, 16), "PROVEEDOR ░ ░░░░") << sobeki;
-    EXPECT_EQ(f.rig.row(9, 2, 68), "COTIZACION░      ░░░░░░FECHA COT░aammdd░░░░░░░░░░░░FECHA ENT░aammdd░")
-        << sobeki;
+    EXPECT_EQ(f.rig.row(9, 2, 68), "COTIZACION░      ░░░░░░FECHA COT░aammdd░░░░░░░░░░░░FECHA ENT░aammdd░") << sobeki;
     EXPECT_EQ(f.rig.row(10, 2, 35), "COND PAGO ░   ░░░░░░░░░CONF PED ░ ░") << sobeki;
     EXPECT_EQ(f.rig.attr(7, 13), attribute_of(14, 4)) << sobeki;
     EXPECT_EQ(common::trim_right(f.rig.row(23)), position_help) << sobeki;
@@ -108,10 +105,10 @@ TEST(PositionQueries, BadPositionsAreRefusedWithTheirMessage) {
       {"Enter alone is 0", none, "{Enter}", "Invalido..."},
       {"a minus alone is 0", none, "-", "Invalido..."},
       {"letters are not taken: Enter then gives 0", none, "x{Enter}", "Invalido..."},
-      {"a position holding no supplier",
-       [](rec::TenderControlRecord& c) { c.set(c.tender_supplier, 2, 0); }, "2", "Invalido..."},
-      {"a supplier above the highest number",
-       [](rec::TenderControlRecord& c) { c.set(c.tender_supplier, 1, 9); }, "1", "Invalido..."},
+      {"a position holding no supplier", [](rec::TenderControlRecord& c) { c.set(c.tender_supplier, 2, 0); }, "2",
+       "Invalido..."},
+      {"a supplier above the highest number", [](rec::TenderControlRecord& c) { c.set(c.tender_supplier, 1, 9); }, "1",
+       "Invalido..."},
       {"a supplier free in the supplier list",
        [](rec::TenderControlRecord& c) { c.set(c.tender_supplier, 3, free_supplier); }, "3", "No existe..."},
   };
@@ -156,11 +153,13 @@ TEST(Sobeki, ListsEveryRequestedSupplyAtThePositionsPrice) {
     std::string total;
   };
   const std::vector<Case> cases = {
-      {1, {"     12.50", "      0.00", "      0.00", "      9.50", "     -5.00", "999,999.99", "      3.00",
-           "     50.00", "      0.00"},
+      {1,
+       {"     12.50", "      0.00", "      0.00", "      9.50", "     -5.00", "999,999.99", "      3.00", "     50.00",
+        "      0.00"},
        "    10,442.00"},
-      {3, {"     11.00", "      9.00", "      0.00", "      0.00", "      0.00", "      0.00", "      1.00",
-           "     50.00", "      0.00"},
+      {3,
+       {"     11.00", "      9.00", "      0.00", "      0.00", "      0.00", "      0.00", "      1.00", "     50.00",
+        "      0.00"},
        "       417.00"},
   };
   const std::vector<std::string> first_columns = {
@@ -175,9 +174,9 @@ TEST(Sobeki, ListsEveryRequestedSupplyAtThePositionsPrice) {
     EXPECT_EQ(f.rig.row(3, 3, 22), "Cotización x proveedor");
     EXPECT_EQ(f.rig.row(5), heads);
     for (std::size_t i = 0; i < slots.size(); ++i) {
-      std::string description = slots[i] == 11 ? std::string(40, ' ')
-                                                : "INSUMO DE PRUEBA NUMERO " + std::to_string(slots[i]) +
-                                                      " CON NOMBRE LARGO";
+      std::string description = slots[i] == 11
+                                    ? std::string(40, ' ')
+                                    : "INSUMO DE PRUEBA NUMERO " + std::to_string(slots[i]) + " CON NOMBRE LARGO";
       description.resize(40, ' ');
       EXPECT_EQ(f.rig.row(6 + static_cast<int>(i)), first_columns[i] + c.prices[i] + "│" + description + "│")
           << c.position << " line " << i + 1;
@@ -203,12 +202,14 @@ TEST(Nukemi, ListsOnlyTheSuppliesThePositionWinsAtTheWinningPrice) {
   };
   const std::vector<Case> cases = {
       {3, 1, {"│  1│1020002│     3.00│PZA │     -5.00│", "│  2│1020005│     6.00│PZA │     50.00│"}, "       285.00"},
-      {3, 2,
+      {3,
+       2,
        {"│  1│1010002│    10.00│PZA │     10.20│", "│  2│1010003│     1.00│PZA │      8.00│",
         "│  3│1020001│     4.00│    │      7.25│"},
        "       139.00"},
       {3, 3, {"│  1│1020004│    -2.00│PZA │      1.00│"}, "        -2.00"},
-      {5, 4,
+      {5,
+       4,
        {"│  1│1010002│    10.00│PZA │      9.00│", "│  2│1020005│     6.00│PZA │     40.00│",
         "│  3│1020006│     1.00│PZA │      1.00│"},
        "       331.00"},

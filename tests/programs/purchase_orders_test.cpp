@@ -28,7 +28,8 @@ struct CountingPrinter : pc::Printer {
   pc::CapturePrinter& inner;
   int refuse_after = 0, refuse_to = 0;
   int writes = 0;
-  explicit CountingPrinter(pc::CapturePrinter& p, int after = 0, int to = 0) : inner(p), refuse_after(after), refuse_to(to) {}
+  explicit CountingPrinter(pc::CapturePrinter& p, int after = 0, int to = 0)
+      : inner(p), refuse_after(after), refuse_to(to) {}
   int write(std::string_view b) override {
     ++writes;
     if (writes > refuse_after && writes <= refuse_to) return 27;
@@ -114,7 +115,8 @@ TEST(PurchaseOrders, ATestPrintGoesInBlocksARegisteredJobLineByLine) {
     const char* golden;
     bool line_by_line;
   };
-  for (const Case& c : {Case{"0", "orders_plain_test_print.prn", false}, Case{"1", "orders_plain_registered.prn", true}}) {
+  for (const Case& c :
+       {Case{"0", "orders_plain_test_print.prn", false}, Case{"1", "orders_plain_registered.prn", true}}) {
     SCOPED_TRACE(c.folio);
     OrderFixture f;
     CountingPrinter counting{f.rig.printer};
@@ -145,11 +147,13 @@ TEST(PurchaseOrders, OnePositionPrintsAndStoresTheDialogsQuotationHeader) {
     std::vector<std::string> printed;  // lines of the heading that show the defaults
   };
   const Case cases[] = {
-      {"plain", kivole,
+      {"plain",
+       kivole,
        {" FECHA DE PEDIDO: 26-12-26" + std::string(53, ' ') + "FECHA DE ENTREGA: 10-12-26",
         " COTIZACION: Q-0404         CONDICIONES DE PAGO: CONTADO" + std::string(23, ' ') +
             "CONFIRMACION DE PEDIDO: TELEFONICO\x1b!" + std::string(1, '\0')}},
-      {"form", mutaxe,
+      {"form",
+       mutaxe,
        {"         LEON, GTO.     RFC:QBA-850115-QQ1  26  12   26  10   12   26",
         std::string(3, ' ') + "Q-0404" + std::string(17, ' ') + "CONTADO" + std::string(24, ' ') + "X"}},
   };
@@ -232,10 +236,8 @@ TEST(PurchaseOrders, APrinterOffMidOrderGoesOnAfterAKeyWithNothingLostOrTwice) {
     keys = keys.substr(0, keys.size() - idles().size()) + "{Idle}abc" + idles() + "{Esc}";
     const bool plain = std::string(paper.name) == "plain";
     std::unique_ptr<common::CommonRoutines> program;
-    if (plain)
-      program = std::make_unique<reports::Kivole>(platform);
-    else
-      program = std::make_unique<reports::Mutaxe>(platform);
+    if (plain) program = std::make_unique<reports::Kivole>(platform);
+    else program = std::make_unique<reports::Mutaxe>(platform);
     OrderFixture::set_state(*program);
     ASSERT_EQ(f.rig.run(*program, keys).kind, Outcome::Kind::HandOver);
     EXPECT_TRUE(asked);
@@ -299,7 +301,8 @@ TEST(PurchaseOrders, APriceChangedWhileTheJobPrintsIsStoredAsPrinted) {
   const auto stored = f.order(42);
   EXPECT_NEAR(stored.get(stored.subtotal), 183416.34 - 3.75, 1e-6);
   EXPECT_NE(bytes.find(common::format_mask("SUBTOTAL: ##,###,###.##", stored.get(stored.subtotal))), std::string::npos);
-  EXPECT_NE(bytes.find(common::format_mask("IVA     : ##,###,###.##", stored.get(stored.iva_amount))), std::string::npos);
+  EXPECT_NE(bytes.find(common::format_mask("IVA     : ##,###,###.##", stored.get(stored.iva_amount))),
+            std::string::npos);
   EXPECT_EQ(f.control().get(rec::TenderControlRecord::last_folio), 42.0f);
 }
 

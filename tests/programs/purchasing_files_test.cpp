@@ -87,9 +87,7 @@ TEST(PurchasingFiles, MissingFileIsReportedByItsNameAndNothingIsCreated) {
 TEST(PurchasingFiles, IndexFileIsDeletedByItsFullName) {
   DriveD f;
   f.rig.write_file("090042.ZOT", std::string("current drive"));
-  {
-    std::ofstream(f.d / "090042.ZOT") << "old index";
-  }
+  { std::ofstream(f.d / "090042.ZOT") << "old index"; }
   EXPECT_EQ(f.files.index_file_name("090"), "D:090042.ZOT");
   ASSERT_EQ(f.rig.run([&] { f.files.delete_index_file("090"); }).kind, Outcome::Kind::Returned);
   EXPECT_FALSE(std::filesystem::exists(f.d / "090042.ZOT"));

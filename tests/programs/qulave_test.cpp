@@ -29,8 +29,7 @@ std::string line_of(int n) {
          "│" + padded("CONTACTO " + t, 26) + "│" + padded("55-" + t, 20) + "│";
 }
 
-const std::string bottom_border =
-    "└────┴─────────────────────────┴──────────────────────────┴────────────────────┘";
+const std::string bottom_border = "└────┴─────────────────────────┴──────────────────────────┴────────────────────┘";
 const std::string list_prompt = " <CR> para continuar   <C> para cancelar";
 
 Outcome run_qulave(DirectoryRun& run, std::string_view keys) { return run.run<queries::Qulave>(keys); }
@@ -68,8 +67,8 @@ TEST(Qulave, TheListScreenWithItsLinesBorderAndTotal) {
 struct PauseCase {
   int suppliers;
   const char* keys;
-  int last_line_row;   // where the last supplier shown stands
-  int last_shown;      // its number
+  int last_line_row;  // where the last supplier shown stands
+  int last_shown;     // its number
   bool border_shown;
 };
 
@@ -170,13 +169,15 @@ TEST(Qulave, ByNameEntriesFreedSinceTheBuildAreSkipped) {
   // Supplier 11 is freed by another clerk while the index is being sorted.
   auto freed = rec::SupplierStatusRecord::empty();
   run.rig.keys.on_present = [&](const pc::Screen& s) {
-    if (pc::row_text(s, 23, 2, 16) == "Ordenando indice") run.rig.files.write(rec::channel::supplier_list, 11, freed.data());
+    if (pc::row_text(s, 23, 2, 16) == "Ordenando indice")
+      run.rig.files.write(rec::channel::supplier_list, 11, freed.data());
   };
   ASSERT_EQ(run_qulave(run, "SIx").kind, Outcome::Kind::KeysExhausted);
   run.rig.keys.on_present = nullptr;
   // Names in byte order: "PROVEEDOR 1 ", "PROVEEDOR 10", "PROVEEDOR 12", "PROVEEDOR 2"...
   const int want[] = {1, 10, 12, 2, 3, 4, 5, 6, 7, 8, 9};
-  for (std::size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(run.rig.row(6 + static_cast<int>(i)), line_of(want[i])) << i;
+  for (std::size_t i = 0; i < std::size(want); ++i)
+    EXPECT_EQ(run.rig.row(6 + static_cast<int>(i)), line_of(want[i])) << i;
   EXPECT_EQ(run.rig.row(17), bottom_border);
   EXPECT_EQ(run.rig.row(18, 1, 26), " TOTAL:    11 PROVEEDORES ");
   EXPECT_EQ(run.index_entries().size(), 12u);

@@ -41,7 +41,8 @@ TEST(ReportDialogCells, EachBlanksItsCellInTheColourInForce) {
     Dialog d;
     d.r.set_color(14, 4);
     c.blank(d.cells);
-    EXPECT_EQ(d.rig.row(c.row, c.col - 1, c.width + 2), "X" + std::string(static_cast<std::size_t>(c.width), ' ') + "X");
+    EXPECT_EQ(d.rig.row(c.row, c.col - 1, c.width + 2),
+              "X" + std::string(static_cast<std::size_t>(c.width), ' ') + "X");
     for (int col = c.col; col < c.col + c.width; ++col) EXPECT_EQ(d.rig.attr(c.row, col), pc::attribute_of(14, 4));
     EXPECT_EQ(d.rig.attr(c.row, c.col + c.width), pc::attribute_of(1, 7));
   }

@@ -23,7 +23,7 @@ using testing_support::Outcome;
 struct Dialog {
   const char* name;
   std::function<Outcome(ReportFixture&, const std::string&)> run;
-  std::string questions;  // the answers up to the printer box, ordered by name
+  std::string questions;   // the answers up to the printer box, ordered by name
   const char* first_help;  // row 23 once the dialog starts again
   int help_cells;
 };

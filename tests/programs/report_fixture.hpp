@@ -19,9 +19,9 @@
 // with a small letter, so it sorts after the capitals of its subgroup.
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,25 +56,30 @@ struct Subgroup {
 
 inline std::vector<Subgroup> subgroups() {
   return {
-      {1, 1, "FERRETERIA",
+      {1,
+       1,
+       "FERRETERIA",
        {"TORNILLO CABEZA HEXAGONAL 1/4", "TUERCA HEXAGONAL 1/4", "RONDANA PLANA 1/4", "CLAVO DE ACERO 2",
         "TAQUETE DE PLASTICO 1/4", "BISAGRA DE LATON 3", "CANDADO DE ACERO 40 MM", "", "LIJA DE AGUA No. 220",
         "BROCA PARA CONCRETO 3/8", "PIJA PARA LAMINA 1", "ALAMBRE RECOCIDO CAL. 16", "CADENA GALVANIZADA 1/4",
         "ARMELLA CERRADA 1/4", "CERROJO DE SEGURIDAD", "ESCUADRA DE ACERO 2", "MANGUERA DE JARDIN 15 M",
         "PEGAMENTO DE CONTACTO", "SILICON TRANSPARENTE"}},
-      {1, 2, "PAPELERIA",
+      {1,
+       2,
+       "PAPELERIA",
        {"PAPEL BOND TAMAÑO CARTA"_cp, "PAPEL BOND TAMAÑO OFICIO"_cp, "CUADERNO PROFESIONAL 100 HOJAS",
         "BOLIGRAFO PUNTO MEDIANO AZUL", "LAPIZ DEL No. 2", "", "SOBRE MANILA TAMAÑO OFICIO"_cp,
-        "GRAPAS ESTANDAR CAJA C/5000", "CLIP No. 1 CAJA C/100", "CINTA ADHESIVA TRANSPARENTE",
-        "MARCATEXTOS AMARILLO", "CORRECTOR LIQUIDO", "TIJERAS DE OFICINA 8", "ENGRAPADORA DE ESCRITORIO",
-        "PERFORADORA DE 2 ORIFICIOS", "CARPETA DE ARGOLLAS 1", "ETIQUETAS ADHESIVAS", "LIBRETA TAQUIGRAFIA",
-        "goma de borrar blanca"}},
-      {1, 3, "LIMPIEZA",
+        "GRAPAS ESTANDAR CAJA C/5000", "CLIP No. 1 CAJA C/100", "CINTA ADHESIVA TRANSPARENTE", "MARCATEXTOS AMARILLO",
+        "CORRECTOR LIQUIDO", "TIJERAS DE OFICINA 8", "ENGRAPADORA DE ESCRITORIO", "PERFORADORA DE 2 ORIFICIOS",
+        "CARPETA DE ARGOLLAS 1", "ETIQUETAS ADHESIVAS", "LIBRETA TAQUIGRAFIA", "goma de borrar blanca"}},
+      {1,
+       3,
+       "LIMPIEZA",
        {"JABON EN POLVO", "CLORO LIQUIDO", "DETERGENTE PARA PISOS", "FRANELA ROJA", "GUANTES DE LATEX",
         "ESCOBA DE MIJO", "TRAPEADOR DE ALGODON", "BOLSA PARA BASURA NEGRA", "PAPEL HIGIÉNICO INSTITUCIONAL"_cp,
         "DESINFECTANTE AROMATIZADO", "CUBETA DE PLASTICO 12 LT", "RECOGEDOR DE LAMINA", "ATOMIZADOR 500 ML",
-        "FIBRA VERDE", "ESPONJA DOBLE USO", "AROMATIZANTE EN AEROSOL", "LIMPIADOR DE VIDRIOS",
-        "CERA PARA PISOS", "SERVILLETA DE PAPEL"}},
+        "FIBRA VERDE", "ESPONJA DOBLE USO", "AROMATIZANTE EN AEROSOL", "LIMPIADOR DE VIDRIOS", "CERA PARA PISOS",
+        "SERVILLETA DE PAPEL"}},
       {2, 1, "MOBILIARIO", {"ESCRITORIO SECRETARIAL", "SILLA GIRATORIA", "ARCHIVERO METALICO"}},
       {3, 1, "SERVICIOS", {"FLETE LOCAL", "MANTENIMIENTO DE AIRE ACONDICIONADO"}},
   };
@@ -86,9 +91,7 @@ inline const char* unit_of(int subgroup, int item) {
 }
 
 // A price of the catalogue's kind for item n of subgroup sg.
-inline double base_price(int sg, int n) {
-  return std::round((12.5 * sg + 3.75 * n + (n % 3) * 0.6) * 100.0) / 100.0;
-}
+inline double base_price(int sg, int n) { return std::round((12.5 * sg + 3.75 * n + (n % 3) * 0.6) * 100.0) / 100.0; }
 
 inline std::string supplier_name(int n) {
   static const char* names[] = {"",
@@ -120,8 +123,7 @@ class ReportFixture {
       for (const std::string& d : sg.items) {
         const int n = item++;
         if (d.empty()) continue;
-        slots.supply(slots.code_of(sg.group, sg.subgroup, n), d, unit_of(sg.subgroup, n),
-                     base_price(sg.subgroup, n));
+        slots.supply(slots.code_of(sg.group, sg.subgroup, n), d, unit_of(sg.subgroup, n), base_price(sg.subgroup, n));
       }
     }
     inventory.resize(static_cast<std::size_t>(slots.total()));

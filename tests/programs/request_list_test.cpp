@@ -3,8 +3,8 @@
 // last line.
 #include <gtest/gtest.h>
 
-#include "kits/files/purchasing_files.hpp"
 #include "entry/request_list_window.hpp"
+#include "kits/files/purchasing_files.hpp"
 #include "tests/programs/tender_fixture.hpp"
 
 namespace {

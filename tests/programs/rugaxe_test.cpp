@@ -63,10 +63,10 @@ TEST(Rugaxe, RefusedFoliosAndAnswersWriteNothing) {
       {"0{Enter}", "Invalido... "},
       {"{Enter}", "Invalido... "},
       {"-3{Enter}", "Invalido... "},
-      {"13{Enter}", "Invalido... "},  // above the last folio
-      {"21{Enter}", "Invalido... ", 25},  // above the folio limit, below a damaged last folio
+      {"13{Enter}", "Invalido... "},          // above the last folio
+      {"21{Enter}", "Invalido... ", 25},      // above the folio limit, below a damaged last folio
       {"25{Enter}", "Invalido... ", 30, 30},  // past the order file's 20 records, within a damaged limit
-      {"5{Enter}", "No existe..."},  // deleted before
+      {"5{Enter}", "No existe..."},           // deleted before
       {"12{Enter}2", ""},
       {"12{Enter}{Enter}", ""},
       {"12{Enter}-", ""},

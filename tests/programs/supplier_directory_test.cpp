@@ -91,10 +91,9 @@ TEST(SupplierDirectoryIndex, EntriesOfTheSuppliersInUseSortedByTheirRawBytes) {
   DirectoryRun run{named_suppliers()};
   ASSERT_EQ(run.run<reports::Vopeku>("SI1").kind, Outcome::Kind::KeysExhausted);
   const auto bytes = run.rig.read_file(directory_fixture::index_file);
-  const std::pair<int, std::string> want[] = {{4, "ABARROTES DEL NORTE"},      {7, "ABARROTES DEL NORTE"},
-                                              {8, "Abarrotes Acme"},           {1, "COMERCIALIZADORA DEMO SA"},
-                                              {6, "PAPELERIA DEL CENTRO"},     {2, "ferreteria la palma"},
-                                              {3, "ÉLECTRICA PEÑA"_cp}};
+  const std::pair<int, std::string> want[] = {
+      {4, "ABARROTES DEL NORTE"},  {7, "ABARROTES DEL NORTE"}, {8, "Abarrotes Acme"},   {1, "COMERCIALIZADORA DEMO SA"},
+      {6, "PAPELERIA DEL CENTRO"}, {2, "ferreteria la palma"}, {3, "ÉLECTRICA PEÑA"_cp}};
   ASSERT_EQ(bytes.size(), std::size(want) * 44u);
   for (std::size_t i = 0; i < std::size(want); ++i) {
     const auto* e = bytes.data() + i * 44;
@@ -126,7 +125,7 @@ TEST(SupplierDirectoryIndex, EqualNamesKeepTheOrderOfTheirNumbers) {
   std::vector<int> want;
   for (int n = 61; n <= 90; ++n) want.push_back(n);  // PRIMERO
   for (int n = 31; n <= 60; ++n)
-    if (n != 41) want.push_back(n);  // SEGUNDO
+    if (n != 41) want.push_back(n);                 // SEGUNDO
   for (int n = 1; n <= 30; ++n) want.push_back(n);  // TERCERO
   EXPECT_EQ(numbers, want);
 }
@@ -186,7 +185,7 @@ TEST(SupplierDirectoryReports, TheOrderQuestion) {
   const QuestionCase cases[] = {
       {"si", "Invalido...", "si", false},  // small letters are refused
       {"S{Enter}", "Invalido...", "S ", false},
-      {"si{Enter}", "", "  ", false},      // after the message's key: the answer read again
+      {"si{Enter}", "", "  ", false},    // after the message's key: the answer read again
       {"{Enter}", help_line, "", true},  // Enter alone is "SI": the printer box
       {"NO", help_line, "", true},
       {"NO{Enter}", help_line, "  ", false},  // a cancelled printer box: the screen and the question again
@@ -293,7 +292,8 @@ TEST(SupplierDirectoryReports, ManySuppliersByNameAndByNumberEachFromItsOwnRecor
       const auto at = line.find("PROVEEDOR ");
       if (at == std::string::npos) continue;
       const auto mark = line.find(" N", at + 10);
-      if (mark == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[mark + 2]))) continue;  // a heading
+      if (mark == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[mark + 2])))
+        continue;  // a heading
       const int n = std::stoi(line.substr(mark + 2));
       const std::string t = std::to_string(n);
       EXPECT_NE(line.find("CONTACTO " + t + " "), std::string::npos) << line;

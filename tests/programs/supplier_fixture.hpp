@@ -41,8 +41,7 @@ struct SupplierRig {
   fixture::FileNames names = purchasing_fixture::names_007();
   int max_number;
 
-  explicit SupplierRig(const std::vector<fixture::Supplier>& suppliers = some_suppliers(), int max = 9,
-                       int count = -1)
+  explicit SupplierRig(const std::vector<fixture::Supplier>& suppliers = some_suppliers(), int max = 9, int count = -1)
       : max_number(max) {
     fixture::DataFolder data{rig.dir.path(), names};
     auto company = purchasing_fixture::patterned_company(static_cast<std::int16_t>(max));

@@ -36,10 +36,10 @@ TEST(SupplierForm, ScreenLabelsAndBlankCells) {
   auto& rig = f.rig;
   EXPECT_EQ(rig.row(3, 3, 15), "Datos generales");
   EXPECT_EQ(rig.row(2, 28, 25), "SISTEMA ORDENES DE COMPRA");
-  const std::pair<int, const char*> labels[] = {
-      {7, "PROVEEDOR     "}, {9, "NOMBRE        "}, {10, "ATENCION A    "}, {11, "DIRECCION 1   "},
-      {12, "DIRECCION 2   "}, {13, "CIUDAD        "}, {14, "TELEFONO      "}, {15, "FAX           "},
-      {16, "R.F.C.        "}, {17, "COND DE PAGO  "}};
+  const std::pair<int, const char*> labels[] = {{7, "PROVEEDOR     "},  {9, "NOMBRE        "},  {10, "ATENCION A    "},
+                                                {11, "DIRECCION 1   "}, {12, "DIRECCION 2   "}, {13, "CIUDAD        "},
+                                                {14, "TELEFONO      "}, {15, "FAX           "}, {16, "R.F.C.        "},
+                                                {17, "COND DE PAGO  "}};
   for (const auto& [row, text] : labels) {
     EXPECT_EQ(rig.row(row, 2, 14), text) << row;
     EXPECT_EQ(f.attrs(row, 2, 14), all(row == 7 ? number_colour : highlight, 14)) << row;
@@ -47,7 +47,7 @@ TEST(SupplierForm, ScreenLabelsAndBlankCells) {
   // The cells: blanks from column 17 over their widths; the shade after them.
   EXPECT_EQ(rig.row(7, 17, 4), "    ");
   EXPECT_EQ(f.attrs(7, 17, 4), all(number_colour, 4));
-  const std::pair<int, int> cells[] = {{9, 40}, {10, 40}, {11, 40}, {12, 40}, {13, 20},
+  const std::pair<int, int> cells[] = {{9, 40},  {10, 40}, {11, 40}, {12, 40}, {13, 20},
                                        {14, 20}, {15, 20}, {16, 15}, {17, 3}};
   for (const auto& [row, width] : cells) {
     EXPECT_EQ(rig.row(row, 17, width), std::string(static_cast<std::size_t>(width), ' ')) << row;

@@ -55,7 +55,8 @@ TEST(SupplierNameIndex, InUseUpToTheLimitInNameOrderLettersFoldedEqualNamesInNum
                  supplier(9, "AAA ABOVE THE LIMIT"), supplier(10, "A ENTRE LOS CIEN CARACTERES DEL NOMBRE LARGO")},
                 10);
   // A free number keeps whatever its list record says.
-  auto list = fixture::DataFolder{s.rig.dir.path(), s.names}.read<rec::SupplierStatusRecord>(s.names.supplier_list_file());
+  auto list =
+      fixture::DataFolder{s.rig.dir.path(), s.names}.read<rec::SupplierStatusRecord>(s.names.supplier_list_file());
   list[3].set(list[3].short_name, "ABANDONADO");
   list[9].set(list[9].status, 7);  // any status but 255 is in use
   fixture::DataFolder{s.rig.dir.path(), s.names}.supplier_list(list);
@@ -63,10 +64,12 @@ TEST(SupplierNameIndex, InUseUpToTheLimitInNameOrderLettersFoldedEqualNamesInNum
   Search search(s);
   auto& index = search.search.index;
   index.supplier_limit = 8;
-  ASSERT_EQ(s.rig.run([&] {
-              index.build_index();
-              index.sort_index();
-            }).kind,
+  ASSERT_EQ(s.rig
+                .run([&] {
+                  index.build_index();
+                  index.sort_index();
+                })
+                .kind,
             Outcome::Kind::Returned);
   EXPECT_EQ(index.index_count, 7);
   EXPECT_EQ(index.sort_spec(),
@@ -99,10 +102,12 @@ TEST(SupplierNameIndex, NumbersPastTheEndOfTheListAreNotInUse) {
   Search search(s);
   auto& index = search.search.index;
   index.supplier_limit = 9;
-  ASSERT_EQ(s.rig.run([&] {
-              index.build_index();
-              index.sort_index();
-            }).kind,
+  ASSERT_EQ(s.rig
+                .run([&] {
+                  index.build_index();
+                  index.sort_index();
+                })
+                .kind,
             Outcome::Kind::Returned);
   EXPECT_EQ(index.index_count, 2);
   EXPECT_EQ(s.rig.read_file(index_file), index_bytes({{"COMPRADORA", 1}, {"FERRETERIA", 4}}));
@@ -117,11 +122,13 @@ TEST(SupplierDirectoryIndex, NumbersPastTheEndOfTheListAreNotInUse) {
   SupplierRig::set_shared(r.shared);
   kits::NameIndex index{r, kits::NameIndexKind::supplier_directory};
   index.supplier_limit = 9;
-  ASSERT_EQ(s.rig.run([&] {
-              r.open_file<rec::SupplierRecord>(rec::channel::suppliers, s.names.purchasing_file("POC"));
-              index.build_index();
-              index.sort_index();
-            }).kind,
+  ASSERT_EQ(s.rig
+                .run([&] {
+                  r.open_file<rec::SupplierRecord>(rec::channel::suppliers, s.names.purchasing_file("POC"));
+                  index.build_index();
+                  index.sort_index();
+                })
+                .kind,
             Outcome::Kind::Returned);
   ASSERT_EQ(index.index_count, 2);
   std::vector<int> numbers;
@@ -150,7 +157,12 @@ TEST(SupplierPopUp, ListsEveryMatchWithItsNumberInTheBox) {
   Search search(s);
   EXPECT_EQ(search.pop_up(9, "{Enter}").kind, Outcome::Kind::KeysExhausted);
   auto& rig = s.rig;
-  EXPECT_EQ(rig.row(6, 11, 37), "┌" + [] { std::string l; for (int i = 0; i < 35; ++i) l += "─"; return l; }() + "┐");
+  EXPECT_EQ(
+      rig.row(6, 11, 37), "┌" + [] {
+        std::string l;
+        for (int i = 0; i < 35; ++i) l += "─";
+        return l;
+      }() + "┐");
   EXPECT_EQ(rig.row(7, 11, 37), "│   1 COMPRADORA DEL NORTE SA       │");
   EXPECT_EQ(rig.row(8, 12, 35), "   2 FERRETERIA LA PALMA           ");
   EXPECT_EQ(rig.row(9, 12, 35), "   4 PAPELERIA DEL CENTRO          ");

@@ -20,21 +20,35 @@ TEST(SuppliesCatalogue, CodesCheckedAgainstTheGroupDimensions) {
     long slot;  // of a valid code
   };
   const Case cases[] = {
-      {"1010001", true, 1},      // a subgroup's title record is a valid code
-      {"1010300", true, 300},    {"1020001", true, 301},
-      {"1050300", true, 1500},   // last subgroup, last item of group 1
-      {"2010001", true, 1501},   // group 2 follows group 1
-      {"2030020", true, 1560},   {"3010001", true, 1561}, {"3020015", true, 1590},
-      {"1060001", false, 0},     // one subgroup too many
-      {"1050301", false, 0},     // one item too many
-      {"2040001", false, 0},     {"2010021", false, 0},   {"3030001", false, 0}, {"3010016", false, 0},
-      {"1000001", false, 0},     // subgroup 00
-      {"1010000", false, 0},     // item 0000
-      {"0010001", false, 0},     {"4010001", false, 0},   {"9990001", false, 0},
-      {"101001", false, 0},      {"10100011", false, 0},  {"", false, 0},
+      {"1010001", true, 1},  // a subgroup's title record is a valid code
+      {"1010300", true, 300},
+      {"1020001", true, 301},
+      {"1050300", true, 1500},  // last subgroup, last item of group 1
+      {"2010001", true, 1501},  // group 2 follows group 1
+      {"2030020", true, 1560},
+      {"3010001", true, 1561},
+      {"3020015", true, 1590},
+      {"1060001", false, 0},  // one subgroup too many
+      {"1050301", false, 0},  // one item too many
+      {"2040001", false, 0},
+      {"2010021", false, 0},
+      {"3030001", false, 0},
+      {"3010016", false, 0},
+      {"1000001", false, 0},  // subgroup 00
+      {"1010000", false, 0},  // item 0000
+      {"0010001", false, 0},
+      {"4010001", false, 0},
+      {"9990001", false, 0},
+      {"101001", false, 0},
+      {"10100011", false, 0},
+      {"", false, 0},
       // Their leading numbers would pass, yet they are no codes to store.
-      {"1011-01", false, 0},     {"1 10001", false, 0},   {"10101e1", false, 0}, {"1010.01", false, 0},
-      {"+010001", false, 0},     {"101000 ", false, 0},
+      {"1011-01", false, 0},
+      {"1 10001", false, 0},
+      {"10101e1", false, 0},
+      {"1010.01", false, 0},
+      {"+010001", false, 0},
+      {"101000 ", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

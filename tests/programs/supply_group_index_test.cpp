@@ -83,8 +83,9 @@ TEST(SupplyGroupIndex, OneEntryPerSupplyByGroupThenDescriptionAsRawBytesEqualOne
   EXPECT_TRUE(g.built);
   EXPECT_EQ(g.group_index.group_index_built, 1);
   EXPECT_EQ(g.group_index.group_index_count, 10);
-  EXPECT_EQ(g.group_index.index.sort_spec(),
-            "2\\1\\0\\0\\C:085007.ZOT\\C:085007.ZOT\\0\\52\\N\\N\\0\\1\\03\\A\\H\\4\\45\\A\\H\\0\\Y\\D\\51\\2\\I\\E\\0\\0");
+  EXPECT_EQ(
+      g.group_index.index.sort_spec(),
+      "2\\1\\0\\0\\C:085007.ZOT\\C:085007.ZOT\\0\\52\\N\\N\\0\\1\\03\\A\\H\\4\\45\\A\\H\\0\\Y\\D\\51\\2\\I\\E\\0\\0");
   const auto at = [&](const char* code) { return run.slots.slot_of(code); };
   // Raw bytes: capitals before small letters, Ñ (165) after Z; the two
   // TUERCA in slot order.
@@ -100,9 +101,12 @@ TEST(SupplyGroupIndex, OneEntryPerSupplyByGroupThenDescriptionAsRawBytesEqualOne
                                                               {"301", "CAJA", at("3010002")}}));
   // The walk over the entries gives the slots in that order.
   std::vector<long> slots;
-  ASSERT_EQ(run.rig.run([&] {
-              for (long i = 1; i <= g.group_index.group_index_count; ++i) slots.push_back(g.group_index.slot_of_entry(i));
-            }).kind,
+  ASSERT_EQ(run.rig
+                .run([&] {
+                  for (long i = 1; i <= g.group_index.group_index_count; ++i)
+                    slots.push_back(g.group_index.slot_of_entry(i));
+                })
+                .kind,
             Outcome::Kind::Returned);
   EXPECT_EQ(slots, (std::vector<long>{at("1010003"), at("1010006"), at("1010005"), at("1010002"), at("1020004"),
                                       at("1020003"), at("1020002"), at("2010002"), at("2010004"), at("3010002")}));
@@ -141,8 +145,7 @@ TEST(SupplyGroupIndex, IsBuiltOncePerRun) {
   run.rig.files.close_all();
   ASSERT_EQ(next_run.build().kind, Outcome::Kind::Returned);
   EXPECT_EQ(next_run.group_index.group_index_count, 2);
-  EXPECT_EQ(run.rig.read_file(group_index_file),
-            index_bytes({{"101", "PRIMERO", 2}, {"101", "SEGUNDO", 3}}));
+  EXPECT_EQ(run.rig.read_file(group_index_file), index_bytes({{"101", "PRIMERO", 2}, {"101", "SEGUNDO", 3}}));
 }
 
 TEST(SupplyGroupIndex, ARebuildStartsFromAnEmptyFileAndAnEmptyCatalogueGivesNoEntry) {

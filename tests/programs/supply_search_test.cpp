@@ -149,20 +149,22 @@ TEST(SupplyNameIndex, ACountAbove32767IsTakenPlus65536) {
   // Read back over many blocks of entries, forwards and then back again.
   std::vector<std::string> codes;
   std::string previous;
-  ASSERT_EQ(run.rig.run([&] {
-              for (long n = 1; n <= search.index.index_count; ++n) {
-                search.index.read_entry(n);
-                const auto& e = search.index.supply_name_entry;
-                EXPECT_LE(previous, e.get(e.description)) << n;
-                previous = e.get(e.description);
-                codes.push_back(e.get(e.supply_code));
-              }
-              for (long n : {33196L, 600L, 513L, 512L, 1L}) {
-                search.index.read_entry(n);
-                EXPECT_EQ(search.index.supply_name_entry.get(rec::SupplyNameIndexRecord::supply_code),
-                          codes[static_cast<std::size_t>(n - 1)]);
-              }
-            }).kind,
+  ASSERT_EQ(run.rig
+                .run([&] {
+                  for (long n = 1; n <= search.index.index_count; ++n) {
+                    search.index.read_entry(n);
+                    const auto& e = search.index.supply_name_entry;
+                    EXPECT_LE(previous, e.get(e.description)) << n;
+                    previous = e.get(e.description);
+                    codes.push_back(e.get(e.supply_code));
+                  }
+                  for (long n : {33196L, 600L, 513L, 512L, 1L}) {
+                    search.index.read_entry(n);
+                    EXPECT_EQ(search.index.supply_name_entry.get(rec::SupplyNameIndexRecord::supply_code),
+                              codes[static_cast<std::size_t>(n - 1)]);
+                  }
+                })
+                .kind,
             Outcome::Kind::Returned);
   std::sort(codes.begin(), codes.end());
   EXPECT_EQ(std::unique(codes.begin(), codes.end()), codes.end());

@@ -114,7 +114,7 @@ TEST(Tamezu, ReferenceAndDateAreWrittenEachTimeTheDateIsPassed) {
   const std::vector<Case> cases = {
       {"{Enter}NUEVA{Enter}261215", "NUEVA", "261215"},
       {"{Enter}{Enter}{Enter}", "T-0042", "261201"},
-      {"{Enter}{Enter}{Enter}", "T-0042", "261226", "      "},  // a blank date takes the computer's
+      {"{Enter}{Enter}{Enter}", "T-0042", "261226", "      "},      // a blank date takes the computer's
       {"{Enter}{Enter}261301x{Enter}x261220", "T-0042", "261220"},  // refused, and refused again on Enter
       {"{Enter}{Enter}2612{Enter}x261202", "T-0042", "261202"},
       {"{Enter}ABC{Enter}{Esc}{Esc}{Esc}", "T-0042", "261201"},  // Esc at the date writes nothing
@@ -190,15 +190,14 @@ TEST(Tamezu, QuantitiesWrittenAtOnceAndTheirRefusals) {
 
 TEST(Tamezu, RefusedSupplyCodesWriteNothing) {
   const char* codes[] = {
-      "1010001",         // a subgroup's title
+      "1010001",  // a subgroup's title
       "1020001",
-      "2010002",         // a valid code of group 2
-      "3010002",         // and of group 3
-      "1030002",         // a subgroup beyond the dimensions
-      "1010007",         // an item beyond them
-      "10100{Enter}",    // short
-      "{Enter}",
-      "-101000",
+      "2010002",       // a valid code of group 2
+      "3010002",       // and of group 3
+      "1030002",       // a subgroup beyond the dimensions
+      "1010007",       // an item beyond them
+      "10100{Enter}",  // short
+      "{Enter}",      "-101000",
   };
   for (const char* code : codes) {
     TenderFixture f;

@@ -17,10 +17,8 @@ using namespace query_fixture;
 using pc::attribute_of;
 using Kind = testing_support::Outcome::Kind;
 
-const std::string heads =
-    "│No.│ INSUMO│ CANTIDAD│UNID│COSTO PV1│COSTO PV2│COSTO PV3│COSTO PV4│COSTO PV5│B│";
-const std::string border =
-    "└───┴───────┴─────────┴────┴─────────┴─────────┴─────────┴─────────┴─────────┴─┘";
+const std::string heads = "│No.│ INSUMO│ CANTIDAD│UNID│COSTO PV1│COSTO PV2│COSTO PV3│COSTO PV4│COSTO PV5│B│";
+const std::string border = "└───┴───────┴─────────┴────┴─────────┴─────────┴─────────┴─────────┴─────────┴─┘";
 const std::string blank_row(80, ' ');
 
 void expect_rows(const TestRig& rig, int first, const std::vector<std::string>& rows, const char* name) {
@@ -323,9 +321,17 @@ TEST(TenderComparisons, EndLinesColourTheirLabelsTotalsAndBlanks) {
   };
   const std::vector<Case> cases = {
       {"JEKOTA", true, 0, {{16, {{23, 14, 1}, {27, 7, 0}}}, {18, previous_bright}, {19, best_filled}}},
-      {"MIPOSE", false, 0, {{13, {{23, 14, 1}, {27, 7, 0}}}, {15, best_bright}, {16, previous_filled}, {17, lowest_filled}}},
-      {"JEKOTA, scrolled", true, 16, {{18, {{80, 14, 0}}}, {19, previous_bright}, {20, best_filled}, {21, {{80, 15, 0}}}}},
-      {"MIPOSE, scrolled", false, 16,
+      {"MIPOSE",
+       false,
+       0,
+       {{13, {{23, 14, 1}, {27, 7, 0}}}, {15, best_bright}, {16, previous_filled}, {17, lowest_filled}}},
+      {"JEKOTA, scrolled",
+       true,
+       16,
+       {{18, {{80, 14, 0}}}, {19, previous_bright}, {20, best_filled}, {21, {{80, 15, 0}}}}},
+      {"MIPOSE, scrolled",
+       false,
+       16,
        {{17, {{80, 14, 0}}}, {18, best_bright}, {19, previous_filled}, {20, lowest_scrolled}, {21, {{80, 15, 0}}}}},
   };
   for (const auto& c : cases) {

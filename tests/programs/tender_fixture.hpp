@@ -40,8 +40,7 @@ inline constexpr long deleted_folio = 5;
 
 inline std::string code_of_slot(long slot) {
   char buf[48];
-  if (slot <= group_one_slots)
-    std::snprintf(buf, sizeof buf, "1%02ld%04ld", (slot - 1) / c2 + 1, (slot - 1) % c2 + 1);
+  if (slot <= group_one_slots) std::snprintf(buf, sizeof buf, "1%02ld%04ld", (slot - 1) / c2 + 1, (slot - 1) % c2 + 1);
   else if (slot <= group_one_slots + c3 * c4)
     std::snprintf(buf, sizeof buf, "2%02ld%04ld", (slot - group_one_slots - 1) / c4 + 1,
                   (slot - group_one_slots - 1) % c4 + 1);
@@ -198,7 +197,9 @@ class TenderFixture {
   std::vector<rec::TenderLineRecord> lines() { return data.read<rec::TenderLineRecord>("C:COC007.ZOT"); }
   rec::TenderControlRecord control() { return data.read<rec::TenderControlRecord>("C:TOC007.ZOT").at(0); }
   rec::SupplierRecord supplier(int n) { return data.read<rec::SupplierRecord>("C:POC007.ZOT").at(n - 1); }
-  rec::PurchaseOrderRecord order(long folio) { return data.read<rec::PurchaseOrderRecord>("C:AOC007.ZOT").at(folio - 1); }
+  rec::PurchaseOrderRecord order(long folio) {
+    return data.read<rec::PurchaseOrderRecord>("C:AOC007.ZOT").at(folio - 1);
+  }
   rec::CompanyRecord stored_company() { return data.read<rec::CompanyRecord>("C:EMP007.ZOT").at(0); }
   void write_control(const rec::TenderControlRecord& c) { data.tender_control(c); }
   // Another copy of the system writing record n of a file that this one

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "kits/orders/order_header_cells.hpp"
+#include "entry/dabuke.hpp"
+#include "entry/zepalu.hpp"
 #include "kits/files/purchasing_files.hpp"
+#include "kits/orders/order_header_cells.hpp"
 #include "kits/tender/tender_control.hpp"
 #include "kits/tender/tender_supplier_box.hpp"
 #include "kits/tender/tender_suppliers.hpp"
-#include "entry/dabuke.hpp"
-#include "entry/zepalu.hpp"
 #include "platform/console.hpp"
 #include "platform/errors.hpp"
 #include "tests/programs/tender_fixture.hpp"
@@ -115,8 +115,8 @@ TEST(TenderSupplierBox, ListsAllFivePositionsAsTheFilesHoldThem) {
   const std::vector<std::string> want = {
       "┌─────────────────────────────────────┐", "│       PROVEEDORES EN CONCURSO       │",
       "├─┬───────────────────────────────────┤", "│1│   3 PROVEEDOR NUMERO 3 DE LA LISTA│",
-      "│2│   0" + std::string(31, ' ') + "│", "│3│   0" + std::string(31, ' ') + "│",
-      "│4│   0" + std::string(31, ' ') + "│", "│5│   8 PROVEEDOR NUMERO 8 DE LA LISTA│",
+      "│2│   0" + std::string(31, ' ') + "│",    "│3│   0" + std::string(31, ' ') + "│",
+      "│4│   0" + std::string(31, ' ') + "│",    "│5│   8 PROVEEDOR NUMERO 8 DE LA LISTA│",
       "└─┴───────────────────────────────────┘"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(f.rig.row(12 + i, 40, 39), want[static_cast<std::size_t>(i)]) << 12 + i;
   EXPECT_EQ(f.rig.attr(12, 40), attribute_of(14, 4));
@@ -155,7 +155,9 @@ TEST(TenderSuppliers, ANumberPastTheEndOfTheSupplierListIsNotInUse) {
 
   TenderFixture g;
   cut_list(g);
-  const Outcome out = g.run<entry::Dabuke>("{Enter}1" "7{Enter}");
+  const Outcome out = g.run<entry::Dabuke>(
+      "{Enter}1"
+      "7{Enter}");
   EXPECT_EQ(out.kind, Outcome::Kind::KeysExhausted);
   EXPECT_EQ(g.rig.row(23, 2, 12), "No existe...");
   EXPECT_EQ(g.control().bytes, stored_control().bytes);
@@ -246,9 +248,8 @@ TEST(OrderHeaderCells, QuotationHeaderCellsBlankThePositionAndTheFiveHeaderCells
 
 TEST(FormatFolio, SixDigitsWithLeadingZerosAndTheFirstSixOfLongerOnes) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {0, "000000"},      {5, "000005"},       {12, "000012"},      {1234, "001234"},
-      {10000, "010000"},  {123456, "123456"},  {1234567, "123456"}, {12345678, "123456"},
-      {999999, "999999"},
+      {0, "000000"},      {5, "000005"},       {12, "000012"},       {1234, "001234"},   {10000, "010000"},
+      {123456, "123456"}, {1234567, "123456"}, {12345678, "123456"}, {999999, "999999"},
   };
   for (const auto& [folio, text] : cases) EXPECT_EQ(kits::format_folio(folio), text) << folio;
 }

@@ -111,10 +111,8 @@ TEST(TenderReports, TotalsAndSupplierListAtThePageEdges) {
     SCOPED_TRACE(c.name);
     ReportFixture f;
     report_fixture::long_tender(f, c.lines);
-    if (c.comparison)
-      f.run<reports::Tibogu>("01");
-    else
-      f.run<reports::Peliva>("01");
+    if (c.comparison) f.run<reports::Tibogu>("01");
+    else f.run<reports::Peliva>("01");
     const std::string& bytes = f.printed();
     EXPECT_EQ(page_lengths(bytes), c.pages);
     EXPECT_EQ(sheet_of(bytes, "TOTALES POR PROVEEDOR"), c.totals_sheet);
@@ -196,8 +194,7 @@ TEST(TenderReports, AnswersThatPrintNothing) {
 TEST(TenderReports, EscAtTheQuestionClosesItsFilesAndHandsBackToTheMenu) {
   ReportFixture f;
   f.rig.keys.on_present = [&](const pc::Screen& screen) {
-    if (f.rig.printer.jobs_ended() == 1 && f.rig.keys.keys_left() == 0 &&
-        pc::row_text(screen, 23, 2, 8) == " Insumos")
+    if (f.rig.printer.jobs_ended() == 1 && f.rig.keys.keys_left() == 0 && pc::row_text(screen, 23, 2, 8) == " Insumos")
       f.rig.keys.type("{Esc}");
   };
   const Outcome o = f.run<reports::Peliva>("{Enter}1");
@@ -298,8 +295,8 @@ TEST(TenderReports, ATenderOfThreePositions) {
     f.run<reports::Peliva>("01");
     // Position 4's lower price is not looked at: position 2 wins.
     EXPECT_EQ(line_starting(f.printed(), condensed + " 1020002"),
-              condensed + std::string(" 1020002     15.50 LT   PAPEL BOND TAMAÑO CARTA                 "_cp) + condensed +
-                  std::string(21, ' ') + "33.36" + std::string(40, ' ') + "2" + normal);
+              condensed + std::string(" 1020002     15.50 LT   PAPEL BOND TAMAÑO CARTA                 "_cp) +
+                  condensed + std::string(21, ' ') + "33.36" + std::string(40, ' ') + "2" + normal);
     const std::string totals = line_starting(f.printed(), condensed + "      52 INSUMOS");
     EXPECT_EQ(totals.substr(totals.size() - 27), "        0.00         0.00 3");
   }

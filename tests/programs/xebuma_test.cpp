@@ -52,8 +52,7 @@ struct XebumaRun {
 };
 
 rec::SupplyRecord supply(std::string_view code, std::string_view description, std::string_view unit, double price,
-                         std::string_view analysis_unit, double analysis_price, std::string_view date,
-                         double factor) {
+                         std::string_view analysis_unit, double analysis_price, std::string_view date, double factor) {
   rec::SupplyRecord r = rec::SupplyRecord::free_slot(code);
   r.set(r.status, 0);
   r.set(r.description, description);
@@ -151,8 +150,7 @@ TEST(Xebuma, EnterAtEveryFieldOfAFreeRecordSavesTheStartingValues) {
 TEST(Xebuma, ChangesOnlyWhatIsTypedAndKeepsTheReservedValues) {
   XebumaRun x;
   // Enter keeps; the factor 0 divides as 1 and is stored as 0.
-  ASSERT_EQ(x.go("1010002{Enter}{Enter}{Enter}99.5{Enter}{Enter}0{Enter}{Enter}1{Esc}").kind,
-            Outcome::Kind::HandOver);
+  ASSERT_EQ(x.go("1010002{Enter}{Enter}{Enter}99.5{Enter}{Enter}0{Enter}{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
   rec::SupplyRecord want = x.run.slots.at("1010002");
   want.set(want.purchase_price, 99.5);
   want.set(want.conversion_factor, 0);
@@ -192,7 +190,9 @@ TEST(Xebuma, TheDateInWords) {
     const char* words;  // at 19,33, 9 characters
   };
   const Case cases[] = {
-      {"1010002", "261201", "01-Dic-26"}, {"1010002", "000131", "31-Ene-00"}, {"1010002", "991231", "31-Dic-99"},
+      {"1010002", "261201", "01-Dic-26"},
+      {"1010002", "000131", "31-Ene-00"},
+      {"1010002", "991231", "31-Dic-99"},
       {"1010006", "", "         "},  // a stored date that is not valid shows no words
   };
   for (const Case& c : cases) {
@@ -233,7 +233,7 @@ TEST(Xebuma, ItemZeroTakesTheFirstFreeCodeOfTheSubgroup) {
 TEST(Xebuma, RefusedKeysWriteNothing) {
   struct Case {
     const char* what;
-    const char* keys;    // up to a message that waits for a key
+    const char* keys;  // up to a message that waits for a key
     const char* message;
   };
   const Case cases[] = {
@@ -264,12 +264,12 @@ TEST(Xebuma, RefusedKeysWriteNothing) {
 
 TEST(Xebuma, EscCAndBadRepliesWriteNothing) {
   const char* cases[] = {
-      "1010003{Esc}{Esc}",                                                          // Esc at the description
-      "1010003ABC{Enter}{Esc}{Esc}{Esc}",                                           // back from the unit
-      "1010002{Esc}{Esc}",                                                          // Esc at the delete question
-      "1010002{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}C{Esc}",             // C at transmit
+      "1010003{Esc}{Esc}",                                               // Esc at the description
+      "1010003ABC{Enter}{Esc}{Esc}{Esc}",                                // back from the unit
+      "1010002{Esc}{Esc}",                                               // Esc at the delete question
+      "1010002{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}C{Esc}",  // C at transmit
       "1010002{Enter}NUEVO{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}x{Esc}{Esc}{Esc}{Esc}{Esc}{Esc}{Esc}{Esc}",
-      "1010002{Enter}{Enter}{Enter}12a.5{Enter}{Enter}{Enter}{Enter}C{Esc}",        // a letter in a price
+      "1010002{Enter}{Enter}{Enter}12a.5{Enter}{Enter}{Enter}{Enter}C{Esc}",                      // a letter in a price
       "1010003ABC{Enter}{Enter}{Enter}{Enter}{Enter}261301x{Esc}{Esc}{Esc}{Esc}{Esc}{Esc}{Esc}",  // bad date
   };
   for (const char* keys : cases) {
@@ -283,8 +283,7 @@ TEST(Xebuma, EscCAndBadRepliesWriteNothing) {
 TEST(Xebuma, TransmitQuestionAndItsWayBack) {
   // Enter at the transmit question is no answer; Esc goes back to the date.
   XebumaRun x;
-  ASSERT_EQ(x.go("1010002{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}").kind,
-            Outcome::Kind::KeysExhausted);
+  ASSERT_EQ(x.go("1010002{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}").kind, Outcome::Kind::KeysExhausted);
   EXPECT_EQ(x.row(23, 2, 11), "Invalido...");
   XebumaRun y;
   ASSERT_EQ(y.go("1010002{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Esc}").kind, Outcome::Kind::KeysExhausted);

@@ -32,8 +32,8 @@ std::vector<std::uint8_t> text(std::string_view t) { return {t.begin(), t.end()}
 // line (slot 2), Enter on the second (slot 4) and 0 on the third (slot 9).
 std::string capture_script(int p) {
   const std::string digit = std::to_string(p);
-  return digit + "N0000" + digit + "261215" + "261231" + "45{Enter}" + "3" + "123.45{Enter}" + "{Enter}" +
-         "0{Enter}" + "S{Esc}";
+  return digit + "N0000" + digit + "261215" + "261231" + "45{Enter}" + "3" + "123.45{Enter}" + "{Enter}" + "0{Enter}" +
+         "S{Esc}";
 }
 
 TEST(Yamupe, PriceAndHeaderCopiesLandAtThePositionsOffsets) {
@@ -128,8 +128,8 @@ TEST(Yamupe, RefusedPositionsAndSuppliers) {
       {"6", "Invalido... ", 32767},
       {"4", "Invalido... ", 3},  // above the count
       {"1", "Invalido... ", -2},
-      {"2", "Invalido... ", 5, 9},   // its supplier above the highest number
-      {"2", "Invalido... ", 5, 0},   // an empty position
+      {"2", "Invalido... ", 5, 9},  // its supplier above the highest number
+      {"2", "Invalido... ", 5, 0},  // an empty position
       {"2", "No existe...", 5, free_supplier},
   };
   for (const auto& c : cases) {

@@ -172,10 +172,11 @@ TEST(Yoketi, RefusedWhileAnotherCopyHasTheFilesOpen) {
 // ends the program before any file is named from it.
 TEST(Yoketi, RefusesAnUnsafeBaseNameBeforeTouchingAnyFile) {
   const std::vector<std::string> bad = {
-      "C:..\\INS007",                        // ".." and a separator
-      "C:IN/007.KLN",                        // separator
-      std::string("C:INS\x1b" "07.KLN"),     // control byte
-      "CXINS007.KLN",                        // no colon
+      "C:..\\INS007",  // ".." and a separator
+      "C:IN/007.KLN",  // separator
+      std::string("C:INS\x1b"
+                  "07.KLN"),  // control byte
+      "CXINS007.KLN",         // no colon
   };
   for (const auto& base : bad) {
     TestRig rig;

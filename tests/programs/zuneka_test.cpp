@@ -54,7 +54,7 @@ TEST(Zuneka, TheScreenShowsTheSupplierAndItsQuotationHeader) {
   struct Case {
     const char* keys;
     const char* row_7;  // from 7,13
-    const char* header_row_9, *header_row_10;
+    const char *header_row_9, *header_row_10;
   };
   const std::vector<Case> cases = {
       {"{Enter}", "1░   2░TODOS                                   ", "C-1101", " 30░░░░░░░░░CONF PED ░1"},
@@ -108,8 +108,8 @@ TEST(Zuneka, PositionsThatAreRefused) {
   struct Case {
     const char* name;
     const char* keys;
-    int count;              // tender_supplier_count
-    int position_1;         // the supplier at position 1
+    int count;       // tender_supplier_count
+    int position_1;  // the supplier at position 1
     const char* message;
   };
   const std::vector<Case> cases = {
@@ -179,8 +179,10 @@ TEST(Zuneka, EscAtTheOrderGoesBackToThePositionAndEscThereToTheMenu) {
 // Quantities of every size, and a price beyond the bound, in one listing.
 TEST(Zuneka, QuantityMasksBySizeAndAPriceBeyondTheBound) {
   ReportFixture f;
-  f.tender.quantities = {{f.slot("1010002"), 1500000},  {f.slot("1010003"), 15000000},
-                         {f.slot("1010004"), 999999.5}, {f.slot("1010005"), 999999},
+  f.tender.quantities = {{f.slot("1010002"), 1500000},
+                         {f.slot("1010003"), 15000000},
+                         {f.slot("1010004"), 999999.5},
+                         {f.slot("1010005"), 999999},
                          {f.slot("1010006"), 12.25}};
   ReportFixture::price(f.tender.quotations[0], "1010006", 1000000);
   ASSERT_EQ(f.run<reports::Zuneka>("101").kind, Outcome::Kind::KeysExhausted);

@@ -48,8 +48,8 @@ std::string golden_difference(std::string_view name, std::string_view bytes) {
   std::size_t at = 0;
   while (at < expected.size() && at < bytes.size() && expected[at] == bytes[at]) ++at;
   std::ostringstream out;
-  out << name << ": " << bytes.size() << " bytes, golden " << expected.size() << "; first difference at offset "
-      << at << "\n  golden: " << shown(line_around(expected, at)) << "\n  got:    " << shown(line_around(bytes, at));
+  out << name << ": " << bytes.size() << " bytes, golden " << expected.size() << "; first difference at offset " << at
+      << "\n  golden: " << shown(line_around(expected, at)) << "\n  got:    " << shown(line_around(bytes, at));
   return out.str();
 }
 

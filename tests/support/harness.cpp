@@ -31,12 +31,18 @@ TempDir::~TempDir() {
 
 std::string to_string(Outcome::Kind k) {
   switch (k) {
-    case Outcome::Kind::Returned: return "Returned";
-    case Outcome::Kind::HandOver: return "HandOver";
-    case Outcome::Kind::EndToOs: return "EndToOs";
-    case Outcome::Kind::Fatal: return "Fatal";
-    case Outcome::Kind::Replace: return "Replace";
-    case Outcome::Kind::KeysExhausted: return "KeysExhausted";
+    case Outcome::Kind::Returned:
+      return "Returned";
+    case Outcome::Kind::HandOver:
+      return "HandOver";
+    case Outcome::Kind::EndToOs:
+      return "EndToOs";
+    case Outcome::Kind::Fatal:
+      return "Fatal";
+    case Outcome::Kind::Replace:
+      return "Replace";
+    case Outcome::Kind::KeysExhausted:
+      return "KeysExhausted";
   }
   return "?";
 }
@@ -56,10 +62,18 @@ Outcome TestRig::run(const std::function<void()>& body, std::string_view script)
   } catch (const pc::ProgramExit& e) {
     Outcome o;
     switch (e.kind) {
-      case pc::ProgramExit::Kind::HandOver: o.kind = Outcome::Kind::HandOver; break;
-      case pc::ProgramExit::Kind::EndToOs: o.kind = Outcome::Kind::EndToOs; break;
-      case pc::ProgramExit::Kind::Fatal: o.kind = Outcome::Kind::Fatal; break;
-      case pc::ProgramExit::Kind::Replace: o.kind = Outcome::Kind::Replace; break;
+      case pc::ProgramExit::Kind::HandOver:
+        o.kind = Outcome::Kind::HandOver;
+        break;
+      case pc::ProgramExit::Kind::EndToOs:
+        o.kind = Outcome::Kind::EndToOs;
+        break;
+      case pc::ProgramExit::Kind::Fatal:
+        o.kind = Outcome::Kind::Fatal;
+        break;
+      case pc::ProgramExit::Kind::Replace:
+        o.kind = Outcome::Kind::Replace;
+        break;
     }
     o.target = e.target;
     o.message = e.message;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-
 namespace testing_support {
 
 // How many rounds a random-input test runs: `brief` unless the environment
@@ -59,26 +58,28 @@ class RandomBytes {
         0x7F7FFFFFu,  // the largest
         0x00000001u,  // the smallest above 0
         0x80000000u,  // minus 0
-        0x00000000u, 0x3F800000u /* 1 */, 0x461C4000u /* 10000 */, 0x497423F0u /* 999999 */,
+        0x00000000u,          0x3F800000u /* 1 */, 0x461C4000u /* 10000 */, 0x497423F0u /* 999999 */,
         0xBF800000u /* -1 */, 0x3F000000u /* 0.5 */};
     return real_of<float>(edges);
   }
 
   double real8() {
-    static constexpr std::uint64_t edges[] = {
-        0x7FF8000000000000ull,  // not a number
-        0xFFF8000000000000ull,  // not a number, negative
-        0x7FF0000000000001ull,  // not a number, signalling
-        0x7FF0000000000000ull,  // infinite
-        0xFFF0000000000000ull,  // minus infinite
-        0x43E0000000000000ull,  // 2^63
-        0xC3E0000000000000ull,  // -2^63
-        0x7FEFFFFFFFFFFFFFull,  // the largest
-        0x0000000000000001ull,  // the smallest above 0
-        0x8000000000000000ull,  // minus 0
-        0x0000000000000000ull, 0x3FF0000000000000ull /* 1 */, 0x412E847FFAE147AEull /* 999999.99 */,
-        0x412E848000000000ull /* 1000000 */, 0xC0F869FFD70A3D71ull /* -99999.99 */,
-        0x42D6BCC41E900000ull /* 1e14 */};
+    static constexpr std::uint64_t edges[] = {0x7FF8000000000000ull,  // not a number
+                                              0xFFF8000000000000ull,  // not a number, negative
+                                              0x7FF0000000000001ull,  // not a number, signalling
+                                              0x7FF0000000000000ull,  // infinite
+                                              0xFFF0000000000000ull,  // minus infinite
+                                              0x43E0000000000000ull,  // 2^63
+                                              0xC3E0000000000000ull,  // -2^63
+                                              0x7FEFFFFFFFFFFFFFull,  // the largest
+                                              0x0000000000000001ull,  // the smallest above 0
+                                              0x8000000000000000ull,  // minus 0
+                                              0x0000000000000000ull,
+                                              0x3FF0000000000000ull /* 1 */,
+                                              0x412E847FFAE147AEull /* 999999.99 */,
+                                              0x412E848000000000ull /* 1000000 */,
+                                              0xC0F869FFD70A3D71ull /* -99999.99 */,
+                                              0x42D6BCC41E900000ull /* 1e14 */};
     return real_of<double>(edges);
   }
 

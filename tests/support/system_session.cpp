@@ -22,9 +22,8 @@ constexpr int poll_rounds = 250;
 }  // namespace
 
 SystemSession::SystemSession(const Programs& programs, const Env& settings)
-    : settings_{{"COMPRAS_DATA", data_.path().string()},
-                {"COMPRAS_BIN", bin_.path().string()},
-                {"COMPRAS_POLL_MS", "0"}} {
+    : settings_{
+          {"COMPRAS_DATA", data_.path().string()}, {"COMPRAS_BIN", bin_.path().string()}, {"COMPRAS_POLL_MS", "0"}} {
   demo::build_demo_data(data_.path());
   std::set<std::string> installed = {"duvane", "betuxa"};
   installed.insert(programs.begin(), programs.end());
@@ -65,10 +64,8 @@ TmuxSession& SystemSession::start_command(const std::string& command, const Env&
   if (!t.wait_for("CLAVE DEL SISTEMA")) return not_shown("CLAVE DEL SISTEMA", t);
   t.send_text(demo::Options{}.access_key);
   if (!t.wait_for("Si indica Enter")) return not_shown("Si indica Enter", t);
-  if (date.empty())
-    t.send_key("Enter");
-  else
-    t.send_text(date);
+  if (date.empty()) t.send_key("Enter");
+  else t.send_text(date);
   return at_menu();
 }
 
@@ -88,8 +85,7 @@ TmuxSession& SystemSession::start_command(const std::string& command, const Env&
   for (const auto& [keys, next] : steps) {
     if (keys.size() > 2 && keys.front() == '{' && keys.back() == '}')
       t.send_key(std::string_view(keys).substr(1, keys.size() - 2));
-    else if (!keys.empty())
-      t.send_text(keys);
+    else if (!keys.empty()) t.send_text(keys);
     if (!t.wait_for(next)) return ::testing::AssertionFailure() << keys << " -> " << not_shown(next, t).message();
   }
   return ::testing::AssertionSuccess();

@@ -47,8 +47,7 @@ std::string run_capture(const std::vector<std::string>& argv, int* status) {
   }
   ::close(out[0]);
   int st = 0;
-  while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-  }
+  while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
   if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return text;
 }
@@ -96,10 +95,10 @@ TmuxSession::TmuxSession(const std::string& command, const Env& env, const std::
   }
   // The pane is kept alive after the command (a dead pane gets a notice
   // that scrolls the screen); the exit status goes to a file instead.
-  const std::string pane = "/bin/sh '" + script.string() + "'; echo $? > '" + (folder_ / "status").string() +
-                           "'; exec sleep infinity";
+  const std::string pane =
+      "/bin/sh '" + script.string() + "'; echo $? > '" + (folder_ / "status").string() + "'; exec sleep infinity";
   std::vector<std::string> args = {"tmux", "-L", socket_, "-f", config.string(), "new-session", "-d", "-s", "e2e",
-                                   "-x", "80", "-y", "25"};
+                                   "-x",   "80", "-y",    "25"};
   if (!workdir.empty()) {
     args.push_back("-c");
     args.push_back(workdir.string());
@@ -118,8 +117,7 @@ TmuxSession::~TmuxSession() {
   int status = 0;
   try {
     run_capture({"tmux", "-L", socket_, "kill-server"}, &status);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   std::error_code ec;
   std::filesystem::remove_all(folder_, ec);
 }
@@ -178,7 +176,8 @@ std::string TmuxSession::text_at(int row, int col, int len) const {
   if (row < 1 || row > 25 || col < 1 || len < 0) return {};
   const auto cps = code_points(screen()[static_cast<std::size_t>(row - 1)]);
   std::string out;
-  for (int i = col - 1; i < col - 1 + len && i < static_cast<int>(cps.size()); ++i) out += cps[static_cast<std::size_t>(i)];
+  for (int i = col - 1; i < col - 1 + len && i < static_cast<int>(cps.size()); ++i)
+    out += cps[static_cast<std::size_t>(i)];
   return out;
 }
 

@@ -44,39 +44,73 @@ TEST(ConsoleTextWindow, LineEndOnTheBottomRowScrollsOnlyTheWindow) {
     int row, col;  // the cursor afterwards
   };
   const std::vector<Case> cases = {
-      {"no window: row 25 stays", [](pc::Console& c) { c.locate(25, 3); c.line_end(); },
+      {"no window: row 25 stays",
+       [](pc::Console& c) {
+         c.locate(25, 3);
+         c.line_end();
+       },
        "ABCDEFGHIJKLMNOPQRSTUVWXY", 25, 1},
-      {"window 6-21, bottom row", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(21, 5); c.line_end(); },
+      {"window 6-21, bottom row",
+       [](pc::Console& c) {
+         c.set_text_window(6, 21);
+         c.locate(21, 5);
+         c.line_end();
+       },
        "ABCDEGHIJKLMNOPQRSTU.VWXY", 21, 1},
-      {"window 6-21, twice", [](pc::Console& c) {
+      {"window 6-21, twice",
+       [](pc::Console& c) {
          c.set_text_window(6, 21);
          c.locate(21, 5);
          c.line_end();
          c.line_end();
        },
        "ABCDEHIJKLMNOPQRSTU..VWXY", 21, 1},
-      {"window 6-21, a row above the bottom", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(10, 5); c.line_end(); },
+      {"window 6-21, a row above the bottom",
+       [](pc::Console& c) {
+         c.set_text_window(6, 21);
+         c.locate(10, 5);
+         c.line_end();
+       },
        "ABCDEFGHIJKLMNOPQRSTUVWXY", 11, 1},
-      {"window 6-21, below it", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(22, 5); c.line_end(); },
+      {"window 6-21, below it",
+       [](pc::Console& c) {
+         c.set_text_window(6, 21);
+         c.locate(22, 5);
+         c.line_end();
+       },
        "ABCDEFGHIJKLMNOPQRSTUVWXY", 23, 1},
-      {"window 6-21, wrap after column 80", [](pc::Console& c) { c.set_text_window(6, 21); c.locate(21, 80); c.write("+y"); },
-       "ABCDEGHIJKLMNOPQRSTU" "y" "VWXY", 21, 2},
-      {"a row filled to column 80 and ended moves down one row", [](pc::Console& c) {
+      {"window 6-21, wrap after column 80",
+       [](pc::Console& c) {
+         c.set_text_window(6, 21);
+         c.locate(21, 80);
+         c.write("+y");
+       },
+       "ABCDEGHIJKLMNOPQRSTU"
+       "y"
+       "VWXY",
+       21, 2},
+      {"a row filled to column 80 and ended moves down one row",
+       [](pc::Console& c) {
          c.locate(10, 1);
          c.write(std::string(80, '='));
          c.line_end();
          c.write("n");
        },
        "ABCDEFGHI=nLMNOPQRSTUVWXY", 11, 2},
-      {"window 6-21: the bottom row filled and ended scrolls once", [](pc::Console& c) {
+      {"window 6-21: the bottom row filled and ended scrolls once",
+       [](pc::Console& c) {
          c.set_text_window(6, 21);
          c.locate(21, 1);
          c.write(std::string(80, '='));
          c.line_end();
          c.write("n");
        },
-       "ABCDEGHIJKLMNOPQRST=" "n" "VWXY", 21, 2},
-      {"a second line end after the wrap is an empty row", [](pc::Console& c) {
+       "ABCDEGHIJKLMNOPQRST="
+       "n"
+       "VWXY",
+       21, 2},
+      {"a second line end after the wrap is an empty row",
+       [](pc::Console& c) {
          c.locate(10, 41);
          c.write(std::string(40, '='));
          c.line_end();
@@ -84,7 +118,8 @@ TEST(ConsoleTextWindow, LineEndOnTheBottomRowScrollsOnlyTheWindow) {
          c.write("n");
        },
        "ABCDEFGHIJKnMNOPQRSTUVWXY", 12, 2},
-      {"a move after the wrap: the line end counts again", [](pc::Console& c) {
+      {"a move after the wrap: the line end counts again",
+       [](pc::Console& c) {
          c.locate(10, 80);
          c.write("=");
          c.locate(11, 5);
@@ -92,16 +127,23 @@ TEST(ConsoleTextWindow, LineEndOnTheBottomRowScrollsOnlyTheWindow) {
          c.write("n");
        },
        "ABCDEFGHIJKnMNOPQRSTUVWXY", 12, 2},
-      {"one-row window", [](pc::Console& c) { c.set_text_window(3, 3); c.locate(3, 1); c.line_end(); },
+      {"one-row window",
+       [](pc::Console& c) {
+         c.set_text_window(3, 3);
+         c.locate(3, 1);
+         c.line_end();
+       },
        "AB.DEFGHIJKLMNOPQRSTUVWXY", 3, 1},
-      {"reset: no scroll", [](pc::Console& c) {
+      {"reset: no scroll",
+       [](pc::Console& c) {
          c.set_text_window(6, 21);
          c.reset_text_window();
          c.locate(21, 1);
          c.line_end();
        },
        "ABCDEFGHIJKLMNOPQRSTUVWXY", 22, 1},
-      {"a bad range keeps the window", [](pc::Console& c) {
+      {"a bad range keeps the window",
+       [](pc::Console& c) {
          c.set_text_window(6, 21);
          c.set_text_window(22, 21);
          c.set_text_window(0, 5);
@@ -158,14 +200,19 @@ TEST(ConsoleTextWindow, ScrolledRowsKeepTheirCellsAndTheNewRowIsBlank) {
 
 TEST_F(ConsoleFixture, BellIsCountedAndNotStored) {
   console.locate(3, 5);
-  console.write("a\x07" "b");
+  console.write(
+      "a\x07"
+      "b");
   EXPECT_EQ(pc::row_text(console.screen(), 3, 5, 2), "ab");
   EXPECT_EQ(backend.bells(), 1);
   EXPECT_EQ(console.col(), 7);
 }
 
 TEST_F(ConsoleFixture, AttributesFollowTheColourInForce) {
-  struct Case { int fg, bg; std::uint8_t attr; };
+  struct Case {
+    int fg, bg;
+    std::uint8_t attr;
+  };
   const Case cases[] = {{7, 0, 0x07}, {14, 4, 0x4E}, {30, 4, 0xCE}, {1, 7, 0x71}, {15, 1, 0x1F}, {0, 7, 0x70}};
   for (const auto& c : cases) {
     console.set_color(c.fg, c.bg);

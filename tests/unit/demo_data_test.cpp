@@ -65,8 +65,10 @@ TEST_F(DemoData, FileListsNameCompany001OnDriveC) {
   ASSERT_EQ(kln.size(), 1u);
   EXPECT_EQ(kln[0].get(kln[0].file_names, 1), "C:INS001.KLN");
   // Every file the start-up opens is there, under its name without the drive.
-  for (int n : {4, 6, 7, 8, 9}) EXPECT_TRUE(std::filesystem::exists(path(zot[0].get(zot[0].file_names, n).substr(2).c_str()))) << n;
-  for (int n : {1, 5}) EXPECT_TRUE(std::filesystem::exists(path(kln[0].get(kln[0].file_names, n).substr(2).c_str()))) << n;
+  for (int n : {4, 6, 7, 8, 9})
+    EXPECT_TRUE(std::filesystem::exists(path(zot[0].get(zot[0].file_names, n).substr(2).c_str()))) << n;
+  for (int n : {1, 5})
+    EXPECT_TRUE(std::filesystem::exists(path(kln[0].get(kln[0].file_names, n).substr(2).c_str()))) << n;
   EXPECT_TRUE(std::filesystem::exists(path("GTE001.ZOT")));
   EXPECT_TRUE(std::filesystem::exists(path("FECHARG.KLN")));
   EXPECT_FALSE(std::filesystem::exists(path("SISTEMA.KLN")));  // a first start is a full start

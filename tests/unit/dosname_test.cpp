@@ -46,19 +46,19 @@ TEST_F(DosNameFixture, MapsDrivesFoldersAndCase) {
   };
   const Case cases[] = {
       {"TORVAL.ZOT", data + "/TORVAL.ZOT"},
-      {"torval.zot", data + "/TORVAL.ZOT"},           // new names in upper case
-      {"TORVAL.ZOT   ", data + "/TORVAL.ZOT"},        // blank padding of a 12-character field
-      {"C:AOC001.ZOT", data + "/AOC001.ZOT"},         // drive without a folder of its own
+      {"torval.zot", data + "/TORVAL.ZOT"},     // new names in upper case
+      {"TORVAL.ZOT   ", data + "/TORVAL.ZOT"},  // blank padding of a 12-character field
+      {"C:AOC001.ZOT", data + "/AOC001.ZOT"},   // drive without a folder of its own
       {"d:aoc001.zot", drive_d + "/AOC001.ZOT"},
-      {"D:\\sub\\x.dat", drive_d + "/SUB/X.DAT"},     // folder matched across case
+      {"D:\\sub\\x.dat", drive_d + "/SUB/X.DAT"},  // folder matched across case
       {"\\X.DAT", data + "/X.DAT"},
       {"C:\\X.DAT", data + "/X.DAT"},
       {"PROV.DAT", data + "/prov.dat"},               // existing lower-case file
       {"\\DUVANE\\BETUXA", data + "/duvane/betuxa"},  // existing lower-case folder and file
       {"DUVANE\\BETUXA", data + "/duvane/betuxa"},
       {"C:\\DUVANE\\NEW", data + "/duvane/NEW"},
-      {"abc", data + "/ABC"},                         // both spellings exist: upper case wins
-      {"A.\xA4", data + "/A.\xA4"},                   // bytes above 127 are not folded
+      {"abc", data + "/ABC"},        // both spellings exist: upper case wins
+      {"A.\xA4", data + "/A.\xA4"},  // bytes above 127 are not folded
   };
   const auto before = tree();
   for (const Case& c : cases) {
@@ -71,10 +71,9 @@ TEST_F(DosNameFixture, MapsDrivesFoldersAndCase) {
 
 TEST_F(DosNameFixture, RefusesNamesThatLeaveTheirFolderAndTouchesNothing) {
   const char* refused[] = {
-      "",          "     ",       "..",        ".",         "C:",        "C:   ",      "C:..",
-      "C:\\..\\X", "\\..\\X",     "..\\X",     "A:B:C",     "1:X",       "X:Y\\Z:W",   "DIR/NAME",
-      "../X",      "/etc/passwd", "\\A\\B\\C", "\\\\X",     "\\DIR\\",   "\\",         "X\x01Y",
-      "X\x7F",     "X\tY",        "\\   \\X",  "C:\\.\\X",
+      "",        "     ", "..",     ".",        "C:",       "C:   ",    "C:..",        "C:\\..\\X", "\\..\\X",
+      "..\\X",   "A:B:C", "1:X",    "X:Y\\Z:W", "DIR/NAME", "../X",     "/etc/passwd", "\\A\\B\\C", "\\\\X",
+      "\\DIR\\", "\\",    "X\x01Y", "X\x7F",    "X\tY",     "\\   \\X", "C:\\.\\X",
   };
   const auto before = tree();
   for (const char* name : refused) {

@@ -42,8 +42,8 @@ TEST_F(ErrorHandler, RefusedFileIsRetriedShowingPd) {
   EXPECT_EQ(record_text(), "ABCDEFGH");  // the retried read really took place
   EXPECT_EQ(rig.row(23, 1, 5), "pd...");
   EXPECT_EQ(rig.attr(23, 1), pc::attribute_of(30, 1));  // blinking yellow, background kept
-  EXPECT_EQ(rig.console.row(), 24);                        // the line end
-  EXPECT_GT(rig.keys.slept_ms(), 0);                      // pauses between tries, never spins
+  EXPECT_EQ(rig.console.row(), 24);                     // the line end
+  EXPECT_GT(rig.keys.slept_ms(), 0);                    // pauses between tries, never spins
   EXPECT_TRUE(rig.files.is_open(5));
 }
 

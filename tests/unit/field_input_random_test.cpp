@@ -36,26 +36,38 @@ std::vector<Key> typed(char32_t cp) {
 // One key that does not end the field (F8 to F10, Enter, Esc and the codes
 // 1 to 3 do): characters of every kind, Backspace, extended keys.
 Key random_key(Random& g) {
-  static const int scans[] = {pc::scan::F1,  pc::scan::F7,   pc::scan::Up,  pc::scan::Down, pc::scan::Left,
+  static const int scans[] = {pc::scan::F1,   pc::scan::F7,  pc::scan::Up,  pc::scan::Down, pc::scan::Left,
                               pc::scan::Home, pc::scan::End, pc::scan::Ins, pc::scan::Del,  pc::scan::Unmapped};
   static const std::string numeric = "0123456789-.";
   for (;;) {
     Key k;
     switch (below(g, 8)) {
-      case 0: k = Key::ch(static_cast<int>(below(g, 256))); break;
-      case 1: k = Key::ext(scans[below(g, std::size(scans))]); break;
-      case 2: k = Key::ch(pc::ascii::Backspace); break;
-      case 3: case 4: k = Key::ch(numeric[below(g, numeric.size())]); break;
-      case 5: k = Key::ch(static_cast<int>(0x20 + below(g, 0x5F))); break;
+      case 0:
+        k = Key::ch(static_cast<int>(below(g, 256)));
+        break;
+      case 1:
+        k = Key::ext(scans[below(g, std::size(scans))]);
+        break;
+      case 2:
+        k = Key::ch(pc::ascii::Backspace);
+        break;
+      case 3:
+      case 4:
+        k = Key::ch(numeric[below(g, numeric.size())]);
+        break;
+      case 5:
+        k = Key::ch(static_cast<int>(0x20 + below(g, 0x5F)));
+        break;
       default: {
-        const char32_t cp = below(g, 2) ? pc::cp437_table[0x80 + below(g, 0x80)]
-                                        : static_cast<char32_t>(0x80 + below(g, 0x1FF80));
+        const char32_t cp =
+            below(g, 2) ? pc::cp437_table[0x80 + below(g, 0x80)] : static_cast<char32_t>(0x80 + below(g, 0x1FF80));
         const auto keys = typed(cp);
         if (keys.size() != 1) continue;
         k = keys[0];
       }
     }
-    const bool ends = !k.extended && (k.code == pc::ascii::Enter || k.code == pc::ascii::Esc || (k.code >= 1 && k.code <= 3));
+    const bool ends =
+        !k.extended && (k.code == pc::ascii::Enter || k.code == pc::ascii::Esc || (k.code >= 1 && k.code <= 3));
     if (!ends) return k;
   }
 }

@@ -23,9 +23,17 @@ TEST(FieldInput, EditsEndsAndRefusesByTypeAndWidth) {
   const FieldCase cases[] = {
       {"enter on empty field", true, 1, 5, "{Enter}", "", "\r", 0, 0},
       {"type 1 refuses point and letters", true, 1, 5, "1.a-3{Enter}", "1-3", "\r", 2, 0},
-      {"type 1 refuses accented letters", true, 1, 5, "\xC3\xB1" "7{Enter}", "7", "\r", 1, 0},
+      {"type 1 refuses accented letters", true, 1, 5,
+       "\xC3\xB1"
+       "7{Enter}",
+       "7", "\r", 1, 0},
       {"type 2 takes minus and points anywhere", true, 2, 8, "--..5{Enter}", "--..5", "\r", 0, 0},
-      {"type 3 takes accents", true, 3, 5, "\xC3\xA1" "b{Enter}", "\xA0" "b", "\r", 0, 0},
+      {"type 3 takes accents", true, 3, 5,
+       "\xC3\xA1"
+       "b{Enter}",
+       "\xA0"
+       "b",
+       "\r", 0, 0},
       {"type rounds to nearest", true, 2.6, 5, "x{Enter}", "x", "\r", 0, 0},
       {"unknown type acts as type 1", true, 7, 5, "x.4{Enter}", "4", "\r", 2, 0},
       {"auto ends when full", true, 1, 3, "1234", "123", "3", 0, 1},
@@ -38,14 +46,14 @@ TEST(FieldInput, EditsEndsAndRefusesByTypeAndWidth) {
       {"backspace erases", true, 1, 5, "12{Bksp}3{Enter}", "13", "\r", 0, 0},
       {"backspace on empty is ignored", true, 3, 1, "{Bksp}{Bksp}z", "z", "z", 0, 0},
       {"extended keys refused", true, 1, 5, "1{Up}{Home}{F1}{Left}{Del}2{Enter}", "12", "\r", 5, 0},
-      {"control codes refused", true, 3, 5,
-       "{#0}{#4}{#7}{#9}{#10}{#11}{#12}{#14}{#26}{#28}{#31}{#127}a{Enter}", "a", "\r", 12, 0},
+      {"control codes refused", true, 3, 5, "{#0}{#4}{#7}{#9}{#10}{#11}{#12}{#14}{#26}{#28}{#31}{#127}a{Enter}", "a",
+       "\r", 12, 0},
       {"full field refuses, backspace still erases", false, 3, 2, "abc{Bksp}d{Enter}", "ad", "\r", 1, 0},
       {"a letter without a cell rings and is not stored", true, 3, 20, "PLASTICOS ÁGUILA{Enter}", "PLASTICOS GUILA",
        "\r", 1, 0},
       {"the euro sign and emoji ring", true, 3, 5, "5€😀Ó{Enter}", "5", "\r", 3, 0},
-      {"the letters of the code page are taken", true, 3, 10, "ñÑüÜÉ¿¡áç{Enter}", "\xA4\xA5\x81\x9A\x90\xA8\xAD\xA0\x87",
-       "\r", 0, 0},
+      {"the letters of the code page are taken", true, 3, 10, "ñÑüÜÉ¿¡áç{Enter}",
+       "\xA4\xA5\x81\x9A\x90\xA8\xAD\xA0\x87", "\r", 0, 0},
       {"a letter without a cell is no one-key reply", true, 3, 1, "Úz", "z", "z", 1, 0},
       {"manual editor does not end when full", false, 1, 1, "12{Esc}", "1", "\x1b", 1, 0},
   };

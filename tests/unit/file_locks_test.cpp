@@ -54,25 +54,22 @@ TEST_F(FileLocks, SecondCopyIsRefusedWithSeventyWhileTheFirstHolds) {
   };
   const auto opened = [](pc::RecordFiles& f) { return f.open(27, "FOLIOS.DAT", 16); };
   const Case cases[] = {
-      {"lock of the held record", Holds::Record1, [&](pc::RecordFiles& f) {
-         return opened(f) ? -1 : f.lock_record(27, 1);
-       }, 70, 0},
-      {"lock of another record", Holds::Record1, [&](pc::RecordFiles& f) {
-         return opened(f) ? -1 : f.lock_record(27, 2);
-       }, 0, 0},
-      {"plain read of the held record", Holds::Record1, [&](pc::RecordFiles& f) {
+      {"lock of the held record", Holds::Record1,
+       [&](pc::RecordFiles& f) { return opened(f) ? -1 : f.lock_record(27, 1); }, 70, 0},
+      {"lock of another record", Holds::Record1,
+       [&](pc::RecordFiles& f) { return opened(f) ? -1 : f.lock_record(27, 2); }, 0, 0},
+      {"plain read of the held record", Holds::Record1,
+       [&](pc::RecordFiles& f) {
          Bytes b(16);
          return opened(f) ? -1 : f.read(27, 1, b.data());
-       }, 0, 0},
-      {"sole use of a file another copy has open", Holds::Nothing, [&](pc::RecordFiles& f) {
-         return opened(f) ? -1 : f.lock_file(27);
-       }, 70, 0},
-      {"opening a file another copy has for its sole use", Holds::File, [&](pc::RecordFiles& f) {
-         return f.open(27, "FOLIOS.DAT", 16);
-       }, 70, 0},
-      {"opening it without creating", Holds::File, [&](pc::RecordFiles& f) {
-         return f.open_existing(27, "folios.dat", 16);
-       }, 70, 0},
+       },
+       0, 0},
+      {"sole use of a file another copy has open", Holds::Nothing,
+       [&](pc::RecordFiles& f) { return opened(f) ? -1 : f.lock_file(27); }, 70, 0},
+      {"opening a file another copy has for its sole use", Holds::File,
+       [&](pc::RecordFiles& f) { return f.open(27, "FOLIOS.DAT", 16); }, 70, 0},
+      {"opening it without creating", Holds::File,
+       [&](pc::RecordFiles& f) { return f.open_existing(27, "folios.dat", 16); }, 70, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,9 +235,12 @@ TEST_F(FileLocks, OpeningAFileThatMustExistCreatesNothing) {
     int error;
   };
   const Case cases[] = {
-      {"EMPRESA.DAT", pc::err::file_not_found}, {"C:TOC001.ZOT", pc::err::file_not_found},
-      {"SUB\\NADA.DAT", pc::err::file_not_found}, {"NOHAY\\NADA.DAT", pc::err::path_not_found},
-      {"SUB", pc::err::path_access},           {"..\\X.DAT", pc::err::bad_file_name},
+      {"EMPRESA.DAT", pc::err::file_not_found},
+      {"C:TOC001.ZOT", pc::err::file_not_found},
+      {"SUB\\NADA.DAT", pc::err::file_not_found},
+      {"NOHAY\\NADA.DAT", pc::err::path_not_found},
+      {"SUB", pc::err::path_access},
+      {"..\\X.DAT", pc::err::bad_file_name},
       {"aoc001.zot", 0},
   };
   for (const Case& c : cases) {

@@ -67,7 +67,7 @@ TEST_F(FilesFixture, RecordsAreReadAndWrittenWholeAtTheirOffset) {
   EXPECT_EQ(disk("R.DAT"), want);
   EXPECT_EQ(read(1, 1, 10), filled(10, 0));
   EXPECT_EQ(read(1, 3, 10), rec3);
-  EXPECT_EQ(read(1, 4, 10), filled(10, 0));      // past the end
+  EXPECT_EQ(read(1, 4, 10), filled(10, 0));  // past the end
   EXPECT_EQ(read(1, 100000, 10), filled(10, 0));
   EXPECT_EQ(fs::file_size(dir.path() / "R.DAT"), 30u);  // reads never extend
 
@@ -114,7 +114,12 @@ TEST_F(FilesFixture, ChannelAndArgumentErrors) {
       {"name of a folder", [&] { return files.open(6, "SUB", 4); }, pc::err::path_access},
       {"read a closed channel", [&] { return files.read(6, 1, b.data()); }, pc::err::bad_channel},
       {"write a closed channel", [&] { return files.write(6, 1, b.data()); }, pc::err::bad_channel},
-      {"length of a closed channel", [&] { long n; return files.length_in_records(6, n); }, pc::err::bad_channel},
+      {"length of a closed channel",
+       [&] {
+         long n;
+         return files.length_in_records(6, n);
+       },
+       pc::err::bad_channel},
       {"record 0", [&] { return files.read(5, 0, b.data()); }, pc::err::bad_record_number},
       {"record -1", [&] { return files.write(5, -1, b.data()); }, pc::err::bad_record_number},
       {"delete an open file", [&] { return files.remove("a.dat"); }, pc::err::file_already_open},
@@ -156,10 +161,18 @@ TEST_F(FilesFixture, InjectedFailuresTouchNothingAndWearOff) {
     std::function<int()> call;
   };
   const Case cases[] = {
-      {pc::FileOp::Write, 4, pc::err::disk_full, [&] { const Bytes x = {9, 9}; return files.write(4, 2, x.data()); }},
+      {pc::FileOp::Write, 4, pc::err::disk_full,
+       [&] {
+         const Bytes x = {9, 9};
+         return files.write(4, 2, x.data());
+       }},
       {pc::FileOp::Read, 0, pc::err::permission_denied, [&] { return files.read(4, 1, b.data()); }},
       {pc::FileOp::Open, 9, pc::err::too_many_files, [&] { return files.open(9, "J.DAT", 2); }},
-      {pc::FileOp::Length, 4, pc::err::device_io, [&] { long n; return files.length_in_records(4, n); }},
+      {pc::FileOp::Length, 4, pc::err::device_io,
+       [&] {
+         long n;
+         return files.length_in_records(4, n);
+       }},
       {pc::FileOp::Remove, 0, pc::err::permission_denied, [&] { return files.remove("K.DAT"); }},
       {pc::FileOp::Sync, 4, pc::err::disk_full, [&] { return files.sync(4); }},
   };
@@ -234,10 +247,9 @@ TEST_F(FilesFixture, ReadOnlyFileIsPermissionDenied) {
 
 TEST(ErrorNumbers, HostErrorsMapToStableNumbers) {
   const std::pair<int, int> cases[] = {
-      {EACCES, 70}, {EPERM, 70},  {EROFS, 70},  {EAGAIN, 70}, {ENOENT, 76}, {ENOTDIR, 76},
-      {ENOSPC, 61}, {EDQUOT, 61}, {EFBIG, 61},  {EISDIR, 75}, {EMFILE, 67}, {EBADF, 52},
-      {EIO, 57},    {EDEADLK, 70}, {ENOLCK, 70}, {ETXTBSY, 70}, {ENFILE, 67}, {ENAMETOOLONG, 64}, {ELOOP, 64},
-      {EINVAL, 64},
+      {EACCES, 70}, {EPERM, 70},   {EROFS, 70},  {EAGAIN, 70},       {ENOENT, 76}, {ENOTDIR, 76}, {ENOSPC, 61},
+      {EDQUOT, 61}, {EFBIG, 61},   {EISDIR, 75}, {EMFILE, 67},       {EBADF, 52},  {EIO, 57},     {EDEADLK, 70},
+      {ENOLCK, 70}, {ETXTBSY, 70}, {ENFILE, 67}, {ENAMETOOLONG, 64}, {ELOOP, 64},  {EINVAL, 64},
   };
   for (auto [e, number] : cases) EXPECT_EQ(pc::error_from_errno(e), number) << e;
 }

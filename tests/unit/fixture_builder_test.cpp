@@ -54,8 +54,8 @@ TEST(FixtureBuilder, TenderWithAQuotation) {
 
   const auto control = slurp(dir.path() / "TOC001.ZOT");
   ASSERT_EQ(control.size(), 256u);
-  EXPECT_EQ(at(control, 0, 6), (std::vector<std::uint8_t>{7, 0, 9, 0, 0, 0}));  // suppliers at positions 1, 2
-  EXPECT_EQ(at(control, 10, 2), (std::vector<std::uint8_t>{2, 0}));             // their count
+  EXPECT_EQ(at(control, 0, 6), (std::vector<std::uint8_t>{7, 0, 9, 0, 0, 0}));         // suppliers at positions 1, 2
+  EXPECT_EQ(at(control, 10, 2), (std::vector<std::uint8_t>{2, 0}));                    // their count
   EXPECT_EQ(at(control, 12, 4), (std::vector<std::uint8_t>{0x00, 0x40, 0x1C, 0x46}));  // 10000 folios
   EXPECT_EQ(at(control, 24, 12), text("T00042261201"));
 
@@ -68,8 +68,8 @@ TEST(FixtureBuilder, TenderWithAQuotation) {
   EXPECT_EQ(at(lines, 256 + 13, 8), real8(0));
   const std::size_t line3 = 2 * 256;
   EXPECT_EQ(at(lines, line3 + 13, 8), real8(4));
-  EXPECT_EQ(at(lines, line3 + 21, 8), real8(0));              // position 1 quoted nothing
-  EXPECT_EQ(at(lines, line3 + 21 + 8, 8), real8(99.75));      // position 2
+  EXPECT_EQ(at(lines, line3 + 21, 8), real8(0));          // position 1 quoted nothing
+  EXPECT_EQ(at(lines, line3 + 21 + 8, 8), real8(99.75));  // position 2
   EXPECT_EQ(at(lines, line3 + 61 + 6, 6), text("Q00077"));
   EXPECT_EQ(at(lines, line3 + 91 + 6, 6), text("261205"));
   EXPECT_EQ(at(lines, line3 + 121 + 6, 6), text("261220"));

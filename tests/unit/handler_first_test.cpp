@@ -36,8 +36,8 @@ template <typename Program>
 testing_support::FirstOpenRefused run() {
   testing_support::TestRig rig;
   rig.write_file("DATOS.DAT", std::string_view("1234"));
-  return testing_support::run_with_first_open_refused(
-      rig, [](pc::Platform& p) { return std::make_unique<Program>(p); });
+  return testing_support::run_with_first_open_refused(rig,
+                                                      [](pc::Platform& p) { return std::make_unique<Program>(p); });
 }
 
 TEST(HandlerFirst, TellsAProgramThatInstallsTheHandlerFirstFromOneThatOpensFirst) {

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // The floor of each top folder, lowest first; folders of one floor above
 // the kits are program families, which never include one another.
 const std::map<std::string, int> floors = {
-    {"platform", 1}, {"common", 2}, {"kits", 3},  {"startup", 4}, {"entry", 4},
+    {"platform", 1}, {"common", 2},  {"kits", 3},  {"startup", 4}, {"entry", 4},
     {"reports", 4},  {"queries", 4}, {"tools", 5}, {"tests", 6},   {"bench", 6},
 };
 constexpr int kits_floor = 3;
@@ -80,7 +80,8 @@ std::vector<std::string> floor_faults(const std::map<std::string, std::vector<st
       if (from == to) continue;
       const int f = floor_of(from), t = floor_of(to);
       if (t > f) faults.push_back(file + " -> " + target + ": runs up a floor");
-      else if (t == f && f == families_floor) faults.push_back(file + " -> " + target + ": across two program families");
+      else if (t == f && f == families_floor)
+        faults.push_back(file + " -> " + target + ": across two program families");
       else if (t == f && f == kits_floor) kit_edges[from].insert(to);
     }
   }
@@ -159,7 +160,7 @@ TEST(IncludeFloors, TheCheckFindsEachKindOfFault) {
   const fs::path root = fs::temp_directory_path() / ("include-floors-" + std::to_string(::getpid()));
   fs::remove_all(root);
   const std::map<std::string, std::string> files = {
-      {"common/a.hpp", "#include \"kits/tender/t.hpp\"\n"},     // up a floor
+      {"common/a.hpp", "#include \"kits/tender/t.hpp\"\n"},  // up a floor
       {"kits/tender/t.hpp", "#include \"kits/orders/o.hpp\"\n"},
       {"kits/orders/o.hpp", "#include \"kits/tender/u.hpp\"\n"},  // tender <-> orders
       {"kits/tender/u.hpp", "#include <vector>\n"},

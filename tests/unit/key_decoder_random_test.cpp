@@ -39,12 +39,28 @@ std::string random_bytes(Random& g, std::size_t n) {
         out += "\x1b[";
         for (std::size_t k = 20 + below(g, 30); k > 0; --k) out += parameters[below(g, parameters.size())];
         break;
-      case 0: case 1: case 2: case 3: out += sequence_parts[below(g, sequence_parts.size())]; break;
-      case 4: case 5: out += static_cast<char>(0x20 + below(g, 0x5F)); break;
-      case 6: out += static_cast<char>(below(g, 0x20)); break;
-      case 7: out += static_cast<char>(0x80 + below(g, 0x80)); break;
-      case 8: out += utf8(pc::cp437_table[0x80 + below(g, 0x80)]); break;
-      default: out += utf8(static_cast<char32_t>(0x80 + below(g, 0x1FF80))); break;
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+        out += sequence_parts[below(g, sequence_parts.size())];
+        break;
+      case 4:
+      case 5:
+        out += static_cast<char>(0x20 + below(g, 0x5F));
+        break;
+      case 6:
+        out += static_cast<char>(below(g, 0x20));
+        break;
+      case 7:
+        out += static_cast<char>(0x80 + below(g, 0x80));
+        break;
+      case 8:
+        out += utf8(pc::cp437_table[0x80 + below(g, 0x80)]);
+        break;
+      default:
+        out += utf8(static_cast<char32_t>(0x80 + below(g, 0x1FF80)));
+        break;
     }
   }
   return out;
@@ -113,14 +129,15 @@ std::vector<Typed> whole_keys() {
   out.push_back({"\x1bx", {Key::ch(27), Key::ch('x')}});
   out.push_back({"\x1b\x1b[A", {Key::ch(27), Key::ext(pc::scan::Up)}});
   const std::pair<const char*, int> sequences[] = {
-      {"\x1bOP", pc::scan::F1},   {"\x1b[11~", pc::scan::F1}, {"\x1b[[A", pc::scan::F1},   {"\x1b[15~", pc::scan::F5},
-      {"\x1b[21~", pc::scan::F10}, {"\x1b[1;5A", pc::scan::Up}, {"\x1bOB", pc::scan::Down}, {"\x1b[H", pc::scan::Home},
+      {"\x1bOP", pc::scan::F1},    {"\x1b[11~", pc::scan::F1},  {"\x1b[[A", pc::scan::F1},   {"\x1b[15~", pc::scan::F5},
+      {"\x1b[21~", pc::scan::F10}, {"\x1b[1;5A", pc::scan::Up}, {"\x1bOB", pc::scan::Down},  {"\x1b[H", pc::scan::Home},
       {"\x1b[4~", pc::scan::End},  {"\x1b[3$", pc::scan::Del},  {"\x1b[6~", pc::scan::PgDn},
   };
   for (const auto& [bytes, code] : sequences) out.push_back({bytes, {Key::ext(code)}});
   for (int b = 0x80; b < 0x100; ++b) out.push_back({utf8(pc::cp437_table[static_cast<std::size_t>(b)]), {Key::ch(b)}});
   const Key unmapped = Key::ext(pc::scan::Unmapped);
-  for (char32_t cp : {U'Á', U'Í', U'Ó', U'Ú', U'€', U'😀', U'中', U'☺', U'\u0080'}) out.push_back({utf8(cp), {unmapped}});
+  for (char32_t cp : {U'Á', U'Í', U'Ó', U'Ú', U'€', U'😀', U'中', U'☺', U'\u0080'})
+    out.push_back({utf8(cp), {unmapped}});
   return out;
 }
 

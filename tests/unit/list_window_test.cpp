@@ -77,7 +77,12 @@ TEST(ListWindow, PagingTable) {
       {"14 lines show without a wait", 14, "C", {}, 14},
       {"the 15th line comes after a key", 15, "{Enter}C", {15}, 15},
       {"40 lines wait before lines 15 and 30", 40, "x{F1}C", {15, 30}, 40},
-      {"a small c at a pause goes on", 40, "cc" "C", {15, 30}, 40},
+      {"a small c at a pause goes on",
+       40,
+       "cc"
+       "C",
+       {15, 30},
+       40},
       {"a capital C at a pause ends the list at once", 40, "xC", {15, 30}, 29},
       {"a capital C at the first pause", 20, "C", {15}, 14},
   };

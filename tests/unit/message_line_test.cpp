@@ -69,9 +69,14 @@ TEST_F(MessageLine, NoticeWipesALongerTextAndDoesNotWait) {
 // the work it announces runs before the next key wait.
 TEST_F(MessageLine, NoticesReachTheDisplayWithoutAKeyWait) {
   using R = common::CommonRoutines;
-  const struct { const char* name; void (R::*show)(); } cases[] = {
-      {"printing", &R::notice_printing},   {"sorting", &R::notice_sorting},
-      {"wait", &R::show_wait_notice},      {"clear", &R::clear_message_line},
+  const struct {
+    const char* name;
+    void (R::*show)();
+  } cases[] = {
+      {"printing", &R::notice_printing},
+      {"sorting", &R::notice_sorting},
+      {"wait", &R::show_wait_notice},
+      {"clear", &R::clear_message_line},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +103,11 @@ TEST_F(MessageLine, WaitNoticeAndClearMessageLine) {
 TEST_F(MessageLine, FixedTextRoutinesShowTheirTexts) {
   using R = common::CommonRoutines;
   enum Kind { message, notice, final_notice };
-  struct Case { void (R::*show)(); Kind kind; std::string text; };
+  struct Case {
+    void (R::*show)();
+    Kind kind;
+    std::string text;
+  };
   const Case cases[] = {
       {&R::show_no_space, message, "No hay espacio"},
       {&R::show_already_exists, message, "Ya existe..."},
@@ -154,7 +163,11 @@ TEST_F(MessageLine, FixedTextRoutinesShowTheirTexts) {
 // the line end tells them apart, and with it where the cursor is left.
 TEST_F(MessageLine, RowTwentyThreeClearsWithAndWithoutTheLineEnd) {
   using R = common::CommonRoutines;
-  struct Case { const char* name; void (R::*clear)(); int row, col; };
+  struct Case {
+    const char* name;
+    void (R::*clear)();
+    int row, col;
+  };
   const Case cases[] = {
       {"clear", &R::clear_row_23, 24, 1},
       {"blank", &R::blank_row_23, 23, 80},
@@ -199,7 +212,13 @@ TEST_F(MessageLine, PromptsShowTheirTextAndTakeTheReplyAtTheirColumn) {
   EXPECT_EQ(rig.console.col(), 50);
 
   using R = common::CommonRoutines;
-  struct Case { const char* name; void (R::*ask)(); const char* keys; std::string reply; int fg; };
+  struct Case {
+    const char* name;
+    void (R::*ask)();
+    const char* keys;
+    std::string reply;
+    int fg;
+  };
   const Case cases[] = {
       {"transmit enter", &R::ask_transmit, "{Enter}", "\r", 7},
       {"transmit one", &R::ask_transmit, "1", "1", 7},
@@ -234,7 +253,12 @@ TEST_F(MessageLine, HelpLineIsARedBarAndLeavesBrightText) {
 TEST_F(MessageLine, AskWithHelpShowsTheHelpThenTakesTheCell) {
   std::string help_while_asked;
   rig.keys.on_present = [&](const pc::Screen&) { help_while_asked = rig.row(23, 2, 8); };
-  ASSERT_EQ(rig.run([&] { r.ask_with_help({7, 10, 4, {14, 1}}, " Ayuda: "); }, "ab{Enter}").kind,
+  ASSERT_EQ(rig.run(
+                   [&] {
+                     r.ask_with_help({7, 10, 4, {14, 1}}, " Ayuda: ");
+                   },
+                   "ab{Enter}")
+                .kind,
             Outcome::Kind::Returned);
   EXPECT_EQ(help_while_asked, " Ayuda: ");
   EXPECT_EQ(r.help_text, " Ayuda: ");
@@ -265,8 +289,11 @@ TEST_F(MessageLine, DeleteQuestionShowsItsMarkWhileAskedThenShadesIt) {
     while_asked = rig.row(7, 30, 12);
     mark_attr = rig.attr(7, 32);
   };
-  ASSERT_EQ(rig.run([&] { r.ask_delete_question({7, 30, 1, {15, 0}, common::whole_number_field}, " Borrar? "); },
-                    "1{Enter}")
+  ASSERT_EQ(rig.run(
+                   [&] {
+                     r.ask_delete_question({7, 30, 1, {15, 0}, common::whole_number_field}, " Borrar? ");
+                   },
+                   "1{Enter}")
                 .kind,
             Outcome::Kind::Returned);
   EXPECT_EQ(while_asked, "  <1> baja  ");
@@ -279,7 +306,14 @@ TEST_F(MessageLine, DeleteQuestionShowsItsMarkWhileAskedThenShadesIt) {
 }
 
 TEST(WaitEnterWithDots, EndsAtEnterOrAfterTheFullWaitWithTheBell) {
-  struct Case { const char* name; const char* keys; int bells; bool dot; std::size_t left; int passes_without_key; };
+  struct Case {
+    const char* name;
+    const char* keys;
+    int bells;
+    bool dot;
+    std::size_t left;
+    int passes_without_key;
+  };
   const Case cases[] = {
       {"enter first", "{Enter}", 0, false, 0, 0},
       {"other keys dropped", "ab{Enter}x", 0, true, 1, 0},

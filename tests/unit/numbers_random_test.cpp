@@ -26,8 +26,8 @@ constexpr std::uint64_t seeds[] = {20261226, 7, 424242};
 // ---- Masks ----
 
 struct FieldShape {
-  int hashes = 0;      // "#" before the point
-  int commas = 0;      // "," among them
+  int hashes = 0;  // "#" before the point
+  int commas = 0;  // "," among them
   bool point = false;
   int decimals = 0;
   int width() const { return hashes + commas + (point ? 1 : 0) + decimals; }
@@ -154,8 +154,8 @@ std::string reference_field(const FieldShape& f, double v, bool in_cell) {
   } else {
     std::string integer, fraction;
     reference_digits(std::fabs(v), f.decimals, integer, fraction);
-    const bool zero = integer.find_first_not_of('0') == std::string::npos &&
-                      fraction.find_first_not_of('0') == std::string::npos;
+    const bool zero =
+        integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
     const std::string sign = v < 0 && !zero ? "-" : "";
     std::string grouped;
     for (std::size_t i = 0; i < integer.size(); ++i) {
@@ -305,8 +305,12 @@ TEST(NumbersAtRandom, TypedKeysInNumberFields) {
           case TypedKey::Does::erases:
             if (!want.empty()) want.pop_back();
             break;
-          case TypedKey::Does::ends: done = true; break;
-          case TypedKey::Does::refuses: ++bells; break;
+          case TypedKey::Does::ends:
+            done = true;
+            break;
+          case TypedKey::Does::refuses:
+            ++bells;
+            break;
         }
       }
       SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round) + " type " +

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "common/text.hpp"
-#include "platform/cp437.hpp"
 #include "common/routines.hpp"
+#include "common/text.hpp"
 #include "kits/printing/iva.hpp"
 #include "kits/printing/print_job.hpp"
+#include "platform/cp437.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/harness.hpp"
 
@@ -265,16 +265,22 @@ TEST(PageControl, HeadingColumns) {
   };
   const std::vector<Case> cases = {
       // A 30-character name centred in 77: column 24.
-      {"tender result, 30 characters of company name", kits::heading::tender_result,
-       "DISTRIBUIDORA DE ABARROTES SUR",
+      {"tender result, 30 characters of company name", kits::heading::tender_result, "DISTRIBUIDORA DE ABARROTES SUR",
        kits::tender_number_tail("T00042"), 7, "heading_tender_result.prn", 68, 3 + 8, 3 + 22},
       // 29 characters: column 25.
-      {"quotation by supplier, 29 characters", kits::heading::supplier_quotation,
-       "DISTRIBUIDORA DE ABARROTES SU",
-       kits::supplier_tail("T00042", 12, "FERRETERIA LA PALMA"), 12, "heading_supplier_quotation.prn", 68, 3 + 7, 3 + 23},
+      {"quotation by supplier, 29 characters", kits::heading::supplier_quotation, "DISTRIBUIDORA DE ABARROTES SU",
+       kits::supplier_tail("T00042", 12, "FERRETERIA LA PALMA"), 12, "heading_supplier_quotation.prn", 68, 3 + 7,
+       3 + 23},
       // 76 wide: INT((76 - 30) / 2) + 1 = 24; "HOJA:" at 68.
-      {"supplier directory, 76 wide", kits::heading::supplier_directory, "DISTRIBUIDORA DE ABARROTES SUR", {},
-       123, "heading_supplier_directory.prn", 67, 3 + 12, 3 + 22},
+      {"supplier directory, 76 wide",
+       kits::heading::supplier_directory,
+       "DISTRIBUIDORA DE ABARROTES SUR",
+       {},
+       123,
+       "heading_supplier_directory.prn",
+       67,
+       3 + 12,
+       3 + 22},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -320,8 +326,8 @@ TEST(PageControl, SubheadingLine) {
   report.pages.report_subheading_text = "HERRAMIENTAS";
   report.pages.print_report_subheading();
   // Counter at 2 after ESC "!" 8: eight blanks to column 10.
-  EXPECT_EQ(rig.printer.bytes(), std::string("\x1b!\x08", 3) + std::string(8, ' ') + "HERRAMIENTAS" +
-                                     std::string("\x1b!\0 \r\n", 6));
+  EXPECT_EQ(rig.printer.bytes(),
+            std::string("\x1b!\x08", 3) + std::string(8, ' ') + "HERRAMIENTAS" + std::string("\x1b!\0 \r\n", 6));
 }
 
 // A printer that fails in the middle of a job: "Verifique el impresor...",
@@ -418,9 +424,9 @@ TEST(Iva, RateConvertedExactlyAndRoundedOncePerOrder) {
     double rounded;  // the order's IVA, rounded to cents once
   };
   const std::vector<Case> cases = {
-      {15.0f, {33.30}, 4.99},            // 4.995 in double: an exact half goes toward zero
-      {15.0f, {33.30, 33.30}, 9.99},     // summed unrounded: 9.99, not 4.99 + 4.99
-      {10.0f, {0.05, 0.05, 0.05}, 0.01}, // 0.015 summed: 0.01; line by line it would be 0
+      {15.0f, {33.30}, 4.99},             // 4.995 in double: an exact half goes toward zero
+      {15.0f, {33.30, 33.30}, 9.99},      // summed unrounded: 9.99, not 4.99 + 4.99
+      {10.0f, {0.05, 0.05, 0.05}, 0.01},  // 0.015 summed: 0.01; line by line it would be 0
       {16.0f, {1234.56}, 197.53},
       {0.0f, {500}, 0},
   };

@@ -33,8 +33,8 @@ TEST(PrintLine, ColumnCounterTable) {
        [](PrintLine& l) { l.mode(mode::emphasized).text(" "); }, "\x1b!\x08 ", 3},
       {"the ( of ESC ! 40 counts too", [](PrintLine& l) { l.mode(mode::double_width_emphasized).text_at(11, "T"); },
        "\x1b!(" + std::string(8, ' ') + "T", 12},
-      {"a code after a text", [](PrintLine& l) { l.text("A").mode(mode::condensed).text_at(5, "B"); },
-       "A\x1b!\x04  B", 6},
+      {"a code after a text", [](PrintLine& l) { l.text("A").mode(mode::condensed).text_at(5, "B"); }, "A\x1b!\x04  B",
+       6},
       {"condensed double-strike", [](PrintLine& l) { l.mode(mode::condensed_double_strike).text_at(3, "X"); },
        "\x1b!\x14 X", 4},
       {"counter at the column adds no blank", [](PrintLine& l) { l.text_at(3, "AB").text_at(5, "C"); }, "  ABC", 6},
@@ -53,9 +53,17 @@ TEST(PrintLine, ColumnCounterTable) {
        [](PrintLine& l) { l.number_at(2, "TOTAL: #### INSUMOS", 123456); }, " TOTAL: %123 INSUMOS", 21},
       {"a figure printed whole runs on", [](PrintLine& l) { l.whole_number_at(3, "###", 123456).text_at(6, "|"); },
        "  %123456|", 11},
-      {"CP437 letters count one column each", [](PrintLine& l) { l.text("AÑO"_cp).text_at(6, "|"); },
-       "A\xA5O  |", 7},
-      {"a control byte does not count", [](PrintLine& l) { l.text("\x0e" "A").text_at(3, "B"); }, "\x0e" "A B", 4},
+      {"CP437 letters count one column each", [](PrintLine& l) { l.text("AÑO"_cp).text_at(6, "|"); }, "A\xA5O  |", 7},
+      {"a control byte does not count",
+       [](PrintLine& l) {
+         l.text(
+              "\x0e"
+              "A")
+             .text_at(3, "B");
+       },
+       "\x0e"
+       "A B",
+       4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -49,7 +49,10 @@ TEST_F(PrinterBox, BoxRowsAreExactAndTheReplyStandsOnTheShadeCell) {
 }
 
 TEST_F(PrinterBox, ReplyIsTheTypedTextSoEnterAndEscGiveNothing) {
-  struct Case { const char* keys; std::string reply; };
+  struct Case {
+    const char* keys;
+    std::string reply;
+  };
   const Case cases[] = {{"1", "1"}, {"2", "2"}, {"{Enter}", ""}, {"{Esc}", ""}, {"{F9}", ""}, {"{Bksp}1", "1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -84,7 +87,12 @@ TEST_F(PrinterBox, PauseAsksOnARedBarAndGoesOnOrCancels) {
   EXPECT_EQ(rig.attr(23, 79), 0x4E);
   EXPECT_EQ(rig.console.col(), 44);
 
-  struct Case { const char* keys; int state; const char* row23; int bells; };
+  struct Case {
+    const char* keys;
+    int state;
+    const char* row23;
+    int bells;
+  };
   const Case cases[] = {
       {"P{Enter}", 2, "Está imprimiendo, Favor de esperar...", 0},
       {"Pc", 2, "Está imprimiendo, Favor de esperar...", 0},
@@ -105,7 +113,13 @@ TEST_F(PrinterBox, PauseAsksOnARedBarAndGoesOnOrCancels) {
 
 TEST_F(PrinterBox, InlineAndQuietPausesGiveTheirStates) {
   using R = common::CommonRoutines;
-  struct Case { const char* name; void (R::*pause)(); const char* keys; int state; int fg; };
+  struct Case {
+    const char* name;
+    void (R::*pause)();
+    const char* keys;
+    int state;
+    int fg;
+  };
   const Case cases[] = {
       {"inline cancel", &R::check_print_pause_inline, "PC", 1, 7},
       {"inline go on", &R::check_print_pause_inline, "Pc", 2, 7},
@@ -186,19 +200,20 @@ struct PrintBlocks : ::testing::Test {
 
 TEST_F(PrintBlocks, LinesWaitForTheirBlockAndTheJobsEndSendsTheRest) {
   ASSERT_EQ(rig.run([&] {
-              r.print_in_blocks();
-              print_lines(1, 3);
-              EXPECT_EQ(rig.printer.bytes(), "");
-              // 16 KB make a block.
-              print_lines(4, 200);
-              EXPECT_EQ(rig.printer.bytes(), lines(1, 164));
-              r.end_print_job();
-              EXPECT_EQ(rig.printer.bytes(), lines(1, 203));
-              EXPECT_EQ(rig.printer.jobs_ended(), 1);
-              // The next job goes a line at a time again.
-              print_lines(204, 1);
-              EXPECT_EQ(rig.printer.bytes(), lines(1, 204));
-            }).kind,
+                 r.print_in_blocks();
+                 print_lines(1, 3);
+                 EXPECT_EQ(rig.printer.bytes(), "");
+                 // 16 KB make a block.
+                 print_lines(4, 200);
+                 EXPECT_EQ(rig.printer.bytes(), lines(1, 164));
+                 r.end_print_job();
+                 EXPECT_EQ(rig.printer.bytes(), lines(1, 203));
+                 EXPECT_EQ(rig.printer.jobs_ended(), 1);
+                 // The next job goes a line at a time again.
+                 print_lines(204, 1);
+                 EXPECT_EQ(rig.printer.bytes(), lines(1, 204));
+               })
+                .kind,
             Outcome::Kind::Returned);
 }
 
@@ -209,11 +224,14 @@ TEST_F(PrintBlocks, ARefusedBlockIsSentAgainWholeAfterTheKey) {
     if (pc::row_text(s, 23, 2, 24) == "Verifique el impresor...") asked = true;
   };
   rig.printer.fail_next(1);
-  ASSERT_EQ(rig.run([&] {
-              r.print_in_blocks();
-              print_lines(1, 200);
-              r.end_print_job();
-            }, "x").kind,
+  ASSERT_EQ(rig.run(
+                   [&] {
+                     r.print_in_blocks();
+                     print_lines(1, 200);
+                     r.end_print_job();
+                   },
+                   "x")
+                .kind,
             Outcome::Kind::Returned);
   rig.keys.on_present = nullptr;
   EXPECT_TRUE(asked);

@@ -71,7 +71,10 @@ class PrinterSink : public ::testing::Test {
 TEST_F(PrinterSink, FileIsAppendedByteForByte) {
   std::ofstream(path("LPT1.PRN")) << "earlier job\f";
   auto printer = pc::make_printer({Kind::File, path("LPT1.PRN")});
-  const std::string raw("\x1b!\x08" "Año\r\n\0\xff", 10);
+  const std::string raw(
+      "\x1b!\x08"
+      "Año\r\n\0\xff",
+      10);
   EXPECT_EQ(printer->write(raw), 0);
   printer->end_job();
   EXPECT_EQ(printer->write("next"), 0);

@@ -37,18 +37,17 @@ void expect_bytes(const std::array<std::uint8_t, N>& got, const std::array<std::
 }
 
 TEST(PurchasingRecords, EmptyFormsAreByteExact) {
-  expect_bytes(rec::PurchaseOrderRecord::empty().bytes,
-               image<128>({{0, 1, 255},
-                           {1, 12, ' '},
-                           {13, 4, 0},
-                           {17, 18, ' '},
-                           {35, 2, 0},
-                           {37, 8, -1},
-                           {45, 16, 0},
-                           {61, 1, ' '},
-                           {62, 2, 0},
-                           {64, 62, ' '},
-                           {126, 2, 0}}));
+  expect_bytes(rec::PurchaseOrderRecord::empty().bytes, image<128>({{0, 1, 255},
+                                                                    {1, 12, ' '},
+                                                                    {13, 4, 0},
+                                                                    {17, 18, ' '},
+                                                                    {35, 2, 0},
+                                                                    {37, 8, -1},
+                                                                    {45, 16, 0},
+                                                                    {61, 1, ' '},
+                                                                    {62, 2, 0},
+                                                                    {64, 62, ' '},
+                                                                    {126, 2, 0}}));
   expect_bytes(rec::TenderLineRecord::empty().bytes,
                image<256>({{0, 1, 255}, {1, 12, ' '}, {13, 48, 0}, {61, 90, ' '}, {151, 10, 0}, {161, 95, ' '}}));
   expect_bytes(rec::SupplierRecord::empty().bytes,
@@ -137,22 +136,24 @@ TEST(PurchasingFileNames, OnlyADriveAndAPlainNameAreAccepted) {
   const std::vector<Case> cases = {
       {"C:EMP007.ZOT", true},
       {"d:emp007.zot", true},
-      {"C:EMP007    ", true},          // no extension, blank-padded
+      {"C:EMP007    ", true},  // no extension, blank-padded
       {"C:AB$007.K  ", true},
-      {"C:EMP007.ZO", true},           // shorter than the field
-      {"EMP007.ZOT  ", false},         // no drive
-      {"CXEMP007.ZOT", false},         // no colon
-      {"1:EMP007.ZOT", false},         // drive not a letter
+      {"C:EMP007.ZO", true},    // shorter than the field
+      {"EMP007.ZOT  ", false},  // no drive
+      {"CXEMP007.ZOT", false},  // no colon
+      {"1:EMP007.ZOT", false},  // drive not a letter
       {"C:..\\007.ZOT", false},
       {"C:EM/007.ZOT", false},
       {"C:EMP\\07.ZOT", false},
-      {"C:EMP0..ZOT ", false},         // company code holds a dot
-      {std::string("C:EMP0\x01" "7.ZOT"), false},
+      {"C:EMP0..ZOT ", false},  // company code holds a dot
+      {std::string("C:EMP0\x01"
+                   "7.ZOT"),
+       false},
       {"C:EMP007.Z\tT", false},
-      {"C:EMP 07.ZOT", false},         // blank inside the name
-      {"C:EMP007.ZOTX", false},        // longer than the field
+      {"C:EMP 07.ZOT", false},   // blank inside the name
+      {"C:EMP007.ZOTX", false},  // longer than the field
       {"C:EMP007.Z.T", false},
-      {"C:EMP", false},                // no company code
+      {"C:EMP", false},  // no company code
       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(kits::PurchasingFiles::plain_base_name(c.base), c.plain) << c.base;

@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using testing_support::Outcome;
-using testing_support::RandomBytes;
 using testing_support::random_rounds;
+using testing_support::RandomBytes;
 
 // ---- DOS names ----
 
@@ -38,10 +38,17 @@ using testing_support::random_rounds;
 std::string random_dos_name(RandomBytes& r) {
   std::string name;
   switch (r.below(5)) {
-    case 0: name += "C:"; break;
-    case 1: name += "d:"; break;
-    case 2: name += static_cast<char>(r.byte()), name += ':'; break;
-    default: break;
+    case 0:
+      name += "C:";
+      break;
+    case 1:
+      name += "d:";
+      break;
+    case 2:
+      name += static_cast<char>(r.byte()), name += ':';
+      break;
+    default:
+      break;
   }
   if (r.chance(3)) name += '\\';
   const std::size_t parts = 1 + r.below(3);
@@ -92,8 +99,7 @@ TEST(RandomOutsideBytes, EveryDosNameMapsInsideItsFolderOrIsRefusedAndTouchesNot
     const std::string name = random_dos_name(r);
     SCOPED_TRACE("seed " + std::to_string(seed));
     const pc::HostPath hp = pc::map_dos_name(settings, name);
-    ASSERT_TRUE(hp.error == 0 || hp.error == pc::err::bad_file_name || hp.error == pc::err::path_not_found)
-        << hp.error;
+    ASSERT_TRUE(hp.error == 0 || hp.error == pc::err::bad_file_name || hp.error == pc::err::path_not_found) << hp.error;
     if (hp.error == pc::err::bad_file_name) {
       ++refused;
       EXPECT_TRUE(hp.path.empty());
@@ -120,14 +126,14 @@ TEST(RandomOutsideBytes, EveryDosNameMapsInsideItsFolderOrIsRefusedAndTouchesNot
 
 // ---- Records ----
 
-using AllRecords = std::tuple<rec::CompanyRecord, rec::InventoryRecord, rec::SupplierStatusRecord, rec::SiblingFile7Record,
-                              rec::SiblingFile8Record, rec::SiblingFile1Record, rec::SiblingFile2Record,
-                              rec::SiblingFile3Record, rec::SiblingFile5Record, rec::StartFlagRecord, rec::SavedDateRecord,
-                              rec::InventoryFileListRecord, rec::SupplyFileListRecord, rec::CatalogueControlRecord,
-                              rec::GteRecord, rec::ScreenStyleRecord, rec::SupplyRecord, rec::PurchaseOrderRecord,
-                              rec::TenderLineRecord, rec::SupplierRecord, rec::IocRecord, rec::TenderControlRecord,
-                              rec::SupplyNameIndexRecord, rec::SupplierNameIndexRecord, rec::SupplyGroupIndexRecord,
-                              rec::SupplierDirectoryIndexRecord>;
+using AllRecords =
+    std::tuple<rec::CompanyRecord, rec::InventoryRecord, rec::SupplierStatusRecord, rec::SiblingFile7Record,
+               rec::SiblingFile8Record, rec::SiblingFile1Record, rec::SiblingFile2Record, rec::SiblingFile3Record,
+               rec::SiblingFile5Record, rec::StartFlagRecord, rec::SavedDateRecord, rec::InventoryFileListRecord,
+               rec::SupplyFileListRecord, rec::CatalogueControlRecord, rec::GteRecord, rec::ScreenStyleRecord,
+               rec::SupplyRecord, rec::PurchaseOrderRecord, rec::TenderLineRecord, rec::SupplierRecord, rec::IocRecord,
+               rec::TenderControlRecord, rec::SupplyNameIndexRecord, rec::SupplierNameIndexRecord,
+               rec::SupplyGroupIndexRecord, rec::SupplierDirectoryIndexRecord>;
 
 // Every field a record can hold decodes and encodes back to its very
 // bytes, whatever they are: texts as stored, integers and reals bit for

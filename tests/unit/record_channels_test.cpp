@@ -29,9 +29,10 @@ TEST(RecordChannels, OpeningTakesTheLengthOfTheType) {
   common::CommonRoutines c{rig.platform};
   rig.write_file("AOC001.ZOT", std::string_view());
   ASSERT_EQ(rig.run([&] {
-              c.open_file<rec::PurchaseOrderRecord>(rec::channel::orders, "AOC001.ZOT");
-              c.open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
-            }).kind,
+                 c.open_file<rec::PurchaseOrderRecord>(rec::channel::orders, "AOC001.ZOT");
+                 c.open_or_create_file<rec::StartFlagRecord>(rec::channel::small_file, "SISTEMA.KLN");
+               })
+                .kind,
             Outcome::Kind::Returned);
   EXPECT_EQ(rig.files.record_length(rec::channel::orders), 128);
   EXPECT_EQ(rig.files.record_length(rec::channel::small_file), 1);
@@ -69,10 +70,8 @@ TEST(RecordChannels, AnotherRecordLengthIsRefused) {
     EightBytes record;
     record.set(record.text, "12345678");
     const Outcome out = rig.run([&] {
-      if (k.write)
-        c.put_record(5, 1, record);
-      else
-        c.get_record(5, 1, record);
+      if (k.write) c.put_record(5, 1, record);
+      else c.get_record(5, 1, record);
     });
     EXPECT_EQ(out.kind, Outcome::Kind::Fatal);
     EXPECT_EQ(out.message.rfind(fatal_text(k.error), 0), 0u) << out.message;
@@ -175,10 +174,8 @@ TEST(RecordChannels, ConsecutiveRecordsAsTheirTypeOnly) {
       block[0].set(EightBytes::text, "11111111");
       block[1].set(EightBytes::text, "22222222");
       const Outcome out = rig.run([&] {
-        if (write)
-          c.put_records(5, 2, block);
-        else
-          c.get_records(5, 2, block);
+        if (write) c.put_records(5, 2, block);
+        else c.get_records(5, 2, block);
       });
       const auto file = rig.read_file("DATOS.DAT");
       const std::string now(file.begin(), file.end());

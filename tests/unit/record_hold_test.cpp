@@ -64,7 +64,8 @@ struct RecordHoldTest : ::testing::Test {
     fixture::DataFolder{rig.dir.path(), fixture::company_file_names("C:", "001")}.tender_control(control);
   }
   Control stored() {
-    auto got = fixture::DataFolder{rig.dir.path(), fixture::company_file_names("C:", "001")}.read<Control>(control_file);
+    auto got =
+        fixture::DataFolder{rig.dir.path(), fixture::company_file_names("C:", "001")}.read<Control>(control_file);
     EXPECT_EQ(got.size(), 1u);
     return got.empty() ? Control{} : got[0];
   }

@@ -19,9 +19,9 @@ struct RoundCase {
 
 TEST_F(RoundingDates, RoundToHundredthsTakesExactHalvesTowardZero) {
   const RoundCase cases[] = {
-      {0.125, 12},     {-0.125, -12},      {0.1251, 13},   {-0.1251, -13}, {1.005, 100},
-      {1234.565, 123456}, {0.995, 99},     {1234.567, 123457}, {2.5, 250}, {-2.5, -250},
-      {0.0049, 0},     {-0.0051, -1},      {0, 0},
+      {0.125, 12}, {-0.125, -12},      {0.1251, 13}, {-0.1251, -13}, {1.005, 100}, {1234.565, 123456},
+      {0.995, 99}, {1234.567, 123457}, {2.5, 250},   {-2.5, -250},   {0.0049, 0},  {-0.0051, -1},
+      {0, 0},
   };
   for (const auto& k : cases) {
     c.round_value = k.value;
@@ -59,10 +59,16 @@ TEST_F(RoundingDates, ValidateDateComparesPartsAsTexts) {
       {"99123", 0},   // a one-character day part sorts between 01 and 31
       {"991-01", 0},  // "1-" lies between "01" and "12"
       {"990A01", 0},  // so does "0A"
-      {"991331", 1},  {"990031", 1}, {"991200", 1}, {"991232", 1},
-      {"9912", 1},    // no day part
-      {"", 1},        {"9", 1},
-      {"991\xA4" "01", 1},  // codes above 127 sort after the digits
+      {"991331", 1},
+      {"990031", 1},
+      {"991200", 1},
+      {"991232", 1},
+      {"9912", 1},  // no day part
+      {"", 1},
+      {"9", 1},
+      {"991\xA4"
+       "01",
+       1},  // codes above 127 sort after the digits
   };
   for (const auto& k : cases) {
     c.date_text = k.date;
@@ -86,10 +92,16 @@ TEST_F(RoundingDates, MonthNameOfDate) {
     const char* name;
     int error;  // -1: left as it was
   } cases[] = {
-      {"990315", "Mar", -1}, {"990101", "Ene", -1}, {"991231", "Dic", -1}, {"990815", "Ago", -1},
+      {"990315", "Mar", -1},
+      {"990101", "Ene", -1},
+      {"991231", "Dic", -1},
+      {"990815", "Ago", -1},
       {"991-01", "Ene", -1},
       // Outside 1 to 12: an invalid date, shown as blanks.
-      {"990A01", "   ", 1}, {"991301", "   ", 1}, {"990001", "   ", 1}, {"99", "   ", 1},
+      {"990A01", "   ", 1},
+      {"991301", "   ", 1},
+      {"990001", "   ", 1},
+      {"99", "   ", 1},
   };
   for (const auto& k : cases) {
     c.date_text = k.date;
@@ -107,9 +119,18 @@ TEST_F(RoundingDates, DateInWords) {
     const char* date;
     const char* words;
   } cases[] = {
-      {"960105", "05-Ene-96"}, {"261231", "31-Dic-26"}, {"000229", "29-Feb-00"},
-      {"960A05", ""},  // passes validate_date, refused by month_name_of_date
-      {"961305", ""},  {"960132", ""}, {"960100", ""}, {"      ", ""}, {"9601", ""},
+      {"960105", "05-Ene-96"},
+      {"261231", "31-Dic-26"},
+      {"000229", "29-Feb-00"},
+      {"960A05", ""},  // passes
+                       // validate_date,
+                       // refused by
+                       // month_name_of_date
+      {"961305", ""},
+      {"960132", ""},
+      {"960100", ""},
+      {"      ", ""},
+      {"9601", ""},
   };
   for (const auto& k : cases) {
     c.date_text = k.date;
@@ -137,18 +158,15 @@ TEST_F(RoundingDates, DayNumbers) {
     bool from_2000;
     double day;
   } cases[] = {
-      {"720101", false, 1},   {"720831", false, 244},   {"720901", false, 245}, {"720930", false, 274},
-      {"721231", false, 366}, {"730101", false, 367},   {"730301", false, 426}, {"991231", false, 10227},
-      {"010101", false, -25931},
-      {"000101", true, 1},    {"000301", true, 61},     {"000930", true, 274},  {"720101", true, 26299},
-      {"991231", true, 36525},
+      {"720101", false, 1},      {"720831", false, 244},  {"720901", false, 245}, {"720930", false, 274},
+      {"721231", false, 366},    {"730101", false, 367},  {"730301", false, 426}, {"991231", false, 10227},
+      {"010101", false, -25931}, {"000101", true, 1},     {"000301", true, 61},   {"000930", true, 274},
+      {"720101", true, 26299},   {"991231", true, 36525},
   };
   for (const auto& k : cases) {
     c.daynum_date = k.date;
-    if (k.from_2000)
-      c.day_number_2000();
-    else
-      c.day_number_1900();
+    if (k.from_2000) c.day_number_2000();
+    else c.day_number_1900();
     EXPECT_EQ(c.daynum_result, k.day) << k.date << (k.from_2000 ? " from 2000" : " from 1900");
   }
 }

@@ -30,9 +30,16 @@ struct Header : ::testing::Test {
 };
 
 TEST_F(Header, WidensATwoDigitYearOnceAndKeepsOthers) {
-  struct Case { const char* year; const char* shown; const char* saved; };
-  const Case cases[] = {{"79", "05-Mar-2079", "79"}, {"80", "05-Mar-1980", "80"}, {"03", "05-Mar-2003", "03"},
-                        {"1996", "05-Mar-1996", ""}, {"7", "05-Mar-7", ""}};
+  struct Case {
+    const char* year;
+    const char* shown;
+    const char* saved;
+  };
+  const Case cases[] = {{"79", "05-Mar-2079", "79"},
+                        {"80", "05-Mar-1980", "80"},
+                        {"03", "05-Mar-2003", "03"},
+                        {"1996", "05-Mar-1996", ""},
+                        {"7", "05-Mar-7", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.year);
     r.shared.header_year = c.year;
@@ -57,7 +64,10 @@ TEST_F(Header, ShortYearVariantLeavesTheYearAsItIs) {
 
 TEST_F(Header, CentresTitlesAndCompanyOver79Columns) {
   r.shared.header_year = "96";
-  struct Case { std::string title; int col; };
+  struct Case {
+    std::string title;
+    int col;
+  };
   const Case cases[] = {{std::string(25, 'T'), 28}, {std::string(26, 'U'), 27}};
   for (const auto& c : cases) {
     r.screen_title = c.title;
@@ -114,7 +124,8 @@ TEST(Frames, CornersRunsSeparatorsBandsAndColourLeft) {
         {3, 2, run("█", 78), band},
         {5, 2, " ", none},
         {23, 1, " ", none}},
-       15, 1},
+       15,
+       1},
       {"79 with separator on row 4",
        [](auto& r) { r.draw_frame_79_sep4(); },
        {{1, 1, "┌" + run("─", 77) + "┐ ", line},
@@ -124,21 +135,24 @@ TEST(Frames, CornersRunsSeparatorsBandsAndColourLeft) {
         {2, 1, "│ " + run("█", 75) + " │", line},
         {3, 3, run("█", 75), band},
         {22, 1, " ", none}},
-       15, 1},
+       15,
+       1},
       {"79 with separator on row 5",
        [](auto& r) { r.draw_frame_79_sep5(); },
        {{5, 1, "├" + run("─", 77) + "┤", line},
         {4, 1, "│ " + run("█", 75) + " │", line},
         {4, 3, "█", band},
         {6, 1, "│", line}},
-       15, 1},
+       15,
+       1},
       {"plain 80",
        [](auto& r) { r.draw_frame_80_plain(); },
        {{1, 1, "┌" + run("─", 78) + "┐", line},
         {4, 1, "│", line},
         {2, 2, " ", none},
         {22, 1, "└" + run("─", 78) + "┘", line}},
-       15, 0},
+       15,
+       0},
       {"small",
        [](auto& r) { r.draw_small_frame(); },
        {{4, 1, "├" + run("─", 78) + "┤", line},
@@ -147,7 +161,8 @@ TEST(Frames, CornersRunsSeparatorsBandsAndColourLeft) {
         {5, 2, "░", 0x1F},
         {3, 2, "█", band},
         {7, 1, " ", none}},
-       15, 1},
+       15,
+       1},
       {"solid outline",
        [](auto& r) { r.draw_solid_outline(); },
        {{1, 1, "█" + run("▀", 78) + "█", band},
@@ -155,15 +170,24 @@ TEST(Frames, CornersRunsSeparatorsBandsAndColourLeft) {
         {21, 80, "█", band},
         {21, 2, " ", none},
         {22, 1, run("▀", 80), band}},
-       1, 1},
+       1,
+       1},
       {"solid fill",
-       [](auto& r) { r.draw_solid_outline(); r.fill_screen_solid(); },
+       [](auto& r) {
+         r.draw_solid_outline();
+         r.fill_screen_solid();
+       },
        {{1, 1, run("█", 80), band}, {23, 1, run("█", 80), band}, {24, 1, " ", none}},
-       15, 0},
+       15,
+       0},
       {"lower half line",
-       [](auto& r) { r.cursor_row = 10; r.draw_lower_half_line(); },
+       [](auto& r) {
+         r.cursor_row = 10;
+         r.draw_lower_half_line();
+       },
        {{10, 1, " " + run("▄", 77) + "  ", none}},
-       7, 0},
+       7,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,7 +238,10 @@ TEST(Frames, ShadeAreaFillsItsRowsInTheColourInForce) {
 
 TEST(Colours, EachRoutineSetsItsPair) {
   using R = common::CommonRoutines;
-  struct Case { void (R::*set)(); int fg, bg; };
+  struct Case {
+    void (R::*set)();
+    int fg, bg;
+  };
   const Case cases[] = {{&R::set_color_14_4, 14, 4}, {&R::set_color_14_1, 14, 1}, {&R::set_color_14_0, 14, 0},
                         {&R::set_color_0_7, 0, 7},   {&R::set_color_7_0, 7, 0},   {&R::set_color_1_4, 1, 4},
                         {&R::set_color_1_1, 1, 1},   {&R::set_color_1_7, 1, 7},   {&R::set_color_30_4, 30, 4},
@@ -240,9 +267,9 @@ TEST(Colours, EachRoutineSetsItsPair) {
 
   // set_color_1 .. set_color_31: the number of the name, background kept.
   const Case by_number[] = {
-      {&R::set_color_1, 1, 4}, {&R::set_color_2, 2, 4}, {&R::set_color_3, 3, 4}, {&R::set_color_4, 4, 4},
-      {&R::set_color_5, 5, 4}, {&R::set_color_6, 6, 4}, {&R::set_color_7, 7, 4}, {&R::set_color_8, 8, 4},
-      {&R::set_color_9, 9, 4}, {&R::set_color_10, 10, 4}, {&R::set_color_11, 11, 4}, {&R::set_color_12, 12, 4},
+      {&R::set_color_1, 1, 4},   {&R::set_color_2, 2, 4},   {&R::set_color_3, 3, 4},   {&R::set_color_4, 4, 4},
+      {&R::set_color_5, 5, 4},   {&R::set_color_6, 6, 4},   {&R::set_color_7, 7, 4},   {&R::set_color_8, 8, 4},
+      {&R::set_color_9, 9, 4},   {&R::set_color_10, 10, 4}, {&R::set_color_11, 11, 4}, {&R::set_color_12, 12, 4},
       {&R::set_color_13, 13, 4}, {&R::set_color_14, 14, 4}, {&R::set_color_15, 15, 4}, {&R::set_color_16, 16, 4},
       {&R::set_color_17, 17, 4}, {&R::set_color_18, 18, 4}, {&R::set_color_19, 19, 4}, {&R::set_color_20, 20, 4},
       {&R::set_color_21, 21, 4}, {&R::set_color_22, 22, 4}, {&R::set_color_23, 23, 4}, {&R::set_color_24, 24, 4},
@@ -258,7 +285,9 @@ TEST(Colours, EachRoutineSetsItsPair) {
 }
 
 TEST(Boxes, RuleJoinsTheSidesOfTheRowsAboveAndBelowIt) {
-  struct Case { const char *above, *below, *rule; };
+  struct Case {
+    const char *above, *below, *rule;
+  };
   const Case cases[] = {
       {"", "│ab│c│", "┌──┬─┐"},
       {"│ab│c│", "│  │ │", "├──┼─┤"},

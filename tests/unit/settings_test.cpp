@@ -35,7 +35,9 @@ TEST(Settings, DefaultsWorkWithoutAnyVariable) {
 }
 
 TEST(Settings, FoldersFollowTheirVariables) {
-  const pc::Settings s = load({{"COMPRAS_DATA", "/srv/compras"}, {"COMPRAS_DRIVE_C", "/mnt/c"}, {"COMPRAS_DRIVE_D", ""},
+  const pc::Settings s = load({{"COMPRAS_DATA", "/srv/compras"},
+                               {"COMPRAS_DRIVE_C", "/mnt/c"},
+                               {"COMPRAS_DRIVE_D", ""},
                                {"COMPRAS_BIN", "/opt/compras/bin"}});
   EXPECT_EQ(s.data_folder, "/srv/compras");
   EXPECT_EQ(s.drive_folder('c'), "/mnt/c");
@@ -65,21 +67,23 @@ TEST(Settings, PrinterDestinations) {
 }
 
 TEST(Settings, PollLengthTakesOnlySensibleNumbers) {
-  const std::pair<const char*, int> cases[] = {{"5", 5}, {"0", 0}, {"1000", 1000}, {"1001", 1}, {"-3", 1},
-                                               {"abc", 1}, {"7ms", 1}, {"", 1}};
+  const std::pair<const char*, int> cases[] = {{"5", 5},  {"0", 0},   {"1000", 1000}, {"1001", 1},
+                                               {"-3", 1}, {"abc", 1}, {"7ms", 1},     {"", 1}};
   for (auto [value, ms] : cases) EXPECT_EQ(load({{"COMPRAS_POLL_MS", value}}).poll_ms, ms) << value;
 }
 
 TEST(Settings, EscWaitTakesOnlySensibleNumbers) {
   EXPECT_EQ(load({}).esc_wait_ms, 30);
-  const std::pair<const char*, int> cases[] = {{"150", 150}, {"1", 1}, {"2000", 2000}, {"0", 30},
-                                               {"2001", 30}, {"-5", 30}, {"1e2", 30}, {"", 30}};
+  const std::pair<const char*, int> cases[] = {{"150", 150}, {"1", 1},   {"2000", 2000}, {"0", 30},
+                                               {"2001", 30}, {"-5", 30}, {"1e2", 30},    {"", 30}};
   for (auto [value, ms] : cases) EXPECT_EQ(load({{"COMPRAS_ESC_MS", value}}).esc_wait_ms, ms) << value;
 }
 
 TEST(Settings, OutsideProgramsByTheirDosNamesInAnyCase) {
-  const pc::Settings s = load({{"COMPRAS_GOMEXI4", "insumos --mantener"}, {"COMPRAS_GOMEXI", "insumos"},
-                               {"COMPRAS_PIRUTE", "respaldo"}, {"COMPRAS_VELMO", "menu-general"},
+  const pc::Settings s = load({{"COMPRAS_GOMEXI4", "insumos --mantener"},
+                               {"COMPRAS_GOMEXI", "insumos"},
+                               {"COMPRAS_PIRUTE", "respaldo"},
+                               {"COMPRAS_VELMO", "menu-general"},
                                {"COMPRAS_VELMO2", ""}});
   EXPECT_EQ(s.outside_program("\\kalune4\\gomexi"), "insumos --mantener");
   EXPECT_EQ(s.outside_program("\\KALUNE\\GOMEXI"), "insumos");
@@ -103,7 +107,7 @@ TEST(Settings, AProgramOfTheSystemMayStandInOnlyForTheSuppliesMaintenance) {
       {"COMPRAS_GOMEXI4", "system:../sh", "\\KALUNE4\\GOMEXI", ""},
       {"COMPRAS_GOMEXI4", "system:XEBUMA -x", "\\KALUNE4\\GOMEXI", ""},
       {"COMPRAS_GOMEXI4", "system:PROGRAMAS", "\\KALUNE4\\GOMEXI", ""},  // 9 characters
-      {"COMPRAS_GOMEXI4", "xebuma", "\\KALUNE4\\GOMEXI", ""},              // a command
+      {"COMPRAS_GOMEXI4", "xebuma", "\\KALUNE4\\GOMEXI", ""},            // a command
       {"COMPRAS_GOMEXI", "system:XEBUMA", "\\KALUNE\\GOMEXI", ""},
       {"COMPRAS_VELMO", "system:BETUXA", "VELMO", ""},
   };

@@ -40,11 +40,56 @@ const std::vector<std::string> well_formed = {
 };
 
 const std::vector<std::string> tokens = {
-    "",     "0",    "1",     "2",      "00",        "01",         "-1",     "-0",     "3",      "4",
-    "32767", "32768", "-32768", "-32769", "65535", "999999999", "9999999999", "+1",     " 1",     "A",
-    "D",    "H",    "I",     "E",      "N",         "Y",          "X",      "C",      "a",      "C:",
-    "C:F.DAT", "F.DAT", "C:G.DAT", "C:..", "\\", "\\\\", "C:\\DIR\\F.DAT", std::string(1, '\0'), "\xFF", "52",
-    "53",   "54",   "55",    "45",     "46",        "33",         "34",     "43",     "44",     "51",
+    "",
+    "0",
+    "1",
+    "2",
+    "00",
+    "01",
+    "-1",
+    "-0",
+    "3",
+    "4",
+    "32767",
+    "32768",
+    "-32768",
+    "-32769",
+    "65535",
+    "999999999",
+    "9999999999",
+    "+1",
+    " 1",
+    "A",
+    "D",
+    "H",
+    "I",
+    "E",
+    "N",
+    "Y",
+    "X",
+    "C",
+    "a",
+    "C:",
+    "C:F.DAT",
+    "F.DAT",
+    "C:G.DAT",
+    "C:..",
+    "\\",
+    "\\\\",
+    "C:\\DIR\\F.DAT",
+    std::string(1, '\0'),
+    "\xFF",
+    "52",
+    "53",
+    "54",
+    "55",
+    "45",
+    "46",
+    "33",
+    "34",
+    "43",
+    "44",
+    "51",
 };
 
 std::string random_bytes(std::mt19937& rng, std::size_t max) {
@@ -98,11 +143,21 @@ std::string random_spec(std::mt19937& rng) {
     std::uniform_int_distribution<std::size_t> at(0, f.size() - 1);
     const std::size_t i = at(rng);
     switch (what(rng)) {
-      case 0: f[i] = tokens[token(rng)]; break;
-      case 1: f.erase(f.begin() + static_cast<long>(i)); break;
-      case 2: f.insert(f.begin() + static_cast<long>(i), f[i]); break;
-      case 3: f.insert(f.begin() + static_cast<long>(i), tokens[token(rng)]); break;
-      case 4: f[i] = random_bytes(rng, 6); break;
+      case 0:
+        f[i] = tokens[token(rng)];
+        break;
+      case 1:
+        f.erase(f.begin() + static_cast<long>(i));
+        break;
+      case 2:
+        f.insert(f.begin() + static_cast<long>(i), f[i]);
+        break;
+      case 3:
+        f.insert(f.begin() + static_cast<long>(i), tokens[token(rng)]);
+        break;
+      case 4:
+        f[i] = random_bytes(rng, 6);
+        break;
     }
   }
   return joined(f);

@@ -75,12 +75,16 @@ struct SortFixture : ::testing::Test {
 TEST_F(SortFixture, IndexSortsByFoldedDescriptionStablyWithAccentsAfterZ) {
   put("102001.ZOT", {
                         index_record("zanahoria", "1"),
-                        index_record("\xA5" "ame", "2"),       // Ñame: 165, after every letter
+                        index_record("\xA5"
+                                     "ame",
+                                     "2"),  // Ñame: 165, after every letter
                         index_record("ARROZ", "3"),
-                        index_record("\xA0" "baco", "4"),      // ábaco: 160
-                        index_record("arroz", "5"),            // equal to ARROZ once folded
+                        index_record("\xA0"
+                                     "baco",
+                                     "4"),           // ábaco: 160
+                        index_record("arroz", "5"),  // equal to ARROZ once folded
                         index_record("Azucar", "6"),
-                        index_record("[corchete]", "7"),       // 91: after Z, before a-z raw
+                        index_record("[corchete]", "7"),  // 91: after Z, before a-z raw
                         index_record("arroz", "8"),
                         index_record("12 tornillos", "9"),
                     });
@@ -176,7 +180,7 @@ TEST_F(SortFixture, CountAbove32767ReadsNegative) {
   EXPECT_EQ(count + 65536, 40000);
   const std::string all = get("BIG.DAT");
   ASSERT_EQ(all.size(), 160000u);
-  EXPECT_EQ(static_cast<unsigned char>(all[1]), 1);       // record of 1 first
+  EXPECT_EQ(static_cast<unsigned char>(all[1]), 1);  // record of 1 first
   EXPECT_EQ(static_cast<unsigned char>(all[all.size() - 3]), 40000 & 0xFF);
 }
 
@@ -239,12 +243,18 @@ TEST_F(SortFixture, FailuresReportAStatusAndLeaveTheFileAsItWas) {
       {"key type", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\B\\0\\N", pc::sort_status::bad_spec},
       {"keys not ended", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A", pc::sort_status::bad_spec},
       {"selection flag", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Q", pc::sort_status::bad_spec},
-      {"keep instead of drop", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\K\\53\\2\\I\\E\\0\\0", pc::sort_status::bad_spec},
-      {"condition length", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\4\\I\\E\\0\\0", pc::sort_status::bad_spec},
-      {"condition past the record", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\54\\2\\I\\E\\0\\0", pc::sort_status::bad_spec},
-      {"condition comparison", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\G\\0\\0", pc::sort_status::bad_spec},
-      {"constant too large", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\40000\\0", pc::sort_status::bad_spec},
-      {"conditions not ended", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0", pc::sort_status::bad_spec},
+      {"keep instead of drop", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\K\\53\\2\\I\\E\\0\\0",
+       pc::sort_status::bad_spec},
+      {"condition length", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\4\\I\\E\\0\\0",
+       pc::sort_status::bad_spec},
+      {"condition past the record", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\54\\2\\I\\E\\0\\0",
+       pc::sort_status::bad_spec},
+      {"condition comparison", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\G\\0\\0",
+       pc::sort_status::bad_spec},
+      {"constant too large", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\40000\\0",
+       pc::sort_status::bad_spec},
+      {"conditions not ended", head + "\\0\\54\\N\\N\\0\\1\\45\\A\\A\\0\\Y\\D\\53\\2\\I\\E\\0",
+       pc::sort_status::bad_spec},
       {"field after the end", head + index_tail + "\\0", pc::sort_status::bad_spec},
       {"refused name", "2\\1\\0\\0\\C:..\\C:.." + index_tail, pc::sort_status::bad_spec},
       {"different output", "2\\1\\0\\0\\C:X.DAT\\C:Y.DAT" + index_tail, pc::sort_status::different_files},
@@ -303,7 +313,8 @@ TEST_F(SortFixture, TheNextSortRemovesTheWorkFilesOfCopiesThatEndedAndNothingEls
   const std::string live_name = live.hear();
   ASSERT_EQ(live_name.rfind(".sort-", 0), 0u);
   for (const char* left : {".sort-Ab3xQ9", ".sort-000000"}) put(left, {index_record("a", "1")});
-  const std::vector<std::string> alike = {".sort-AB_DEF", ".sort-ABCDE", ".sort-ABCDEFG", "sort-ABCDEF", ".SORT-ABCDEF"};
+  const std::vector<std::string> alike = {".sort-AB_DEF", ".sort-ABCDE", ".sort-ABCDEFG", "sort-ABCDEF",
+                                          ".SORT-ABCDEF"};
   for (const auto& name : alike) put(name, {index_record("a", "1")});
   fs::create_directory(dir.path() / ".sort-FOLDER");
   put("X.DAT", {index_record("b", "1"), index_record("a", "2")});
@@ -376,7 +387,8 @@ TEST_F(SortFixture, AWorkFileSortThatCannotBeDoneLeavesTheNamedFileAsItWas) {
   const Case cases[] = {
       {"another file named", 22, "2\\1\\0\\0\\C:OTRO.ZOT\\C:OTRO.ZOT" + index_tail, pc::sort_status::different_files},
       {"not a work file", 21, "2\\1\\0\\0\\C:OTRO.ZOT\\C:OTRO.ZOT" + index_tail, pc::sort_status::cannot_read},
-      {"no file on the channel", 23, "2\\1\\0\\0\\C:102001.ZOT\\C:102001.ZOT" + index_tail, pc::sort_status::cannot_read},
+      {"no file on the channel", 23, "2\\1\\0\\0\\C:102001.ZOT\\C:102001.ZOT" + index_tail,
+       pc::sort_status::cannot_read},
       {"length does not divide", 22, "2\\1\\0\\0\\C:102001.ZOT\\C:102001.ZOT\\0\\50\\N\\N\\0\\1\\45\\A\\A\\0\\N",
        pc::sort_status::bad_length},
       {"bad text", 22, "2\\1", pc::sort_status::bad_spec},

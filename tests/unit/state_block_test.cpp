@@ -30,7 +30,8 @@ StateBlock sample_block() {
   b.screen.cursor_shape = pc::CursorShape::Block;
   b.foreground = 30;
   b.background = 4;
-  b.channels = {{4, 17, 535, "C:EMPRESA.DAT", "/data/EMPRESA.DAT"}, {14, 21, 135, "PROVLIST.DAT", "/data/PROVLIST.DAT"}};
+  b.channels = {{4, 17, 535, "C:EMPRESA.DAT", "/data/EMPRESA.DAT"},
+                {14, 21, 135, "PROVLIST.DAT", "/data/PROVLIST.DAT"}};
   // Keys typed ahead: a letter, then the start of a function key's sequence.
   b.terminal_mode = pc::TerminalMode{{9, 8, 7, 0, 6}, true, 25, 132, {"a\x1b[1", 1, false, 123456789012345}};
   return b;
@@ -253,7 +254,8 @@ TEST(SystemProgramPath, MapsProgramsOfTheSystemOnly) {
 
 class ProgramControl : public ::testing::Test {
  protected:
-  ProgramControl() : settings(settings_in(dir.path())), files(settings), control(settings, files, nullptr, rec::channel::kept_open) {
+  ProgramControl()
+      : settings(settings_in(dir.path())), files(settings), control(settings, files, nullptr, rec::channel::kept_open) {
     std::filesystem::create_directories(dir.path() / "bin");
   }
   void make_file(const std::string& name, std::filesystem::perms perms) {

@@ -18,7 +18,9 @@ struct StyleFlags : ::testing::Test {
 
   void SetUp() override {
     // Style code "01", then flags; position 5 holds "1", 6 a blank, 7 "7", 8 "A".
-    record = "0100" "1 7A";
+    record =
+        "0100"
+        "1 7A";
     record.resize(103, '0');
     record += '1';
     rig.write_file("TOVCRT.GRL", record);

@@ -41,7 +41,9 @@ TEST(SupplyColumns, LinesOfATable) {
     std::string bytes;
   };
   const std::vector<Case> cases = {
-      {"the texts, the description cut to 40", texts, {},
+      {"the texts, the description cut to 40",
+       texts,
+       {},
        "  1010002 __________ PZA   TORNILLO CABEZA HEXAGONAL 1/4 X 2 PULGAD"},
       {"two decimals up to 999999", widening, {999999, 999999}, "999999.00 999,999.00 1010002"},
       {"one above 999999", widening, {999999.5, 1000000.4}, " 999999.5 1000000.4  1010002"},

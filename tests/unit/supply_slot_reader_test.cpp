@@ -99,10 +99,8 @@ TEST(SupplySlotReader, AWalkInBlocksReadsWhatOneReadPerRecordReads) {
     std::vector<long> slots = c.slots;
     if (slots.empty())
       for (long s = 1; s <= c.walk_last; ++s) slots.push_back(s);
-    if (c.walk_last == by_subgroup)
-      walk.start_subgroup_walk();
-    else if (c.walk_last > 0)
-      walk.start_slot_walk(c.walk_last);
+    if (c.walk_last == by_subgroup) walk.start_subgroup_walk();
+    else if (c.walk_last > 0) walk.start_slot_walk(c.walk_last);
     for (long s : slots) {
       walk.read_tender_line(s);
       walk.read_supply(s);

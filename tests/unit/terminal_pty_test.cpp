@@ -163,7 +163,10 @@ TEST(TerminalPty, KeysArriveDecodedAndTheModeIsGivenBack) {
       {"Ctrl-C is a key, not a signal", "\x03", 3},
       {"a typed UTF-8 letter", "ñ", 164},
       {"a lone Esc, after the silence", "\x1b", 27},
-      {"Esc then 1 is Esc first", "\x1b" "1", 27},
+      {"Esc then 1 is Esc first",
+       "\x1b"
+       "1",
+       27},
       {"keypad Enter", "\x1bOM", 13},
   };
   for (const Pair& c : cases) {
@@ -303,7 +306,8 @@ TEST(TerminalPty, FileSizeLimitIsAnErrorAndTheTerminalIsGivenBack) {
     if (files.open(22, "102001.ZOT", 100) != 0) return 91;
     const std::string record(100, 'x');
     int e = 0;
-    for (long r = 1; e == 0 && r <= 10; ++r) e = files.write(22, r, reinterpret_cast<const std::uint8_t*>(record.data()));
+    for (long r = 1; e == 0 && r <= 10; ++r)
+      e = files.write(22, r, reinterpret_cast<const std::uint8_t*>(record.data()));
     console.write("LISTO ñ░"_cp);
     console.wait_key();
     backend->restore();

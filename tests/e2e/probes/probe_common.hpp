@@ -57,9 +57,7 @@ inline bool relay_keys(common::CommonRoutines& program, const char* mark, const 
     if (fd >= 0) (void)!::write(fd, lines.data(), lines.size()), ::close(fd);
     lines.clear();
   };
-  const auto record = [&](const pc::Key& k) {
-    lines += (k.extended ? "e " : "c ") + std::to_string(k.code) + "\n";
-  };
+  const auto record = [&](const pc::Key& k) { lines += (k.extended ? "e " : "c ") + std::to_string(k.code) + "\n"; };
   const bool esc_child = std::getenv("PROBE_ESC_CHILD") != nullptr;
   program.print_at(1, 1, mark);
   program.refresh_screen();
