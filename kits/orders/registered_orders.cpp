@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/records/sibling.hpp"
 #include "kits/orders/order_header_cells.hpp"
 
 namespace kits {
@@ -32,8 +31,8 @@ void RegisteredOrders::read_walk_limits() {
 long RegisteredOrders::folio_bound() {
   records_ = r_.records_in_file(rec::channel::orders);
   block_first_ = 0;
-  names_.clear();
-  named_.assign(static_cast<std::size_t>(std::max(supplier_limit, 0)) + 1, false);
+  // Names are read anew in every walk: another clerk may have changed them.
+  for (NameBlock& kept : name_blocks_) kept.first = 0;
   const double last = last_folio > 0 ? static_cast<double>(last_folio) : 0;
   return static_cast<long>(std::min(last, static_cast<double>(records_)));
 }
@@ -50,28 +49,27 @@ const rec::PurchaseOrderRecord& RegisteredOrders::record_at(long folio) {
 // A free number's name is 40 blanks, and so is a number past the end of the
 // supplier list: a read there gives zero bytes, which would pass for status 0.
 const std::string& RegisteredOrders::supplier_name(int number) {
-  constexpr long names_a_block = 64;
   constexpr std::size_t width = rec::SupplierRecord::name.length;
-  if (!named_.at(static_cast<std::size_t>(number))) {
-    const long first = (number - 1) / names_a_block * names_a_block + 1;
+  const long block = (number - 1) / names_a_block;
+  const long first = block * names_a_block + 1;
+  NameBlock& kept = name_blocks_[static_cast<std::size_t>(block) % name_blocks_.size()];
+  if (kept.first != first) {
     const auto count = static_cast<std::size_t>(std::min<long>(names_a_block, supplier_limit - first + 1));
-    std::vector<rec::SupplierStatusRecord> list(count);
-    std::vector<rec::SupplierRecord> data(count);
-    r_.get_records(rec::channel::supplier_list, first, list);
-    r_.get_records(rec::channel::suppliers, first, data);
+    list_.resize(count);
+    data_.resize(count);
+    r_.get_records(rec::channel::supplier_list, first, list_);
+    r_.get_records(rec::channel::suppliers, first, data_);
     const long listed = r_.records_in_file(rec::channel::supplier_list);
-    if (names_.size() < static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width)
-      names_.resize(static_cast<std::size_t>(first - 1 + static_cast<long>(count)) * width, ' ');
+    kept.names.assign(count * width, ' ');
     for (std::size_t k = 0; k < count; ++k) {
       const bool free = first + static_cast<long>(k) > listed ||
-                        list[k].get(list[k].status) == rec::SupplierStatusRecord::free_status;
-      std::string name = free ? std::string(width, ' ') : data[k].get(data[k].name);
-      name.resize(width, ' ');
-      names_.replace((static_cast<std::size_t>(first - 1) + k) * width, width, name);
-      named_[static_cast<std::size_t>(first) + k] = true;
+                        list_[k].get(list_[k].status) == rec::SupplierStatusRecord::free_status;
+      if (!free) kept.names.replace(k * width, width, data_[k].get(data_[k].name).substr(0, width));
     }
+    kept.first = first;
   }
-  name_.assign(names_, static_cast<std::size_t>(number - 1) * width, width);
+  name_.assign(kept.names, static_cast<std::size_t>(number - first) * width, width);
+  name_.resize(width, ' ');
   return name_;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/records/purchasing.hpp"
+#include "common/records/sibling.hpp"
 #include "common/routines.hpp"
 #include "kits/tender/tender_suppliers.hpp"
 
@@ -94,12 +95,19 @@ class RegisteredOrders {
   std::vector<rec::PurchaseOrderRecord> block_;
   long block_first_ = 0;
   long records_ = 0;
-  // The names of the suppliers the walk has met, 40 bytes each at
-  // (number - 1) x 40: read a block of suppliers at a time (the orders of
-  // a large file name thousands of suppliers), and no more than the name
-  // kept of each.
-  std::string names_;
-  std::vector<bool> named_;
+  // The names of the suppliers the walk has met, read a block of
+  // suppliers at a time (the orders of a large file name thousands of
+  // suppliers) and kept in a fixed number of blocks, each where its block
+  // number falls: orders near each other share their reads, and memory
+  // stays the same however many suppliers the file holds.
+  static constexpr long names_a_block = 64;
+  struct NameBlock {
+    long first = 0;     // the first supplier number of the block, 0 for none
+    std::string names;  // 40 bytes a supplier
+  };
+  std::vector<NameBlock> name_blocks_ = std::vector<NameBlock>(256);
+  std::vector<rec::SupplierStatusRecord> list_;
+  std::vector<rec::SupplierRecord> data_;
   std::string name_;
   TenderSuppliers suppliers_;
 };

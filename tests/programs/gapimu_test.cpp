@@ -71,6 +71,42 @@ TEST(Gapimu, ASupplierPastTheEndOfTheListShowsNoName) {
   EXPECT_EQ(f.rig.row(11), "│000007│   3│PAPELERIA DEL CENTRO│C00041│261015│Q-0007│261105│ 45│P│       0.00│");
 }
 
+// Orders of suppliers far apart in a large supplier file, interleaved:
+// the walk keeps only some blocks of names, and 3 and 16387 fall on the
+// same kept block, so each reads the other's block out. Every order still
+// shows its own supplier's name.
+TEST(Gapimu, OrdersOfSuppliersFarApartEachShowTheirOwnName) {
+  OrderFixture f;
+  constexpr int limit = 20000;
+  // The company file and the supplier list stay open across the run:
+  // their records are written in place.
+  ASSERT_EQ(f.rig.files.write(rec::channel::company, 1, purchasing_fixture::patterned_company(limit).data()), 0);
+  std::vector<rec::SupplierRecord> data(limit, rec::SupplierRecord::empty());
+  for (int n = 1; n <= limit; ++n) {
+    auto list = rec::SupplierStatusRecord::empty();
+    if (n == 3 || n == 17 || n == 16387 || n == 19999 || n == 20000) {
+      fixture::Supplier s;
+      s.number = n;
+      s.name = "PROVEEDOR " + std::to_string(n);
+      list = s.status_record();
+      data[static_cast<std::size_t>(n - 1)] = s.record();
+    }
+    ASSERT_EQ(f.rig.files.write(rec::channel::supplier_list, n, list.data()), 0);
+  }
+  f.data.suppliers(data);
+  const std::vector<int> numbers = {3, 16387, 3, 19999, 16387, 20000, 17, 16386};
+  std::vector<rec::PurchaseOrderRecord> orders;
+  for (int n : numbers) orders.push_back(listed_order(n, "1", 30, 100, 0, "Q-0001"));
+  f.data.orders(orders);
+  f.set_last_folio(static_cast<float>(numbers.size()));
+  ASSERT_EQ(f.run<queries::Gapimu>("{Enter}{Enter}").kind, Outcome::Kind::KeysExhausted);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const int n = numbers[i];
+    const std::string name = n == 16386 ? "" : "PROVEEDOR " + std::to_string(n);  // 16386 is free
+    EXPECT_EQ(f.rig.row(6 + static_cast<int>(i), 14, 21), name + std::string(20 - name.size(), ' ') + "│") << i;
+  }
+}
+
 // The count and total end the list without a line end: fourteen orders,
 // the border and that line fill the window's sixteen rows and nothing
 // scrolls, so the first order still stands on row 6.
