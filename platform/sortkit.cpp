@@ -189,7 +189,7 @@ int status_of_write_errno(int e) {
   return (e == ENOSPC || e == EDQUOT || e == EFBIG) ? sort_status::no_room : sort_status::cannot_write;
 }
 
-// The file the spec names, as a host path: 0 or the status.
+// The file the sort text names, as a host path: 0 or the status.
 int named_file(const Settings& settings, const Spec& spec, std::string& path) {
   const HostPath in = map_dos_name(settings, spec.input);
   const HostPath out = map_dos_name(settings, spec.output);

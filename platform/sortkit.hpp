@@ -43,7 +43,7 @@ inline constexpr int bad_length = 6;       // the record length does not divide 
 void sort_file(const Settings& settings, std::string_view spec, std::int16_t& status, std::int16_t& count);
 
 // The same call for a work file open on the channel (RecordFiles::
-// open_work_file) in place of the file the spec names, which must be the
+// open_work_file) in place of the file the sort text names, which must be the
 // file it stands for: the sorted records take the place of the named file
 // whole, and the channel goes over to that new file (take_over_file), so it
 // reads this sort's index whatever another copy puts under the name later.
