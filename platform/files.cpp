@@ -39,8 +39,6 @@ bool unsupported(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; 
 // Another open file holds a conflicting lock.
 bool refused(int e) { return e == EAGAIN || e == EACCES; }
 
-int lock_error(int e) { return refused(e) ? err::permission_denied : error_from_errno(e); }
-
 off_t record_offset(const ChannelInfo& c, long record) {
   return static_cast<off_t>(record - 1) * static_cast<off_t>(c.record_length);
 }
@@ -183,7 +181,7 @@ int RecordFiles::take_over_file(int channel, int fd) {
   const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1);
   if (e != 0 && !unsupported(e)) {
     ::close(fd);
-    return lock_error(e);
+    return error_from_errno(e);
   }
   ::close(c.fd);
   c.fd = fd;
@@ -219,7 +217,7 @@ int RecordFiles::open_channel(int channel, std::string_view dos_name, int record
   if (const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1)) {
     if (!unsupported(e)) {
       ::close(fd);
-      return lock_error(e);
+      return error_from_errno(e);
     }
     c.locking = false;
   }
@@ -296,7 +294,7 @@ int RecordFiles::mark_record(int channel, long record, short type) {
   const ChannelInfo& c = it->second;
   if (!c.locking) return 0;
   const int e = set_open_file_lock(c.fd, type, hold_base + record_offset(c, record), c.record_length);
-  return e == 0 || unsupported(e) ? 0 : lock_error(e);
+  return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
 }
 
 int RecordFiles::lock_file(int channel) {
@@ -306,7 +304,7 @@ int RecordFiles::lock_file(int channel) {
   if (!it->second.locking) return 0;
   const int e = set_open_file_lock(it->second.fd, F_WRLCK, open_mark, 1);
   if (e == 0) it->second.sole_use = true;
-  return e == 0 || unsupported(e) ? 0 : lock_error(e);
+  return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
 }
 
 int RecordFiles::unlock_file(int channel) {
