@@ -51,9 +51,7 @@ void Fuxelo::print_catalogue() {
   range.start_walk();
   const long last = range.walk_last();
   for (long r = range.walk_first(); r <= last; ++r) {
-    set_color_14_4();
-    show_progress(23, 70, "###.##%", r, last);
-    normal_colours();
+    job.show_print_progress(r, last);
     if (job.cancelled_at_pause()) break;
     if (!range.walk_entry(r)) continue;
     make_purchase_date_text();

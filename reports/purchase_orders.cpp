@@ -202,9 +202,7 @@ void PurchaseOrders::start_walk() {
 long PurchaseOrders::slot_of_entry(long n) { return dialog_.sort_by_name == "1" ? group_index.slot_of_entry(n) : n; }
 
 void PurchaseOrders::show_walk_progress(int position, long n) {
-  r_.set_color_14_4();
-  r_.show_progress(23, 68, "# ###.##%", position, n, dialog_.loop_last);
-  r_.normal_colours();
+  job.show_listing_progress(position, n, dialog_.loop_last);
 }
 
 rec::PurchaseOrderRecord PurchaseOrders::order_record(const OrderSums& order) const {

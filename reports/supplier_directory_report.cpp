@@ -80,9 +80,7 @@ void SupplierDirectoryReport::print_supplier_directory() {
   pages.start_report_run();
   directory.start_walk();
   for (long k = 1; k <= directory.directory_count; ++k) {
-    r_.set_color_14_4();
-    r_.show_progress(23, 70, "###.##%", k, directory.directory_count);
-    r_.normal_colours();
+    job.show_print_progress(k, directory.directory_count);
     if (job.cancelled_at_pause()) break;
     if (!directory.directory_supplier(k)) continue;
     load_supplier_print_fields();

@@ -52,9 +52,7 @@ void Wimalu::print_order_list() {
   pages.start_report_run();
   const long last = orders.folio_bound();
   for (long folio = 1; folio <= last; ++folio) {
-    set_color_14_4();
-    show_progress(23, 70, "###.##%", folio, last);
-    normal_colours();
+    job.show_print_progress(folio, last);
     if (!orders.read_order(folio) || !question.takes(orders.order)) continue;
     // The lines of a page go out before the page control prints the next
     // heading.
