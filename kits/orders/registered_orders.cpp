@@ -31,6 +31,7 @@ void RegisteredOrders::read_walk_limits() {
 long RegisteredOrders::folio_bound() {
   records_ = r_.records_in_file(rec::channel::orders);
   block_first_ = 0;
+  listed_ = r_.records_in_file(rec::channel::supplier_list);
   // Names are read anew in every walk: another clerk may have changed them.
   for (NameBlock& kept : name_blocks_) kept.first = 0;
   const double last = last_folio > 0 ? static_cast<double>(last_folio) : 0;
@@ -59,10 +60,9 @@ const std::string& RegisteredOrders::supplier_name(int number) {
     data_.resize(count);
     r_.get_records(rec::channel::supplier_list, first, list_);
     r_.get_records(rec::channel::suppliers, first, data_);
-    const long listed = r_.records_in_file(rec::channel::supplier_list);
     kept.names.assign(count * width, ' ');
     for (std::size_t k = 0; k < count; ++k) {
-      const bool free = first + static_cast<long>(k) > listed ||
+      const bool free = first + static_cast<long>(k) > listed_ ||
                         list_[k].get(list_[k].status) == rec::SupplierStatusRecord::free_status;
       if (!free) kept.names.replace(k * width, width, data_[k].get(data_[k].name).substr(0, width));
     }

@@ -106,6 +106,7 @@ class RegisteredOrders {
     std::string names;  // 40 bytes a supplier
   };
   std::vector<NameBlock> name_blocks_ = std::vector<NameBlock>(256);
+  long listed_ = 0;  // the supplier list's records when the walk began
   std::vector<rec::SupplierStatusRecord> list_;
   std::vector<rec::SupplierRecord> data_;
   std::string name_;
