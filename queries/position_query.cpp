@@ -74,12 +74,7 @@ void PositionQuery::read_tender_values() {
 bool PositionQuery::ask_tender_position() {
   read_tender_values();
   for (;;) {
-    r_.help_text = std::string(position_help);
-    r_.show_help_line();
-    supplier_box.show_tender_supplier_box();
-    r_.ask_cell(kits::OrderHeaderCells::position_cell);
-    r_.normal_colours();
-    supplier_box.hide_tender_supplier_box();
+    supplier_box.ask_beside_box(kits::OrderHeaderCells::position_cell, position_help);
     if (r_.field_key == common::key::esc) return false;
     // The help names 1 to 5; the bound is the tender's count.
     const double typed = common::numeric_value(r_.field_text);

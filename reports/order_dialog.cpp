@@ -174,12 +174,7 @@ OrderDialog::Step OrderDialog::start_dialog() {
 }
 
 OrderDialog::Step OrderDialog::ask_position() {
-  r_.help_text = position_help;
-  r_.show_help_line();
-  box_.show_tender_supplier_box();
-  r_.ask_cell(kits::OrderHeaderCells::position_cell);
-  r_.normal_colours();
-  box_.hide_tender_supplier_box();
+  box_.ask_beside_box(kits::OrderHeaderCells::position_cell, position_help);
   blank_message_line1_cell();
   blank_message_line2_cell();
   if (r_.field_key == common::key::esc) return Step::leave;
