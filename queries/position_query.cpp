@@ -84,16 +84,7 @@ bool PositionQuery::ask_tender_position() {
     }
     position = static_cast<int>(typed);
     supplier_number = control.supplier_at(position);
-    if (!kits::TenderSuppliers::number_in_range(supplier_number, supplier_limit)) {
-      r_.show_invalid();
-      continue;
-    }
-    if (!suppliers.listed(supplier_number)) {
-      r_.show_not_found();
-      continue;
-    }
-    suppliers.read_supplier(supplier_number);
-    return true;
+    if (suppliers.read_chosen_supplier(supplier_number, supplier_limit)) return true;
   }
 }
 
