@@ -71,6 +71,11 @@ void Yamupe::ask(const common::Cell& cell, std::string_view help) {
   normal_colours();
 }
 
+void Yamupe::blank_row_23_in_7_0() {
+  set_color_7_0();
+  blank_row_23();
+}
+
 void Yamupe::paint_capture_screen() {
   paint_standard_screen("Cotizaciones");
   cells.paint_quotation_header_labels();
@@ -330,14 +335,12 @@ Yamupe::Step Yamupe::supply_code_question() {
     quantity = kits::quantity_as_read(line.get(line.requested_quantity));
   }
   if (quantity == 0) {
-    set_color_7_0();
-    blank_row_23();
+    blank_row_23_in_7_0();
     ring_bell();
     set_color_30_4();
     print_at(23, 2, "Este insumo no se solicitó... "_cp);
     (void)wait_key_text();
-    set_color_7_0();
-    blank_row_23();
+    blank_row_23_in_7_0();
     normal_colours();
     return Step::SupplyCode;
   }
@@ -346,8 +349,7 @@ Yamupe::Step Yamupe::supply_code_question() {
 }
 
 Yamupe::Step Yamupe::end_prompt() {
-  set_color_7_0();
-  blank_row_23();
+  blank_row_23_in_7_0();
   ring_bell();
   set_color_14_4();
   print_at(23, 2, end_of_walk);
@@ -362,8 +364,7 @@ Yamupe::Step Yamupe::end_prompt() {
     return Step::Walk;
   }
   if (key == "S") {
-    set_color_7_0();
-    blank_row_23();
+    blank_row_23_in_7_0();
     return next_supplier();
   }
   return Step::EndPrompt;

@@ -88,6 +88,8 @@ class Yamupe : public common::CommonRoutines {
   Step end_prompt();
 
   void ask(const common::Cell& cell, std::string_view help);
+  // Row 23 blanked in 7,0, the colour left at 7,0; no line end.
+  void blank_row_23_in_7_0();
   void paint_capture_screen();
   void repaint();
   void load_step();

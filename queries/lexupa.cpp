@@ -60,9 +60,7 @@ bool Lexupa::show_next_supplier() {
 }
 
 bool Lexupa::ask_browse_number() {
-  help_text = browse_help;
-  show_help_line();
-  ask_cell(kits::SupplierForm::supplier_number_cell);
+  ask_with_help(kits::SupplierForm::supplier_number_cell, browse_help);
   normal_colours();
   if (field_key == common::key::f8) {
     search.start_supplier_search(supplier_limit, 9, 17);

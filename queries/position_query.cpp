@@ -74,12 +74,7 @@ void PositionQuery::read_tender_values() {
 bool PositionQuery::ask_tender_position() {
   read_tender_values();
   for (;;) {
-    r_.help_text = std::string(position_help);
-    r_.show_help_line();
-    supplier_box.show_tender_supplier_box();
-    r_.ask_cell(kits::OrderHeaderCells::position_cell);
-    r_.normal_colours();
-    supplier_box.hide_tender_supplier_box();
+    supplier_box.ask_beside_box(kits::OrderHeaderCells::position_cell, position_help);
     if (r_.field_key == common::key::esc) return false;
     // The help names 1 to 5; the bound is the tender's count.
     const double typed = common::numeric_value(r_.field_text);
@@ -89,16 +84,7 @@ bool PositionQuery::ask_tender_position() {
     }
     position = static_cast<int>(typed);
     supplier_number = control.supplier_at(position);
-    if (!kits::TenderSuppliers::number_in_range(supplier_number, supplier_limit)) {
-      r_.show_invalid();
-      continue;
-    }
-    if (!suppliers.listed(supplier_number)) {
-      r_.show_not_found();
-      continue;
-    }
-    suppliers.read_supplier(supplier_number);
-    return true;
+    if (suppliers.read_chosen_supplier(supplier_number, supplier_limit)) return true;
   }
 }
 

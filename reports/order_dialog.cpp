@@ -174,12 +174,7 @@ OrderDialog::Step OrderDialog::start_dialog() {
 }
 
 OrderDialog::Step OrderDialog::ask_position() {
-  r_.help_text = position_help;
-  r_.show_help_line();
-  box_.show_tender_supplier_box();
-  r_.ask_cell(kits::OrderHeaderCells::position_cell);
-  r_.normal_colours();
-  box_.hide_tender_supplier_box();
+  box_.ask_beside_box(kits::OrderHeaderCells::position_cell, position_help);
   blank_message_line1_cell();
   blank_message_line2_cell();
   if (r_.field_key == common::key::esc) return Step::leave;
@@ -224,9 +219,7 @@ void OrderDialog::show_quotation_header() {
 }
 
 OrderDialog::Step OrderDialog::ask_sort() {
-  r_.help_text = kits::order_by_name_help;
-  r_.show_help_line();
-  r_.ask_cell(sort_cell);
+  r_.ask_with_help(sort_cell, kits::order_by_name_help);
   r_.normal_colours();
   if (r_.field_key == common::key::esc) {
     blank_order_cells();
@@ -254,9 +247,7 @@ OrderDialog::Step OrderDialog::ask_folio() {
   r_.set_color(30, 4);
   r_.print_at(13, 15, folios.folio_text);
   r_.normal_colours();
-  r_.help_text = folio_help;
-  r_.show_help_line();
-  r_.ask_cell(register_cell);
+  r_.ask_with_help(register_cell, folio_help);
   r_.normal_colours();
   if (r_.field_key == common::key::esc) return Step::sort;
   const std::string answer_text = r_.field_text.empty() ? "1" : r_.field_text;
@@ -281,9 +272,7 @@ OrderDialog::Step OrderDialog::ask_folio() {
 
 OrderDialog::Step OrderDialog::ask_message(int line) {
   const common::Cell& cell = message_cells[line - 1];
-  r_.help_text = line == 1 ? message_1_help : message_2_help;
-  r_.show_help_line();
-  r_.ask_cell(cell);
+  r_.ask_with_help(cell, line == 1 ? message_1_help : message_2_help);
   r_.normal_colours();
   if (r_.field_key == common::key::esc) return line == 1 ? Step::folio : Step::message_1;
   (line == 1 ? message_line_1 : message_line_2) = r_.field_text;

@@ -57,12 +57,7 @@ bool Zuneka::ask_position() {
     tender_supplier_count = control.supplier_count;
     tender_number = control.record.get(control.record.tender_number);
     supplier_limit = tender_suppliers.read_supplier_limit();
-    help_text = std::string(position_help);
-    show_help_line();
-    supplier_box.show_tender_supplier_box();
-    ask_cell(kits::OrderHeaderCells::position_cell);
-    normal_colours();
-    supplier_box.hide_tender_supplier_box();
+    supplier_box.ask_beside_box(kits::OrderHeaderCells::position_cell, position_help);
     if (field_key == common::key::esc) return false;
     all_positions = field_text.empty() ? 1 : 0;
     const double typed = all_positions ? 1 : common::numeric_value(field_text);

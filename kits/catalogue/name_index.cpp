@@ -163,7 +163,7 @@ void NameIndex::build_index() {
 
 void NameIndex::walk_catalogue() {
   const long present = catalogue_.records_in_catalogue();
-  const long total = std::min(catalogue_.total_slots(), present);
+  const long total = catalogue_.slots_held();
   std::vector<rec::SupplyRecord> block;
   for (long first = 1; first <= total; first += walk_block) {
     block.resize(static_cast<std::size_t>(std::min(walk_block, total - first + 1)));

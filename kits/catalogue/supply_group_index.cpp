@@ -29,8 +29,6 @@ bool SupplyGroupIndex::build_supply_group_index() {
 
 void SupplyGroupIndex::sort_supply_group_index() { index.sort_index(); }
 
-void SupplyGroupIndex::open_supply_group_index() { index.open_index(); }
-
 long SupplyGroupIndex::slot_of_entry(long n) {
   index.read_entry(n);
   return index.entry_slot();

@@ -42,7 +42,6 @@ class SupplyGroupIndex {
   // The sort in place, then the index open again (a failed sort ends the
   // program with its message).
   void sort_supply_group_index();
-  void open_supply_group_index();
 
   // The supply slot of entry n (entries are read a block at a time).
   long slot_of_entry(long n);

@@ -23,9 +23,7 @@ void ReportDialogCells::blank_second_question_cell() {
 ReportChoice ReportDialogCells::ask_report_choice(const ReportQuestion& question) {
   const common::Cell& cell = question.cell;
   for (;;) {
-    r_.help_text = std::string(question.help_text);
-    r_.show_help_line();
-    r_.ask_cell(cell);
+    r_.ask_with_help(cell, question.help_text);
     if (r_.field_key == common::key::esc) return ReportChoice::back;
     const std::string answer = r_.field_text.empty() ? std::string("1") : r_.field_text;
     if (answer != "1" && answer != "0") {

@@ -42,9 +42,6 @@ class SupplierDirectory {
   long supplier_number = 0;
   kits::NameIndex index;
 
-  // 1 once index 084 has been built in this run (it is not built again).
-  int supplier_directory_index_ready() const { return index.index_ready; }
-
   // The screen "Directorio proveedores" and the question "ORDENADO POR
   // NOMBRE": "SI", "NO" or Enter for "SI"; anything else is "Invalido..."
   // and the question again. False on Esc.
