@@ -49,6 +49,10 @@ namespace pc {
 // the errno (EAGAIN or EACCES while another open file holds a conflicting
 // lock).
 int set_open_file_lock(int fd, short type, off_t start, off_t length);
+// What set_open_file_lock's errno means: the file system keeps no such
+// locks, or another open file holds a conflicting one.
+bool lock_unsupported(int e);
+bool lock_refused(int e);
 
 enum class FileOp { Open, Read, Write, Close, Remove, Length, Lock, Sync };
 
