@@ -143,22 +143,25 @@ int RecordFiles::open_existing(int channel, std::string_view dos_name, int recor
   return open_channel(channel, dos_name, record_length, false);
 }
 
-int RecordFiles::check_new_channel(int channel, int record_length) const {
+std::optional<int> RecordFiles::open_refused(int channel, std::string_view dos_name, int record_length,
+                                             std::string& path) {
+  if (auto e = injected(FileOp::Open, channel)) return e;
   if (channel < 1 || channel > 255) return err::bad_channel;
   if (channels_.count(channel)) return err::file_already_open;
   if (record_length < 1 || record_length > 32767) return err::bad_record_length;
-  return 0;
+  HostPath hp = map_dos_name(settings_, dos_name);
+  if (hp.error) return hp.error;
+  path = std::move(hp.path);
+  return std::nullopt;
 }
 
 int RecordFiles::open_work_file(int channel, std::string_view dos_name, int record_length) {
-  if (auto e = injected(FileOp::Open, channel)) return *e;
-  if (const int e = check_new_channel(channel, record_length)) return e;
-  const HostPath hp = map_dos_name(settings_, dos_name);
-  if (hp.error) return hp.error;
+  std::string path;
+  if (const auto e = open_refused(channel, dos_name, record_length, path)) return *e;
   PrivateFile work;
-  if (const int e = make_unnamed_private_file(std::filesystem::path(hp.path).parent_path().string(), work))
+  if (const int e = make_unnamed_private_file(std::filesystem::path(path).parent_path().string(), work))
     return error_from_errno(e);
-  ChannelInfo c{channel, work.fd, record_length, std::string(dos_name), hp.path};
+  ChannelInfo c{channel, work.fd, record_length, std::string(dos_name), path};
   // Nobody else reaches it: its reads and writes hold nothing.
   c.sole_use = true;
   c.work_file = true;
@@ -190,17 +193,15 @@ int RecordFiles::take_over_file(int channel, int fd) {
 }
 
 int RecordFiles::open_channel(int channel, std::string_view dos_name, int record_length, bool create) {
-  if (auto e = injected(FileOp::Open, channel)) return *e;
-  if (const int e = check_new_channel(channel, record_length)) return e;
-  const HostPath hp = map_dos_name(settings_, dos_name);
-  if (hp.error) return hp.error;
-  const int fd = ::open(hp.path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+  std::string path;
+  if (const auto e = open_refused(channel, dos_name, record_length, path)) return *e;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
   if (fd < 0) {
     const int e = errno;
     if (!create && e == ENOENT) {
       std::error_code ec;
-      return std::filesystem::is_directory(std::filesystem::path(hp.path).parent_path(), ec) ? err::file_not_found
-                                                                                             : err::path_not_found;
+      return std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ec) ? err::file_not_found
+                                                                                          : err::path_not_found;
     }
     return error_from_errno(e);
   }
@@ -209,7 +210,7 @@ int RecordFiles::open_channel(int channel, std::string_view dos_name, int record
     ::close(fd);
     return err::path_access;
   }
-  ChannelInfo c{channel, fd, record_length, std::string(dos_name), hp.path};
+  ChannelInfo c{channel, fd, record_length, std::string(dos_name), path};
   // Tells every other copy that the file is open here; refused while one of
   // them has the file for its sole use.
   if (const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1)) {
