@@ -32,26 +32,6 @@ std::string cp437_to_utf8(std::string_view bytes) {
   return out;
 }
 
-std::optional<char32_t> next_code_point(std::string_view s, std::size_t& i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  char32_t cp = c;
-  std::size_t len = 1;
-  if (c >= 0xF0) {
-    cp = c & 0x07;
-    len = 4;
-  } else if (c >= 0xE0) {
-    cp = c & 0x0F;
-    len = 3;
-  } else if (c >= 0xC0) {
-    cp = c & 0x1F;
-    len = 2;
-  }
-  if (i + len > s.size()) return std::nullopt;
-  for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += len;
-  return cp;
-}
-
 std::string utf8_to_cp437(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size();) {

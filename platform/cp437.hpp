@@ -59,7 +59,25 @@ void append_cp437_utf8(std::string& out, std::uint8_t byte);
 std::string utf8_to_cp437(std::string_view utf8);
 // The code point that starts at utf8[i], moving i past it; nothing when the
 // text ends inside it. A byte that leads no UTF-8 sequence stands for itself.
-std::optional<char32_t> next_code_point(std::string_view utf8, std::size_t& i);
+constexpr std::optional<char32_t> next_code_point(std::string_view utf8, std::size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(utf8[i]);
+  char32_t cp = c;
+  std::size_t len = 1;
+  if (c >= 0xF0) {
+    cp = c & 0x07;
+    len = 4;
+  } else if (c >= 0xE0) {
+    cp = c & 0x0F;
+    len = 3;
+  } else if (c >= 0xC0) {
+    cp = c & 0x1F;
+    len = 2;
+  }
+  if (i + len > utf8.size()) return std::nullopt;
+  for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+  i += len;
+  return cp;
+}
 
 namespace detail {
 template <std::size_t N>
@@ -94,29 +112,14 @@ template <detail::Utf8Literal L>
 consteval auto operator""_cp() {
   constexpr std::size_t n = detail::cp437_length(L.text);
   Cp437Text<n> out{};
+  const std::string_view text(L.text, sizeof(L.text) - 1);
   std::size_t o = 0;
   for (std::size_t i = 0; L.text[i] != 0;) {
-    const unsigned char c = static_cast<unsigned char>(L.text[i]);
-    char32_t cp;
-    std::size_t len;
-    if (c < 0x80) {
-      cp = c;
-      len = 1;
-    } else if ((c & 0xE0) == 0xC0) {
-      cp = c & 0x1F;
-      len = 2;
-    } else if ((c & 0xF0) == 0xE0) {
-      cp = c & 0x0F;
-      len = 3;
-    } else {
-      cp = c & 0x07;
-      len = 4;
-    }
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(L.text[i + k]) & 0x3F);
-    const int b = unicode_to_cp437(cp);
+    const auto cp = next_code_point(text, i);
+    if (!cp) throw "text ends inside a character";
+    const int b = unicode_to_cp437(*cp);
     if (b < 0) throw "character not in code page 437";
     out.bytes[o++] = static_cast<char>(b);
-    i += len;
   }
   return out;
 }

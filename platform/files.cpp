@@ -34,11 +34,6 @@ constexpr off_t open_mark = off_t{1} << 62;
 // How long a read or write waits out another copy's hold of its record.
 constexpr auto io_hold_wait = std::chrono::seconds(1);
 
-// The file system keeps no such locks.
-bool unsupported(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
-// Another open file holds a conflicting lock.
-bool refused(int e) { return e == EAGAIN || e == EACCES; }
-
 off_t record_offset(const ChannelInfo& c, long record) {
   return static_cast<off_t>(record - 1) * static_cast<off_t>(c.record_length);
 }
@@ -71,8 +66,8 @@ class IoHold {
         held_ = true;
         return;
       }
-      if (!refused(e)) {
-        error_ = unsupported(e) ? 0 : error_from_errno(e);
+      if (!lock_refused(e)) {
+        error_ = lock_unsupported(e) ? 0 : error_from_errno(e);
         return;
       }
       // Another copy is inside one read or write of this record: it is out
@@ -100,6 +95,9 @@ class IoHold {
 };
 
 }  // namespace
+
+bool lock_unsupported(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
+bool lock_refused(int e) { return e == EAGAIN || e == EACCES; }
 
 int set_open_file_lock(int fd, short type, off_t start, off_t length) {
   struct flock fl {};
@@ -145,22 +143,25 @@ int RecordFiles::open_existing(int channel, std::string_view dos_name, int recor
   return open_channel(channel, dos_name, record_length, false);
 }
 
-int RecordFiles::check_new_channel(int channel, int record_length) const {
+std::optional<int> RecordFiles::open_refused(int channel, std::string_view dos_name, int record_length,
+                                             std::string& path) {
+  if (auto e = injected(FileOp::Open, channel)) return e;
   if (channel < 1 || channel > 255) return err::bad_channel;
   if (channels_.count(channel)) return err::file_already_open;
   if (record_length < 1 || record_length > 32767) return err::bad_record_length;
-  return 0;
+  HostPath hp = map_dos_name(settings_, dos_name);
+  if (hp.error) return hp.error;
+  path = std::move(hp.path);
+  return std::nullopt;
 }
 
 int RecordFiles::open_work_file(int channel, std::string_view dos_name, int record_length) {
-  if (auto e = injected(FileOp::Open, channel)) return *e;
-  if (const int e = check_new_channel(channel, record_length)) return e;
-  const HostPath hp = map_dos_name(settings_, dos_name);
-  if (hp.error) return hp.error;
+  std::string path;
+  if (const auto e = open_refused(channel, dos_name, record_length, path)) return *e;
   PrivateFile work;
-  if (const int e = make_unnamed_private_file(std::filesystem::path(hp.path).parent_path().string(), work))
+  if (const int e = make_unnamed_private_file(std::filesystem::path(path).parent_path().string(), work))
     return error_from_errno(e);
-  ChannelInfo c{channel, work.fd, record_length, std::string(dos_name), hp.path};
+  ChannelInfo c{channel, work.fd, record_length, std::string(dos_name), path};
   // Nobody else reaches it: its reads and writes hold nothing.
   c.sole_use = true;
   c.work_file = true;
@@ -179,7 +180,7 @@ int RecordFiles::take_over_file(int channel, int fd) {
   // holds comes, as open_channel takes it.
   (void)set_open_file_lock(fd, F_UNLCK, 0, 0);
   const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1);
-  if (e != 0 && !unsupported(e)) {
+  if (e != 0 && !lock_unsupported(e)) {
     ::close(fd);
     return error_from_errno(e);
   }
@@ -192,17 +193,15 @@ int RecordFiles::take_over_file(int channel, int fd) {
 }
 
 int RecordFiles::open_channel(int channel, std::string_view dos_name, int record_length, bool create) {
-  if (auto e = injected(FileOp::Open, channel)) return *e;
-  if (const int e = check_new_channel(channel, record_length)) return e;
-  const HostPath hp = map_dos_name(settings_, dos_name);
-  if (hp.error) return hp.error;
-  const int fd = ::open(hp.path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+  std::string path;
+  if (const auto e = open_refused(channel, dos_name, record_length, path)) return *e;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
   if (fd < 0) {
     const int e = errno;
     if (!create && e == ENOENT) {
       std::error_code ec;
-      return std::filesystem::is_directory(std::filesystem::path(hp.path).parent_path(), ec) ? err::file_not_found
-                                                                                             : err::path_not_found;
+      return std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ec) ? err::file_not_found
+                                                                                          : err::path_not_found;
     }
     return error_from_errno(e);
   }
@@ -211,11 +210,11 @@ int RecordFiles::open_channel(int channel, std::string_view dos_name, int record
     ::close(fd);
     return err::path_access;
   }
-  ChannelInfo c{channel, fd, record_length, std::string(dos_name), hp.path};
+  ChannelInfo c{channel, fd, record_length, std::string(dos_name), path};
   // Tells every other copy that the file is open here; refused while one of
   // them has the file for its sole use.
   if (const int e = set_open_file_lock(fd, F_RDLCK, open_mark, 1)) {
-    if (!unsupported(e)) {
+    if (!lock_unsupported(e)) {
       ::close(fd);
       return error_from_errno(e);
     }
@@ -294,7 +293,7 @@ int RecordFiles::mark_record(int channel, long record, short type) {
   const ChannelInfo& c = it->second;
   if (!c.locking) return 0;
   const int e = set_open_file_lock(c.fd, type, hold_base + record_offset(c, record), c.record_length);
-  return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
+  return e == 0 || lock_unsupported(e) ? 0 : error_from_errno(e);
 }
 
 int RecordFiles::lock_file(int channel) {
@@ -304,7 +303,7 @@ int RecordFiles::lock_file(int channel) {
   if (!it->second.locking) return 0;
   const int e = set_open_file_lock(it->second.fd, F_WRLCK, open_mark, 1);
   if (e == 0) it->second.sole_use = true;
-  return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
+  return e == 0 || lock_unsupported(e) ? 0 : error_from_errno(e);
 }
 
 int RecordFiles::unlock_file(int channel) {
@@ -314,7 +313,7 @@ int RecordFiles::unlock_file(int channel) {
   // Back to the shared mark of a channel that has the file open.
   it->second.sole_use = false;
   const int e = set_open_file_lock(it->second.fd, F_RDLCK, open_mark, 1);
-  return e == 0 || unsupported(e) ? 0 : error_from_errno(e);
+  return e == 0 || lock_unsupported(e) ? 0 : error_from_errno(e);
 }
 
 bool RecordFiles::is_open(int channel) const { return channels_.count(channel) != 0; }
@@ -350,7 +349,7 @@ int RecordFiles::adopt(const ChannelInfo& inherited) {
   probe.l_whence = SEEK_SET;
   probe.l_start = open_mark;
   probe.l_len = 1;
-  c.locking = !(::fcntl(c.fd, F_OFD_GETLK, &probe) != 0 && unsupported(errno));
+  c.locking = !(::fcntl(c.fd, F_OFD_GETLK, &probe) != 0 && lock_unsupported(errno));
   channels_[inherited.channel] = std::move(c);
   return 0;
 }

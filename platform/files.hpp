@@ -49,6 +49,10 @@ namespace pc {
 // the errno (EAGAIN or EACCES while another open file holds a conflicting
 // lock).
 int set_open_file_lock(int fd, short type, off_t start, off_t length);
+// What set_open_file_lock's errno means: the file system keeps no such
+// locks, or another open file holds a conflicting one.
+bool lock_unsupported(int e);
+bool lock_refused(int e);
 
 enum class FileOp { Open, Read, Write, Close, Remove, Length, Lock, Sync };
 
@@ -145,8 +149,10 @@ class RecordFiles {
   template <typename Move>
   int move_held_records(FileOp op, short lock, int channel, long first, long count, const Move& move);
   int open_channel(int channel, std::string_view dos_name, int record_length, bool create);
-  // 0, or why a channel of that number and record length cannot be opened.
-  int check_new_channel(int channel, int record_length) const;
+  // Why an open of the channel on the name ends before it starts: an
+  // injected failure, a bad channel or record length, a name with no host
+  // path. Nothing when it can go on; path is then the name's host path.
+  std::optional<int> open_refused(int channel, std::string_view dos_name, int record_length, std::string& path);
   struct Injection {
     FileOp op;
     int channel;

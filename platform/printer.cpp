@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/errors.hpp"
+#include "platform/files.hpp"
 
 namespace pc {
 
@@ -109,14 +110,11 @@ class FilePrinter : public Printer {
   // The whole file, for this job only; waits in short steps while another
   // copy's job holds it.
   int hold_file(int fd) const {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms_);
     for (;;) {
-      if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
-      if (errno == EINTR) continue;
-      if (errno != EAGAIN && errno != EACCES) return 0;  // a file system without locks: print unheld
+      const int e = set_open_file_lock(fd, F_WRLCK, 0, 0);
+      if (e == 0) return 0;
+      if (!lock_refused(e)) return 0;  // a file system without locks: print unheld
       if (std::chrono::steady_clock::now() >= give_up) return err::device_timeout;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

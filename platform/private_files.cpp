@@ -28,8 +28,6 @@ constexpr off_t own_mark = off_t{1} << 61;
 // moment it was made: another is tried.
 constexpr int attempts = 100;
 
-bool no_locks_here(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
-
 int take_mark(int fd) { return set_open_file_lock(fd, F_WRLCK, own_mark, 1); }
 
 // The name still leads to the open file (a sweep may have removed it).
@@ -86,13 +84,13 @@ int make_named_private_file(const std::string& folder, PrivateFile& file) {
       return errno;
     }
     const int e = take_mark(fd);
-    if ((e == 0 || no_locks_here(e)) && named_so(fd, path)) {
+    if ((e == 0 || lock_unsupported(e)) && named_so(fd, path)) {
       file = {fd, path};
       return 0;
     }
     ::close(fd);
     // A sweep holds it, and removes it: it went for a leftover.
-    if (e == EAGAIN || e == EACCES || e == 0 || no_locks_here(e)) continue;
+    if (lock_refused(e) || e == 0 || lock_unsupported(e)) continue;
     ::unlink(path.c_str());
     return e;
   }

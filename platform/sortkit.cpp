@@ -291,52 +291,69 @@ std::optional<std::string> real_path(const std::string& path) {
   return out;
 }
 
-int sort_named_file(const Settings& settings, const Spec& spec, long& kept) {
+// The steps of every sort: the file the text names, its records (read by
+// read(named, data)) kept and sorted, and put in the file's place by
+// place(named, sorted); kept is then the count of records in it. 0 or the
+// status of the step that failed.
+template <typename Read, typename Place>
+int sort_steps(const Settings& settings, const Spec& spec, const Read& read, const Place& place, long& kept) {
   std::string named;
   if (const int status = named_file(settings, spec, named)) return status;
-  const auto path = real_path(named);
-  if (!path) return sort_status::cannot_read;
-  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return sort_status::cannot_read;
-  struct stat st;
   std::vector<std::uint8_t> data;
-  const int read_status = read_records(fd, spec, data, st);
-  ::close(fd);
-  if (read_status != 0) return read_status;
+  if (const int status = read(named, data)) return status;
   std::vector<std::uint8_t> sorted;
   if (const int status = sort_records(spec, data, sorted)) return status;
-  if (const int status = replace_file(*path, sorted, st.st_mode)) return status;
+  if (const int status = place(named, sorted)) return status;
   kept = static_cast<long>(sorted.size() / static_cast<std::size_t>(spec.record_length));
   return 0;
 }
 
+int sort_named_file(const Settings& settings, const Spec& spec, long& kept) {
+  std::string path;
+  mode_t mode = 0;
+  const auto read = [&](const std::string& named, std::vector<std::uint8_t>& data) -> int {
+    const auto real = real_path(named);
+    if (!real) return sort_status::cannot_read;
+    path = *real;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return sort_status::cannot_read;
+    struct stat st;
+    const int status = read_records(fd, spec, data, st);
+    ::close(fd);
+    if (status == 0) mode = st.st_mode;
+    return status;
+  };
+  const auto place = [&](const std::string&, const std::vector<std::uint8_t>& sorted) {
+    return replace_file(path, sorted, mode);
+  };
+  return sort_steps(settings, spec, read, place, kept);
+}
+
 int sort_work(RecordFiles& files, int channel, const Settings& settings, const Spec& spec, long& kept) {
-  std::string named;
-  if (const int status = named_file(settings, spec, named)) return status;
-  const auto work = files.info(channel);
-  if (!work || !work->work_file) return sort_status::cannot_read;
-  if (work->host_path != named) return sort_status::different_files;
-  struct stat st;
-  std::vector<std::uint8_t> data;
-  if (const int status = read_records(work->fd, spec, data, st)) return status;
-  std::vector<std::uint8_t> sorted;
-  if (const int status = sort_records(spec, data, sorted)) return status;
+  const auto read = [&](const std::string& named, std::vector<std::uint8_t>& data) -> int {
+    const auto work = files.info(channel);
+    if (!work || !work->work_file) return sort_status::cannot_read;
+    if (work->host_path != named) return sort_status::different_files;
+    struct stat st;
+    return read_records(work->fd, spec, data, st);
+  };
   // The sorted file takes the place of the named one, and the channel goes
   // over to it: this copy reads the index it sorted, whatever another copy
   // puts under the name later (an index file is only ever replaced whole,
   // never written over).
-  std::optional<mode_t> mode;
-  std::string path = named;
-  if (const auto real = real_path(named)) {
-    struct stat existing;
-    if (::stat(real->c_str(), &existing) == 0) mode = existing.st_mode;
-    path = *real;
-  }
-  int sorted_fd = -1;
-  if (const int status = replace_file(path, sorted, mode, &sorted_fd)) return status;
-  if (files.take_over_file(channel, sorted_fd) != 0) return sort_status::cannot_read;
-  kept = static_cast<long>(sorted.size() / static_cast<std::size_t>(spec.record_length));
-  return 0;
+  const auto place = [&](const std::string& named, const std::vector<std::uint8_t>& sorted) -> int {
+    std::optional<mode_t> mode;
+    std::string path = named;
+    if (const auto real = real_path(named)) {
+      struct stat existing;
+      if (::stat(real->c_str(), &existing) == 0) mode = existing.st_mode;
+      path = *real;
+    }
+    int sorted_fd = -1;
+    if (const int status = replace_file(path, sorted, mode, &sorted_fd)) return status;
+    return files.take_over_file(channel, sorted_fd) != 0 ? sort_status::cannot_read : 0;
+  };
+  return sort_steps(settings, spec, read, place, kept);
 }
 
 // The status and count of a sort, however it went.

@@ -345,7 +345,7 @@ void TerminalBackend::Impl::give_back_typed_ahead() {
   const std::string bytes = decoder.typed_ahead().bytes;
   std::size_t pushed = 0;
   while (pushed < bytes.size() && ::ioctl(STDIN_FILENO, TIOCSTI, &bytes[pushed]) == 0) ++pushed;
-  decoder.forget(pushed);
+  decoder.drop(pushed);  // handed back to the terminal
 }
 
 void TerminalBackend::Impl::terminal_lost() {

@@ -82,14 +82,13 @@ class KeyDecoder {
   // place of what this one holds.
   TypedAhead typed_ahead() const;
   void hold(const TypedAhead& held);
-  // Takes the first n bytes held away, as handed on elsewhere.
-  void forget(std::size_t n) { drop(n); }
+  // Takes the first n bytes held away (all of them when fewer are held).
+  void drop(std::size_t n);
 
  private:
   // One key from the front of buffer_, or nothing when it holds only the
   // start of a sequence (or nothing at all).
   std::optional<Key> decode();
-  void drop(std::size_t n);
   std::string buffer_;
   // The first settled_ bytes of buffer_ came before a silence: they are
   // read as they stand, without waiting for more.
