@@ -26,8 +26,6 @@ class ReportDialogTail {
   // refuses the catalogue.
   bool ready_to_print(kits::ReportChoice order);
 
-  int supplier_limit = 0;  // the company's highest supplier number, as read for the run
-
  private:
   common::CommonRoutines& r_;
   kits::PrintJob& job_;
