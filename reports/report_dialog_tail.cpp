@@ -9,6 +9,7 @@ bool ReportDialogTail::ready_to_print(kits::ReportChoice order) {
   suppliers_.read_supplier_limit();
   if (order == kits::ReportChoice::one && !walk_.walk_by_name()) return false;
   r_.notice_printing();
+  job_.print_in_blocks();
   return true;
 }
 

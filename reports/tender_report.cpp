@@ -111,7 +111,6 @@ void TenderReport::clear_print_values() {
 }
 
 void TenderReport::print_run() {
-  job.print_in_blocks();
   clear_print_values();
   walk.start_reads(award.records);
   for (long i = walk.first; i <= walk.last; ++i) {
