@@ -216,18 +216,13 @@ void TenderReport::print_comparison_totals(const kits::LowestTotal& lowest) {
 void TenderReport::print_supplier_list() {
   // The list starts a page of its own when it might not end on this one.
   if (pages.report_line + 5 > 50) pages.force_new_page();
-  supplier_limit = tender_suppliers.read_supplier_limit();
-  control.read_tender_control();
   pages.line.mode(mode::condensed).text(" ").end();
-  for (int k = 1; k <= control.supplier_count; ++k) {
-    const int s = control.supplier_at(k);
-    if (!tender_suppliers.in_use(s, supplier_limit)) continue;
-    tender_suppliers.read_supplier(s);
-    const auto& supplier = tender_suppliers.supplier;
-    pages.line.text_at(
-        25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
-    pages.line.text(supplier.get(supplier.name)).end();
-  }
+  list_each_tender_supplier([this](int position, int supplier) {
+    const std::string text = common::format_mask_in_cell(
+        "PROVEEDOR #  #### ", {static_cast<double>(position), static_cast<double>(supplier)});
+    pages.line.text_at(25, text).text(tender_suppliers.supplier.get(tender_suppliers.supplier.name)).end();
+    return true;
+  });
 }
 
 }  // namespace reports
