@@ -40,6 +40,13 @@ PrintLine& PrintLine::whole_number_at(int column, std::string_view mask, double 
   return text_at(column, format_mask(mask, value));
 }
 
-void PrintLine::end(std::source_location where) { r_.lprint(take(), where); }
+void PrintLine::end(std::source_location where) {
+  std::string line = std::move(bytes_);
+  line += "\r\n";
+  bytes_.clear();
+  column_ = 1;
+  if (tally_) tally_->line_ended();
+  r_.lprint(line, where);
+}
 
 }  // namespace common

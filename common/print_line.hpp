@@ -65,17 +65,6 @@ class PrintLine {
   // policy (a failure is reported at the caller's line), and the next line
   // starts again at column 1.
   void end(std::source_location where = std::source_location::current());
-  // The line end kept instead of sent: the line with its CR LF, for a
-  // caller that sends several lines in one statement. Inline: every line
-  // of every report ends here.
-  std::string take() {
-    std::string line = std::move(bytes_);
-    line += "\r\n";
-    bytes_.clear();
-    column_ = 1;
-    if (tally_) tally_->line_ended();
-    return line;
-  }
 
   // The counter: the column the next byte takes.
   int column() const { return column_; }

@@ -24,13 +24,10 @@ void ComparisonQuery::comparison_query() {
 
 bool ComparisonQuery::list_comparison() {
   comparison.start_comparison_list();
-  previous_cost_total = 0;
-  best_option_total = 0;
-  auto& totals = kind_.winners_only ? won_totals : position_totals;
-  for (int p = 1; p <= comparison.tender_supplier_count; ++p) totals.at(static_cast<std::size_t>(p)) = 0;
+  totals.clear();
   if (!comparison.list_supplies([this] {
         print_comparison_line();
-        add_line_to_totals();
+        totals.add_supply(comparison.award, kind_.winners_only);
       }))
     return false;
   if (!comparison.line_listed) return true;
@@ -54,25 +51,6 @@ void ComparisonQuery::print_comparison_line() {
   comparison.print_winner_column(award.best_position);
 }
 
-void ComparisonQuery::add_line_to_totals() {
-  auto& award = comparison.award;
-  const double quantity = to_cents(award.requested_quantity);
-  const double previous_cost = to_cents(award.previous_cost);
-  const auto winner = static_cast<std::size_t>(award.best_position);
-  // The price of position 0 is 0: a supply without a winner adds nothing.
-  const double best_amount = to_cents(award.position_price.at(winner) * quantity);
-  if (kind_.winners_only) {
-    won_totals.at(winner) += best_amount;
-  } else {
-    for (int p = 1; p <= comparison.tender_supplier_count; ++p) {
-      const auto at = static_cast<std::size_t>(p);
-      position_totals.at(at) += to_cents(award.position_price.at(at) * quantity);
-    }
-  }
-  previous_cost_total += to_cents(previous_cost * quantity);
-  best_option_total += best_amount;
-}
-
 // Each end line comes after a page pause, and so does the pick of the
 // lowest total, which prints nothing. After the pause that follows the
 // positions line, the comparison (whose positions line ended itself)
@@ -81,7 +59,7 @@ void ComparisonQuery::add_line_to_totals() {
 bool ComparisonQuery::list_end_lines() {
   auto& award = comparison.award;
   if (!comparison.print_comparison_border()) return false;
-  lowest_total = award.pick_lowest_total(kind_.winners_only ? award.all_quotation_totals : position_totals);
+  lowest_total = award.pick_lowest_total(kind_.winners_only ? award.all_quotation_totals : totals.positions);
   if (comparison.list_page_cancelled()) return false;
   print_positions_line();
   if (comparison.list_page_cancelled()) return false;
@@ -99,7 +77,7 @@ bool ComparisonQuery::list_end_lines() {
 // the tender result: all five won totals, whatever the count. Then the
 // position of the lowest total at column 79.
 void ComparisonQuery::print_positions_line() {
-  const auto& totals = kind_.winners_only ? won_totals : position_totals;
+  const auto& shown = kind_.winners_only ? totals.won : totals.positions;
   comparison.print_end_label(kind_.positions_label, total_colour, end_lines::normal);
   set_color(line_colour);
   print_text("│"_cp);
@@ -109,7 +87,7 @@ void ComparisonQuery::print_positions_line() {
       continue;
     }
     const bool marked = kind_.winners_only || p == lowest_total.position;
-    comparison.print_price_cell(totals.at(static_cast<std::size_t>(p)), marked ? winner_colour : total_colour);
+    comparison.print_price_cell(shown.at(static_cast<std::size_t>(p)), marked ? winner_colour : total_colour);
   }
   if (kind_.winners_only) {
     comparison.print_winner_cell(lowest_total.position);
@@ -122,9 +100,9 @@ void ComparisonQuery::print_positions_line() {
 double ComparisonQuery::end_total(EndTotal which) const {
   switch (which) {
     case EndTotal::previous_cost:
-      return previous_cost_total;
+      return totals.previous_cost;
     case EndTotal::best_option:
-      return best_option_total;
+      return totals.best_option;
     case EndTotal::lowest_supplier:
       return lowest_total.total;
   }

@@ -8,6 +8,7 @@
 // the suppliers' totals over every requested supply. The differences are a
 // row of ComparisonKind. Reads files only.
 #pragma once
+#include "kits/tender/tender_totals.hpp"
 #include "queries/catalogue_query.hpp"
 #include "queries/tender_comparison.hpp"
 
@@ -19,15 +20,10 @@ class ComparisonQuery : public CatalogueQuery {
 
   TenderComparison comparison;
 
-  // The comparison: per position, the sum over the listed supplies of its
-  // price times the rounded quantity, each product rounded to cents.
-  kits::PositionValues position_totals{};
-  // The tender result: per position, the sum over the supplies it won of
-  // the winning price times the rounded quantity. The all-quotation totals
-  // are the award's.
-  kits::PositionValues won_totals{};
-  double previous_cost_total = 0;
-  double best_option_total = 0;
+  // The comparison's total per position over the listed supplies, or the
+  // tender result's, per position, over the supplies it won. The
+  // all-quotation totals are the award's.
+  kits::TenderTotals totals{*this};
   kits::LowestTotal lowest_total;
 
   // One comparison; every way out of it leaves the program.
@@ -41,7 +37,6 @@ class ComparisonQuery : public CatalogueQuery {
   // the query there.
   bool list_comparison();
   bool list_end_lines();
-  void add_line_to_totals();
   void print_positions_line();
   void print_end_total_line(const EndTotalLine& line);
   double end_total(EndTotal which) const;

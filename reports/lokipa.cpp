@@ -40,7 +40,6 @@ void Lokipa::run() {
 void Lokipa::price_request_dialog() { two_question_dialog(price_request, one_list); }
 
 void Lokipa::print_run() {
-  job.print_in_blocks();
   if (one_list) {
     print_list(1, kits::open_supplier_tail(tender_number));
   } else {

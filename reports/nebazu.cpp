@@ -39,7 +39,6 @@ void Nebazu::run() {
 void Nebazu::requested_quotation_dialog() { two_question_dialog(requested_quotation, print_cost); }
 
 void Nebazu::print_run() {
-  job.print_in_blocks();
   cost_total = 0;
   pages.heading = {kits::heading::requested_quotation, kits::tender_number_tail(tender_number),
                    kits::quotation_box_head()};

@@ -59,7 +59,9 @@ void PurchaseOrders::close_sums(OrderSums& sums) {
 }
 
 void PurchaseOrders::print_purchase_orders() {
-  dialog_.supplier_limit = suppliers_.read_supplier_limit();
+  // Read before the index is built, so a damaged company file ends the
+  // program before anything is written or printed.
+  supplier_limit = suppliers_.read_supplier_limit();
   if (dialog_.sort_by_name == "1") {
     // A catalogue too large for the index is told on row 23; nothing prints.
     if (!group_index.build_supply_group_index()) return;
@@ -76,7 +78,6 @@ void PurchaseOrders::print_purchase_orders() {
   kits::TenderControl tender{r_};
   tender.read_tender_control();
   position_count = tender.supplier_count;
-  supplier_limit = suppliers_.read_supplier_limit();
   award.tender_supplier_count = position_count;
   award.clear_award_values();
   award_supplies();

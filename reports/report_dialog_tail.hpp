@@ -2,7 +2,8 @@
 // (PELIVA, TIBOGU, ZUNEKA, NEBAZU, LOKIPA), once their questions are
 // answered: the printer box, the company record read again, the walk by
 // name built when the order answer was "1" (the walk by number is set at
-// the question), and the notice that printing has begun.
+// the question), the notice that printing has begun, and the print job
+// set to go out in blocks.
 //
 //   reports::ReportDialogTail dialog_tail{*this, job, walk};   // SupplyReport carries one
 //   if (!dialog_tail.ready_to_print(order)) continue;   // the screen again
@@ -21,12 +22,11 @@ class ReportDialogTail {
   ReportDialogTail(common::CommonRoutines& routines, kits::PrintJob& job, kits::SupplyWalk& walk)
       : r_(routines), job_(job), walk_(walk) {}
 
-  // True when the print run follows; false, with nothing printed, when
-  // the printer box is answered with anything but "1" or the index
-  // refuses the catalogue.
+  // True when the print run follows, its lines to go a block at a time
+  // (the run ends the job); false, with nothing printed, when the printer
+  // box is answered with anything but "1" or the index refuses the
+  // catalogue.
   bool ready_to_print(kits::ReportChoice order);
-
-  int supplier_limit = 0;  // the company's highest supplier number, as read for the run
 
  private:
   common::CommonRoutines& r_;

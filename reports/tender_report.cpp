@@ -97,12 +97,7 @@ void TenderReport::tender_result_dialog() {
 void TenderReport::clear_print_values() {
   award.tender_supplier_count = tender_supplier_count;
   award.clear_award_values();
-  // All five: the result prints every won total, and a count read smaller
-  // than a run before must not print that run's totals.
-  won_totals.fill(0);
-  position_totals.fill(0);
-  best_option_total = 0;
-  previous_cost_total = 0;
+  totals.clear();
   supplies_listed = 0;
   report_printed = 0;
   pages.heading = {
@@ -111,7 +106,6 @@ void TenderReport::clear_print_values() {
 }
 
 void TenderReport::print_run() {
-  job.print_in_blocks();
   clear_print_values();
   walk.start_reads(award.records);
   for (long i = walk.first; i <= walk.last; ++i) {
@@ -131,23 +125,10 @@ bool TenderReport::print_supply(long slot) {
   if (!table_.prints_every_requested_supply && award.best_position == 0) return false;
   pages.advance_report_line();
   report_printed = 1;
-  const double quantity = to_cents(award.requested_quantity);
-  award.previous_cost = to_cents(award.previous_cost);
-  const auto best = static_cast<std::size_t>(award.best_position);
-  // Element 0 is 0: a supply without a winner adds nothing at the best price.
-  const double best_amount = to_cents(award.position_price.at(best) * quantity);
-  if (kind_ == TenderReportKind::result) {
-    print_result_line(quantity);
-    won_totals.at(best) += best_amount;
-  } else {
-    print_comparison_line(quantity);
-    for (int k = 1; k <= tender_supplier_count; ++k) {
-      const auto at = static_cast<std::size_t>(k);
-      position_totals.at(at) += to_cents(award.position_price.at(at) * quantity);
-    }
-  }
-  previous_cost_total += to_cents(award.previous_cost * quantity);
-  best_option_total += best_amount;
+  const bool result = kind_ == TenderReportKind::result;
+  const double quantity = totals.add_supply(award, result);
+  if (result) print_result_line(quantity);
+  else print_comparison_line(quantity);
   ++supplies_listed;
   return true;
 }
@@ -175,7 +156,7 @@ void TenderReport::print_comparison_line(double quantity) {
 void TenderReport::closing_part() {
   if (report_printed == 0) return;
   const kits::LowestTotal lowest =
-      award.pick_lowest_total(kind_ == TenderReportKind::result ? award.all_quotation_totals : position_totals);
+      award.pick_lowest_total(kind_ == TenderReportKind::result ? award.all_quotation_totals : totals.positions);
   // A block that would run off the sheet starts a page of its own.
   if (!pages.lines_fit_on_page(table_.totals_lines)) pages.force_new_page();
   if (kind_ == TenderReportKind::result) print_result_totals(lowest);
@@ -188,15 +169,15 @@ void TenderReport::print_result_totals(const kits::LowestTotal& lowest) {
   pages.line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed).mode(mode::normal);
   pages.line.mode(mode::condensed_double_strike).text_at(28, "TOTALES POR PROVEEDOR  :");
   for (int k = 1; k <= rec::tender_positions; ++k)
-    pages.line.number_at(position_column(69, k), amount_mask, won_totals.at(static_cast<std::size_t>(k)));
+    pages.line.number_at(position_column(69, k), amount_mask, totals.won.at(static_cast<std::size_t>(k)));
   pages.line.number_at(134, "#", lowest.position).end();
   pages.line.end();
   pages.line.text_at(25, "ORDEN DE COMPRA        :");
   for (int k = 1; k <= rec::tender_positions; ++k) pages.line.text_at(position_column(66, k), std::string(12, '_'));
   pages.line.mode(mode::normal).end();
   pages.line.mode(mode::condensed_double_strike).end();
-  pages.line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, best_option_total).end();
-  pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
+  pages.line.text_at(25, "TOTAL MEJOR OPCION     :").number_at(53, amount_mask, totals.best_option).end();
+  pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, totals.previous_cost).end();
   pages.line.text_at(25, "PROVEEDOR MAS BAJO     :").number_at(53, amount_mask, lowest.total).mode(mode::normal).end();
 }
 
@@ -204,12 +185,12 @@ void TenderReport::print_comparison_totals(const kits::LowestTotal& lowest) {
   pages.line.mode(mode::condensed).number_at(6, "#### INSUMOS", supplies_listed);
   pages.line.mode(mode::condensed_double_strike).text_at(27, "TOTALES POR PROVEEDOR  :");
   for (int k = 1; k <= tender_supplier_count; ++k)
-    pages.line.number_at(position_column(68, k), amount_mask, position_totals.at(static_cast<std::size_t>(k)));
+    pages.line.number_at(position_column(68, k), amount_mask, totals.positions.at(static_cast<std::size_t>(k)));
   pages.line.number_at(133, "#", lowest.position).end();
   pages.line.mode(mode::condensed_double_strike).end();
-  pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, previous_cost_total).end();
+  pages.line.text_at(25, "TOTAL A PRECIO ANTERIOR:").number_at(53, amount_mask, totals.previous_cost).end();
   pages.line.text_at(25, "TOTAL MEJOR OPCION     :")
-      .number_at(53, amount_mask, best_option_total)
+      .number_at(53, amount_mask, totals.best_option)
       .mode(mode::normal)
       .end();
 }
@@ -217,18 +198,13 @@ void TenderReport::print_comparison_totals(const kits::LowestTotal& lowest) {
 void TenderReport::print_supplier_list() {
   // The list starts a page of its own when it might not end on this one.
   if (pages.report_line + 5 > 50) pages.force_new_page();
-  supplier_limit = tender_suppliers.read_supplier_limit();
-  control.read_tender_control();
   pages.line.mode(mode::condensed).text(" ").end();
-  for (int k = 1; k <= control.supplier_count; ++k) {
-    const int s = control.supplier_at(k);
-    if (!tender_suppliers.in_use(s, supplier_limit)) continue;
-    tender_suppliers.read_supplier(s);
-    const auto& supplier = tender_suppliers.supplier;
-    pages.line.text_at(
-        25, common::format_mask_in_cell("PROVEEDOR #  #### ", {static_cast<double>(k), static_cast<double>(s)}));
-    pages.line.text(supplier.get(supplier.name)).end();
-  }
+  list_each_tender_supplier([this](int position, int supplier) {
+    const std::string text = common::format_mask_in_cell(
+        "PROVEEDOR #  #### ", {static_cast<double>(position), static_cast<double>(supplier)});
+    pages.line.text_at(25, text).text(tender_suppliers.supplier.get(tender_suppliers.supplier.name)).end();
+    return true;
+  });
 }
 
 }  // namespace reports

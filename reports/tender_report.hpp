@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kits/tender/award_rule.hpp"
+#include "kits/tender/tender_totals.hpp"
 #include "reports/supply_report.hpp"
 
 namespace reports {
@@ -26,10 +27,7 @@ class TenderReport : public SupplyReport {
   // ---- Shared variables ----
   int tender_supplier_count = 0;  // as read when the screen is painted
   std::string tender_date;
-  kits::PositionValues won_totals{};       // the result: what each position won
-  kits::PositionValues position_totals{};  // the comparison: each position's total
-  double best_option_total = 0;
-  double previous_cost_total = 0;
+  kits::TenderTotals totals{*this};
 
   // The dialog: the screen, the order question, the printer box and the
   // print run, until Esc at the question.

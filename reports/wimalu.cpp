@@ -47,36 +47,25 @@ bool Wimalu::order_list_dialog() {
   return true;
 }
 
+// A list of a hundred thousand orders goes to the printer a block at a
+// time, not a write a line.
 void Wimalu::print_order_list() {
+  job.print_in_blocks();
   sums = {};
   pages.start_report_run();
   const long last = orders.folio_bound();
   for (long folio = 1; folio <= last; ++folio) {
     job.show_print_progress(folio, last);
     if (!orders.read_order(folio) || !question.takes(orders.order)) continue;
-    // The lines of a page go out before the page control prints the next
-    // heading.
-    if (pages.heading_due()) send_page_lines();
     pages.advance_report_line();
     print_order_line();
     sums.add(orders.order);
   }
-  send_page_lines();
   if (sums.list_printed == 1) {
     print_totals_line();
     pages.fill_report_end();
   }
   job.end_print_job();
-}
-
-// The order lines of a page go to the printer in one statement: a list of
-// a hundred thousand orders would otherwise cost as many printer writes. A
-// printer error retries the whole of it, which the printer takes whole or
-// not at all.
-void Wimalu::send_page_lines() {
-  if (page_lines_.empty()) return;
-  lprint(page_lines_);
-  page_lines_.clear();
 }
 
 void Wimalu::print_order_line() {
@@ -87,7 +76,7 @@ void Wimalu::print_order_line() {
   line.text_at(70, o.quotation_number).text_at(77, o.delivery_date).number_at(84, "####", o.payment_days);
   line.text_at(90, o.confirmation_letter).number_at(92, "#,###,###.##", o.subtotal);
   line.number_at(105, "#,###,###.##", o.iva).number_at(118, "###,###,###.##", o.total);
-  page_lines_ += line.take();
+  line.end();
 }
 
 void Wimalu::print_totals_line() {

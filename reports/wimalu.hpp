@@ -3,8 +3,6 @@
 // from the menu (3, 4, 2). F8 at the supplier question opens the supplier
 // search.
 #pragma once
-#include <string>
-
 #include "common/routines.hpp"
 #include "kits/files/purchasing_files.hpp"
 #include "kits/orders/order_supplier_question.hpp"
@@ -40,9 +38,7 @@ class Wimalu : public common::CommonRoutines {
 
  private:
   void print_order_line();
-  void send_page_lines();
   void print_totals_line();
-  std::string page_lines_;
 };
 
 }  // namespace reports

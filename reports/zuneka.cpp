@@ -108,7 +108,6 @@ Zuneka::Step Zuneka::ask_order_and_print() {
 }
 
 void Zuneka::print_run() {
-  job.print_in_blocks();
   if (all_positions) {
     list_each_tender_supplier([this](int position, int supplier) {
       listed_supplier = supplier;

@@ -50,8 +50,6 @@ class PageControl {
   // next call sends the form feed and the next page's heading. A report
   // that wants a new page sets report_line to 51 or more first.
   void advance_report_line();
-  // Whether the next advance_report_line prints a page heading.
-  bool heading_due() const { return report_page_started == 0 || report_line >= lines_per_page; }
   // A block that must start on a page of its own: the form feed and the
   // next heading now (only the heading on the run's first call). The next
   // line printed is the new page's line 1, counted already.

@@ -158,6 +158,37 @@ TEST(Wimalu, FiftyOneOrdersAPage) {
   }
 }
 
+// A printer that refuses a write part way through a list of three pages
+// is waited for with "Verifique el impresor...", and after a key what it
+// refused goes again: the paper holds the list a printer that never failed
+// would hold, nothing lost and nothing twice.
+TEST(Wimalu, APrinterThatRefusesIsWaitedForAndTheListGoesOnWhole) {
+  const auto orders_of = [](OrderFixture& f) {
+    std::vector<rec::PurchaseOrderRecord> orders;
+    for (int i = 0; i < 120; ++i) orders.push_back(listed_order(2, "1", 30, 10 + i, 1.5, "Q-" + std::to_string(i)));
+    f.data.orders(orders);
+    f.set_last_folio(120);
+  };
+  OrderFixture steady;
+  orders_of(steady);
+  ASSERT_EQ(steady.run<reports::Wimalu>("{Enter}1{Esc}").kind, Outcome::Kind::HandOver);
+  ASSERT_EQ(count_of(steady.printed(), "HOJA:   3"), 1u);
+
+  OrderFixture f;
+  orders_of(f);
+  bool asked = false;
+  f.rig.keys.on_present = [&](const pc::Screen& s) {
+    if (pc::row_text(s, 23, 2, 24) == "Verifique el impresor...") asked = true;
+  };
+  f.rig.printer.fail_next(1);
+  ASSERT_EQ(f.run<reports::Wimalu>("{Enter}1x{Esc}").kind, Outcome::Kind::HandOver);
+  f.rig.keys.on_present = nullptr;
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(f.rig.printer.refused(), 1);
+  EXPECT_EQ(f.rig.printer.jobs_ended(), 1);
+  EXPECT_EQ(f.printed(), steady.printed());
+}
+
 // F8 opens the supplier search over the name cell; the question is asked
 // again, and the list goes on as typed afterwards.
 TEST(Wimalu, F8OpensTheSupplierSearchAndTheQuestionAgain) {

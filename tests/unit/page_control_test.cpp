@@ -171,8 +171,9 @@ TEST(PageControl, CountsTheLinesPrintedThroughIt) {
     pages.start_report_run();
     for (int k = 1; k <= c.lines; ++k) {
       // A heading before lines 1, 52, 103...
-      ASSERT_EQ(pages.heading_due(), k % kits::PageControl::lines_per_page == 1) << k;
+      const int page = pages.report_page_number;
       pages.advance_report_line();
+      ASSERT_EQ(pages.report_page_number == page + 1, k % kits::PageControl::lines_per_page == 1) << k;
       pages.line.text("L").end();
       ASSERT_EQ(pages.report_line, (k - 1) % kits::PageControl::lines_per_page + 1) << k;
     }

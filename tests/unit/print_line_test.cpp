@@ -92,25 +92,23 @@ TEST(PrintLine, EachLineStartsAtColumnOne) {
   EXPECT_EQ(rig.printer.bytes(), "\x1b!\x08 \r\n  X\r\n\r\n");
 }
 
-// A kept line end: the line with its CR LF comes back instead of going to
-// the printer, and the next line starts at column 1. A tally counts every
-// end, kept or sent, but the one of a line counted ahead.
-TEST(PrintLine, KeptLineEndsAndTheTally) {
+// A line end sends the line with its CR LF, and the next line starts at
+// column 1. A tally counts every end but the one of a line counted ahead.
+TEST(PrintLine, LineEndsAndTheTally) {
   testing_support::TestRig rig;
   common::CommonRoutines r{rig.platform};
   int lines = 0;
   common::LineTally tally{lines};
   PrintLine line{r, tally};
-  line.mode(mode::condensed).text_at(3, "A");
-  EXPECT_EQ(line.take(), "\x1b!\x04 A\r\n");
-  EXPECT_EQ(rig.printer.bytes(), "");
+  line.mode(mode::condensed).text_at(3, "A").end();
+  EXPECT_EQ(rig.printer.bytes(), "\x1b!\x04 A\r\n");
   EXPECT_EQ(lines, 1);
   tally.counted_ahead = true;
   line.text_at(2, "B").end();
   EXPECT_EQ(lines, 1);
   EXPECT_FALSE(tally.counted_ahead);
   line.end();
-  EXPECT_EQ(rig.printer.bytes(), " B\r\n\r\n");
+  EXPECT_EQ(rig.printer.bytes(), "\x1b!\x04 A\r\n B\r\n\r\n");
   EXPECT_EQ(lines, 2);
 }
 
