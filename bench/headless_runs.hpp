@@ -34,11 +34,11 @@ inline std::filesystem::path scratch_folder(const std::string& name) {
 
 // The shared state the start-up leaves for the demo company on 5 January 2027.
 inline void demo_company_start(rec::SharedState& shared) {
-  shared.base_file_name = "C:INV001.ZOT";
-  shared.company_name = "COMERCIALIZADORA DEMO SA";
-  shared.header_day = "05";
-  shared.header_month = "Ene";
-  shared.header_year = "2027";
+  fixture::start_state(shared, {.base_file_name = "C:INV001.ZOT",
+                                .company_name = "COMERCIALIZADORA DEMO SA",
+                                .day = "05",
+                                .month = "Ene",
+                                .year = "2027"});
 }
 
 // Suppliers 1 to n in use, "PROVEEDOR n", for DataFolder::supplier_set.

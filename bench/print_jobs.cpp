@@ -85,15 +85,15 @@ constexpr Size sizes[] = {{"1k", 2, 501, 1000}, {"10k", 10, 1001, 10000}, {"100k
 
 rec::SharedState shared_state(const Size& size) {
   rec::SharedState s;
-  s.company_name = "COMERCIALIZADORA DEMO SA";
+  fixture::start_state(s, {.base_file_name = names().base_file_name(),
+                           .company_name = "COMERCIALIZADORA DEMO SA",
+                           .day = "05",
+                           .month = "Ene",
+                           .year = "27",
+                           .work_date = "270105"});
   s.company_name_length = static_cast<float>(s.company_name.size());
-  s.work_date = "270105";
-  s.header_day = "05";
-  s.header_month = "Ene";
-  s.header_year = "27";
   s.company_record_number = 1;
   s.gte_value = "0001";
-  s.base_file_name = names().base_file_name();
   s.group_dimensions = {static_cast<float>(size.subgroups), static_cast<float>(size.items), 1, 1, 1, 1};
   return s;
 }

@@ -119,10 +119,8 @@ int run_child(const fs::path& folder, const fs::path& figures) {
   const auto names = fixture::company_file_names("C:", "001");
   if (fixture::open_kept_files(files, names) != 0) return 91;
   Program program(platform);
-  program.shared.base_file_name = names.base_file_name();
-  program.shared.header_day = "26";
-  program.shared.header_month = "Dic";
-  program.shared.header_year = "26";
+  fixture::start_state(program.shared,
+                       {.base_file_name = names.base_file_name(), .day = "26", .month = "Dic", .year = "26"});
   program.shared.company_record_number = 1;
   program.shared.group_dimensions = {c1, c2, 1, 1, 1, 1};
   try {

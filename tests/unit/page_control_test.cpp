@@ -17,6 +17,7 @@
 #include "platform/cp437.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/harness.hpp"
+#include "tools/fixture_builder.hpp"
 
 namespace {
 
@@ -30,10 +31,8 @@ const std::vector<std::string> small_box = {"╒═══════╤══�
 struct FakeReport {
   explicit FakeReport(TestRig& rig, const kits::HeadingStyle& style = kits::heading::tender_result)
       : r(rig.platform), pages(r), job(r) {
-    r.shared.company_name = "COMERCIALIZADORA DEMO SA";
-    r.shared.header_day = "05";
-    r.shared.header_month = "Ene";
-    r.shared.header_year = "1996";
+    fixture::start_state(r.shared,
+                         {.company_name = "COMERCIALIZADORA DEMO SA", .day = "05", .month = "Ene", .year = "1996"});
     pages.heading = {style, kits::tender_number_tail("T00042"), small_box};
   }
   common::CommonRoutines r;
