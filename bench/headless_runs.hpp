@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/records/purchasing.hpp"
 #include "common/records/shared_state.hpp"
-#include "common/records/sibling.hpp"
 #include "platform/printer.hpp"
+#include "tools/fixture_builder.hpp"
 #include "tools/headless_platform.hpp"
 
 namespace bench {
@@ -35,31 +34,24 @@ inline std::filesystem::path scratch_folder(const std::string& name) {
 
 // The shared state the start-up leaves for the demo company on 5 January 2027.
 inline void demo_company_start(rec::SharedState& shared) {
-  shared.base_file_name = "C:INV001.ZOT";
-  shared.company_name = "COMERCIALIZADORA DEMO SA";
-  shared.header_day = "05";
-  shared.header_month = "Ene";
-  shared.header_year = "2027";
+  fixture::start_state(shared, {.base_file_name = "C:INV001.ZOT",
+                                .company_name = "COMERCIALIZADORA DEMO SA",
+                                .day = "05",
+                                .month = "Ene",
+                                .year = "2027"});
 }
 
-// Suppliers 1 to n in use, "PROVEEDOR n": their supplier-list and
-// supplier-file records.
-struct SuppliersInUse {
-  std::vector<rec::SupplierStatusRecord> list;
-  std::vector<rec::SupplierRecord> records;
-
-  explicit SuppliersInUse(int n) {
-    for (int number = 1; number <= n; ++number) {
-      auto l = rec::SupplierStatusRecord::empty();
-      l.set(l.status, 0);
-      list.push_back(l);
-      auto s = rec::SupplierRecord::empty();
-      s.set(s.status, 0);
-      s.set(s.name, "PROVEEDOR " + std::to_string(number));
-      records.push_back(s);
-    }
+// Suppliers 1 to n in use, "PROVEEDOR n", for DataFolder::supplier_set.
+inline std::vector<fixture::Supplier> numbered_suppliers(int n) {
+  std::vector<fixture::Supplier> suppliers;
+  for (int number = 1; number <= n; ++number) {
+    fixture::Supplier s;
+    s.number = number;
+    s.name = "PROVEEDOR " + std::to_string(number);
+    suppliers.push_back(s);
   }
-};
+  return suppliers;
+}
 
 // The machine's platform with the printer of its settings, LPT1.PRN in the
 // data folder, where the machine's own printer keeps the bytes.

@@ -58,11 +58,9 @@ void build_tender(fixture::DataFolder& data) {
   rec::CompanyRecord company;
   company.set(company.company_name, "COMERCIALIZADORA DEMO SA");
   company.set(company.max_supplier_number, 10);
-  const bench::SuppliersInUse suppliers{10};
   data.file_lists()
       .company(company)
-      .supplier_list(suppliers.list)
-      .suppliers(suppliers.records)
+      .supplier_set(bench::numbered_suppliers(10), 10)
       .catalogue(slots.records())
       .inventory(inventory)
       .orders({})

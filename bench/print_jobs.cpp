@@ -3,8 +3,9 @@
 //
 // - time: the real executable, started in an 80 x 25 pseudo-terminal with
 //   the state block a hand-over gives it, runs five jobs; each is timed from
-//   the printer box's "1" to the last byte the printer file took (its
-//   modification time), median of the five. The reference is
+//   the printer box's "1" to the moment the printer file holds the job's
+//   last byte (its size looked at every 0.5 ms or so, between reads of the
+//   terminal), median of the five. The reference is
 //   bench/reference_walk: the file the job walks (the catalogue, the tender
 //   lines, the orders, the supplier file) read one record per read(), the
 //   same number of bytes written in 100-byte writes, median of five runs.
@@ -85,15 +86,15 @@ constexpr Size sizes[] = {{"1k", 2, 501, 1000}, {"10k", 10, 1001, 10000}, {"100k
 
 rec::SharedState shared_state(const Size& size) {
   rec::SharedState s;
-  s.company_name = "COMERCIALIZADORA DEMO SA";
+  fixture::start_state(s, {.base_file_name = names().base_file_name(),
+                           .company_name = "COMERCIALIZADORA DEMO SA",
+                           .day = "05",
+                           .month = "Ene",
+                           .year = "27",
+                           .work_date = "270105"});
   s.company_name_length = static_cast<float>(s.company_name.size());
-  s.work_date = "270105";
-  s.header_day = "05";
-  s.header_month = "Ene";
-  s.header_year = "27";
   s.company_record_number = 1;
   s.gte_value = "0001";
-  s.base_file_name = names().base_file_name();
   s.group_dimensions = {static_cast<float>(size.subgroups), static_cast<float>(size.items), 1, 1, 1, 1};
   return s;
 }
@@ -303,18 +304,11 @@ struct Run {
   long peak_kb = 0;
 };
 
-double realtime_ms() {
-  timespec t;
-  clock_gettime(CLOCK_REALTIME, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// Size and modification time (ms) of the printer file.
-std::pair<long, double> printer_file(const fs::path& folder) {
+// Size of the printer file.
+long printer_bytes(const fs::path& folder) {
   struct stat st {};
-  if (::stat((folder / "LPT1.PRN").c_str(), &st) != 0) return {0, 0};
-  return {static_cast<long>(st.st_size),
-          static_cast<double>(st.st_mtim.tv_sec) * 1e3 + static_cast<double>(st.st_mtim.tv_nsec) / 1e6};
+  if (::stat((folder / "LPT1.PRN").c_str(), &st) != 0) return 0;
+  return static_cast<long>(st.st_size);
 }
 
 long peak_kb(pid_t pid) {
@@ -325,9 +319,9 @@ long peak_kb(pid_t pid) {
   return 0;
 }
 
-// Reads until `done` holds and the terminal has been quiet for quiet_ms, or
-// limit_ms passed; the bytes read.
-long drain(int fd, int quiet_ms, int limit_ms, const std::function<bool()>& done) {
+// Reads until the terminal has been quiet for quiet_ms, or limit_ms passed;
+// the bytes read.
+long drain(int fd, int quiet_ms, int limit_ms) {
   long bytes = 0;
   char buf[65536];
   const auto give_up = Clock::now() + std::chrono::milliseconds(limit_ms);
@@ -338,10 +332,30 @@ long drain(int fd, int quiet_ms, int limit_ms, const std::function<bool()>& done
       const ssize_t r = ::read(fd, buf, sizeof buf);
       if (r <= 0) return bytes;
       bytes += r;
-    } else if (done()) {
+    } else {
       return bytes;
     }
     if (Clock::now() > give_up) return bytes;
+  }
+}
+
+// Reads the terminal, the child would stall on a full one, until the
+// printer file holds `expected` bytes, its size looked at between reads and
+// at least every 0.5 ms: the moment it did, or nothing when limit_ms passed
+// first. `bytes` counts what the terminal got meanwhile.
+std::optional<Clock::time_point> until_printed(int fd, const fs::path& folder, long expected, int limit_ms,
+                                               long& bytes) {
+  char buf[65536];
+  const auto give_up = Clock::now() + std::chrono::milliseconds(limit_ms);
+  for (;;) {
+    if (printer_bytes(folder) >= expected) return Clock::now();
+    if (Clock::now() > give_up) return std::nullopt;
+    pollfd p{fd, POLLIN, 0};
+    const timespec look{0, 500000};
+    if (::ppoll(&p, 1, &look, nullptr) > 0) {
+      const ssize_t r = ::read(fd, buf, sizeof buf);
+      if (r > 0) bytes += r;
+    }
   }
 }
 
@@ -377,24 +391,23 @@ Run pty_jobs(const fs::path& bin, const fs::path& folder, const Size& size, cons
   const pid_t pid = forkpty(&fd, nullptr, nullptr, &ws);
   if (pid < 0) return run;
   if (pid == 0) exec_program(bin, folder, size, job);
-  const auto always = [] { return true; };
-  drain(fd, 300, 5000, always);
+  drain(fd, 300, 5000);
   run.ok = true;
   if (job.prints) {
     for (int j = 0; j < count; ++j) {
       if (::write(fd, job.dialog.data(), job.dialog.size()) < 0) break;
-      drain(fd, 150, 5000, always);
-      const long before = printer_file(folder).first;
-      const double t0 = realtime_ms();
+      drain(fd, 150, 5000);
+      const long expected = printer_bytes(folder) + static_cast<long>(printed);
+      const auto sent = Clock::now();
       if (::write(fd, "1", 1) != 1) break;
-      const long screen =
-          drain(fd, 200, 120000, [&] { return printer_file(folder).first >= before + static_cast<long>(printed); });
-      const auto [after, mtime] = printer_file(folder);
-      if (after < before + static_cast<long>(printed)) {
+      long screen = 0;
+      const auto done = until_printed(fd, folder, expected, 120000, screen);
+      if (!done) {
         run.ok = false;
         break;
       }
-      run.ms.push_back(mtime - t0);
+      screen += drain(fd, 200, 120000);  // the job's last screens, until it is still
+      run.ms.push_back(std::chrono::duration<double, std::milli>(*done - sent).count());
       run.screen_bytes.push_back(screen);
     }
   } else {
@@ -403,9 +416,9 @@ Run pty_jobs(const fs::path& bin, const fs::path& folder, const Size& size, cons
     const std::string keys(64, 'x');
     for (int sent = 0; sent < size.suppliers / 15 + 10; sent += 64) {
       if (::write(fd, keys.data(), keys.size()) < 0) break;
-      drain(fd, 5, 200, always);
+      drain(fd, 5, 200);
     }
-    drain(fd, 300, 30000, always);
+    drain(fd, 300, 30000);
   }
   run.peak_kb = peak_kb(pid);
   ::kill(pid, SIGTERM);

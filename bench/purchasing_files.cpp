@@ -85,10 +85,8 @@ int main() {
     const auto names = fixture::company_file_names("C:", "001");
     fixture::open_kept_files(b.files, names);
     entry::Viruke viruke(b.platform);
-    viruke.shared.base_file_name = names.base_file_name();
-    viruke.shared.header_day = "26";
-    viruke.shared.header_month = "Dic";
-    viruke.shared.header_year = "26";
+    fixture::start_state(viruke.shared,
+                         {.base_file_name = names.base_file_name(), .day = "26", .month = "Dic", .year = "26"});
     b.keys.type("1000001");  // six digits fill the field, then "1" confirms
     enlarging.push_back(b.run_ms(viruke));
     presents = b.keys.presents();

@@ -50,7 +50,6 @@ void build_tender(const fs::path& folder) {
   fixture::DataFolder data{folder, fixture::company_file_names("C:", "001")};
   rec::CompanyRecord company{};
   company.set(company.max_supplier_number, 10);
-  const bench::SuppliersInUse suppliers{10};
   fixture::CatalogueSlots catalogue({c1, c2, 1, 1, 1, 1});
   std::vector<rec::InventoryRecord> inventory(static_cast<std::size_t>(catalogue.total()));
   std::vector<rec::TenderLineRecord> lines;
@@ -69,8 +68,7 @@ void build_tender(const fs::path& folder) {
   control.set(control.tender_number, "C-0001");
   control.set(control.tender_date, "261201");
   data.company(company)
-      .supplier_list(suppliers.list)
-      .suppliers(suppliers.records)
+      .supplier_set(bench::numbered_suppliers(10), 10)
       .catalogue(catalogue.records())
       .inventory(inventory)
       .tender_lines(lines)
@@ -121,10 +119,8 @@ int run_child(const fs::path& folder, const fs::path& figures) {
   const auto names = fixture::company_file_names("C:", "001");
   if (fixture::open_kept_files(files, names) != 0) return 91;
   Program program(platform);
-  program.shared.base_file_name = names.base_file_name();
-  program.shared.header_day = "26";
-  program.shared.header_month = "Dic";
-  program.shared.header_year = "26";
+  fixture::start_state(program.shared,
+                       {.base_file_name = names.base_file_name(), .day = "26", .month = "Dic", .year = "26"});
   program.shared.company_record_number = 1;
   program.shared.group_dimensions = {c1, c2, 1, 1, 1, 1};
   try {

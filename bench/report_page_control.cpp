@@ -17,6 +17,7 @@
 #include "kits/printing/page_control.hpp"
 #include "kits/printing/print_job.hpp"
 #include "platform/cp437.hpp"
+#include "tools/fixture_builder.hpp"
 #include "tools/headless_platform.hpp"
 
 namespace {
@@ -31,10 +32,8 @@ constexpr int detail_lines = 10000;
 // One print run of the report on the platform's printer; milliseconds.
 double print_run(pc::Platform& platform) {
   common::CommonRoutines r{platform};
-  r.shared.company_name = "COMERCIALIZADORA DEMO SA";
-  r.shared.header_day = "05";
-  r.shared.header_month = "Ene";
-  r.shared.header_year = "2027";
+  fixture::start_state(r.shared,
+                       {.company_name = "COMERCIALIZADORA DEMO SA", .day = "05", .month = "Ene", .year = "2027"});
   kits::PageControl pages{r};
   kits::PrintJob job{r};
   pages.heading = {kits::heading::tender_result,

@@ -42,12 +42,9 @@ double median(std::vector<double> v) {
 }
 
 void prepare(common::CommonRoutines& r) {
-  r.shared.base_file_name = "C:INV007.ZOT";
+  fixture::start_state(
+      r.shared, {.base_file_name = "C:INV007.ZOT", .day = "26", .month = "Dic", .year = "2026", .work_date = "261226"});
   for (std::size_t i = 0; i < 6; ++i) r.shared.group_dimensions[i] = static_cast<float>(dims[i]);
-  r.shared.header_day = "26";
-  r.shared.header_month = "Dic";
-  r.shared.header_year = "2026";
-  r.shared.work_date = "261226";
 }
 
 // The moments the screen was brought to the display, and what it showed.

@@ -107,10 +107,6 @@ void Statements::sort_work_file(int channel, std::string_view sort_spec, std::in
   pc::sort_work_file(platform.files, channel, sort_spec, sort_status, sort_count);
 }
 
-namespace {
-constexpr std::size_t print_block_size = 16 * 1024;
-}  // namespace
-
 void Statements::lprint(std::string_view bytes, std::source_location where) {
   if (!printing_in_blocks_) {
     guard([&] { return platform.printer.write(bytes); }, where);

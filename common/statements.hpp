@@ -3,6 +3,7 @@
 // fails: records on channels, the holds of shared counters, the printer and
 // the sort kit.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -180,6 +181,8 @@ class Statements : public PrinterBox {
   // the block it does not take, and that block is sent again whole after
   // the retry, as a line is.
   void print_in_blocks();
+  // The printed bytes a block gathers before it goes to the printer.
+  static constexpr std::size_t print_block_size = 16 * 1024;
 
   // ---- The sort kit ----
   // Its one call: sorts the record file that sort_spec names in place and

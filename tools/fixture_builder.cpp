@@ -349,4 +349,13 @@ int open_kept_files(pc::RecordFiles& files, const FileNames& names) {
   return 0;
 }
 
+void start_state(rec::SharedState& shared, const StartState& start) {
+  shared.base_file_name = start.base_file_name;
+  shared.company_name = start.company_name;
+  shared.header_day = start.day;
+  shared.header_month = start.month;
+  shared.header_year = start.year;
+  shared.work_date = start.work_date;
+}
+
 }  // namespace fixture

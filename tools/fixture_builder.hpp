@@ -18,6 +18,7 @@
 
 #include "common/records/purchasing.hpp"
 #include "common/records/record.hpp"
+#include "common/records/shared_state.hpp"
 #include "common/records/sibling.hpp"
 #include "common/records/startup_files.hpp"
 #include "common/records/supply.hpp"
@@ -204,5 +205,17 @@ class DataFolder {
 // Opens the five sibling files on their channels, as the start-up program
 // leaves them for every program after it.
 int open_kept_files(pc::RecordFiles& files, const FileNames& names);
+
+// What the start-up leaves in the shared state for a company on a day: the
+// fields every program's file names and heading come from.
+struct StartState {
+  std::string base_file_name = {};  // "C:INV001.ZOT"
+  std::string company_name = {};
+  std::string day = {}, month = {}, year = {};  // the heading's date: "26", "Dic", "26" (or "2026", widened)
+  std::string work_date = {};                   // "aammdd"
+};
+// Sets those fields, every one of them (a field not given blank); the others
+// stay as they are.
+void start_state(rec::SharedState& shared, const StartState& start);
 
 }  // namespace fixture

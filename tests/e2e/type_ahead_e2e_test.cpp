@@ -105,7 +105,10 @@ TEST_F(TypeAhead, ABurstOfMoreThanFourKilobytesCrossesEveryHandOverWhole) {
     for (const Key& k : u.keys) burst.lines.push_back(line(k));
   }
   burst.add(".", {Key::ch('.')});
-  run(burst.bytes);
+  // A probe slow to start may find only the first bytes of a function key
+  // at its first look; the long Esc wait keeps them one key, not Esc and
+  // letters.
+  run(burst.bytes, {{"COMPRAS_ESC_MS", "2000"}});
   EXPECT_EQ(keys(), burst.lines);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/cp437.hpp"
 #include "startup/betuxa.hpp"
 #include "tests/support/harness.hpp"
+#include "tools/fixture_builder.hpp"
 
 using testing_support::Outcome;
 using testing_support::TestRig;
@@ -18,10 +19,8 @@ struct MenuRun {
   startup::Betuxa menu{rig.platform};
 
   MenuRun() {
-    menu.shared.company_name = "COMERCIALIZADORA DEMO SA";
-    menu.shared.header_day = "26";
-    menu.shared.header_month = "Dic";
-    menu.shared.header_year = "26";
+    fixture::start_state(menu.shared,
+                         {.company_name = "COMERCIALIZADORA DEMO SA", .day = "26", .month = "Dic", .year = "26"});
   }
   Outcome run(std::string_view keys) { return rig.run(menu, keys); }
   const pc::ScreenBuffer& cells() const { return rig.console.screen().cells; }

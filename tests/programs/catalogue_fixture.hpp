@@ -30,12 +30,9 @@ struct CatalogueRun {
   }
   // The shared state a program of this company receives.
   void prepare(common::CommonRoutines& r) const {
-    r.shared.base_file_name = base_name;
+    fixture::start_state(
+        r.shared, {.base_file_name = base_name, .day = "26", .month = "Dic", .year = "2026", .work_date = "261226"});
     for (std::size_t i = 0; i < 6; ++i) r.shared.group_dimensions[i] = static_cast<float>(dimensions[i]);
-    r.shared.work_date = "261226";
-    r.shared.header_day = "26";
-    r.shared.header_month = "Dic";
-    r.shared.header_year = "2026";
   }
   rec::SupplyRecord stored(std::string_view code) const {
     const auto file = rig.read_file(catalogue_file);

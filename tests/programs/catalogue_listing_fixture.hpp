@@ -17,6 +17,7 @@
 #include "common/records/purchasing.hpp"
 #include "platform/cp437.hpp"
 #include "tests/programs/catalogue_fixture.hpp"
+#include "tools/fixture_builder.hpp"
 
 namespace catalogue_listing {
 
@@ -79,13 +80,13 @@ struct ListingRun {
   }
   // The shared state a program of this company finds.
   static void set_state(common::CommonRoutines& program) {
-    program.shared.base_file_name = catalogue_fixture::base_name;
+    fixture::start_state(program.shared, {.base_file_name = catalogue_fixture::base_name,
+                                          .company_name = "COMERCIALIZADORA DEMO SA",
+                                          .day = "26",
+                                          .month = "Dic",
+                                          .year = "2026",
+                                          .work_date = "261226"});
     for (std::size_t i = 0; i < 6; ++i) program.shared.group_dimensions[i] = static_cast<float>(dims[i]);
-    program.shared.work_date = "261226";
-    program.shared.header_day = "26";
-    program.shared.header_month = "Dic";
-    program.shared.header_year = "2026";
-    program.shared.company_name = "COMERCIALIZADORA DEMO SA";
   }
   void prepare(common::CommonRoutines& program) const { set_state(program); }
   const std::string& printed() const { return run.rig.printer.bytes(); }

@@ -87,12 +87,12 @@ struct DirectoryRun {
 
   // The shared state a program of this company finds.
   static void set_state(common::CommonRoutines& program) {
-    program.shared.base_file_name = "C:INV007.ZOT";
-    program.shared.company_name = "COMERCIALIZADORA DEMO SA";
-    program.shared.header_day = "26";
-    program.shared.header_month = "Dic";
-    program.shared.header_year = "26";
-    program.shared.work_date = "261226";
+    fixture::start_state(program.shared, {.base_file_name = "C:INV007.ZOT",
+                                          .company_name = "COMERCIALIZADORA DEMO SA",
+                                          .day = "26",
+                                          .month = "Dic",
+                                          .year = "26",
+                                          .work_date = "261226"});
     program.shared.company_record_number = 1;
   }
 

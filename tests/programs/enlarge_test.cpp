@@ -8,6 +8,7 @@
 #include "platform/headless.hpp"
 #include "tests/programs/purchasing_fixture.hpp"
 #include "tests/support/other_copy.hpp"
+#include "tools/fixture_builder.hpp"
 #include "tools/headless_platform.hpp"
 
 namespace {
@@ -52,10 +53,7 @@ struct EnlargeFixture {
 
   // The shared state a run of the system hands to the program.
   static void hand_state(common::CommonRoutines& program, const std::string& base = "C:EMP007.ZOT") {
-    program.shared.base_file_name = base;
-    program.shared.header_day = "26";
-    program.shared.header_month = "Dic";
-    program.shared.header_year = "26";
+    fixture::start_state(program.shared, {.base_file_name = base, .day = "26", .month = "Dic", .year = "26"});
   }
 
   template <typename Program>

@@ -196,12 +196,12 @@ class OrderFixture {
   }
 
   static void set_state(common::CommonRoutines& program) {
-    program.shared.base_file_name = "C:BAS007.ZOT";
-    program.shared.company_name = "COMPRAS DE PRUEBA SA";
-    program.shared.header_day = "26";
-    program.shared.header_month = "Dic";
-    program.shared.header_year = "26";
-    program.shared.work_date = "261226";
+    fixture::start_state(program.shared, {.base_file_name = "C:BAS007.ZOT",
+                                          .company_name = "COMPRAS DE PRUEBA SA",
+                                          .day = "26",
+                                          .month = "Dic",
+                                          .year = "26",
+                                          .work_date = "261226"});
     program.shared.company_record_number = 1;
     program.shared.group_dimensions = {dims[0], dims[1], dims[2], dims[3], dims[4], dims[5]};
   }

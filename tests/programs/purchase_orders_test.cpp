@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/numbers.hpp"
+#include "common/statements.hpp"
 #include "reports/kivole.hpp"
 #include "reports/mutaxe.hpp"
 #include "tests/programs/order_keys.hpp"
@@ -126,13 +127,14 @@ TEST(PurchaseOrders, ATestPrintGoesInBlocksARegisteredJobLineByLine) {
     Job job;
     job.folio = c.folio;
     if (!c.line_by_line) job.message_2 = "";
-    f.rig.run(program, keys_of(job) + "{Esc}");
+    const Outcome out = f.rig.run(program, keys_of(job) + "{Esc}");
+    ASSERT_EQ(out.kind, Outcome::Kind::HandOver) << out.message;
     EXPECT_GOLDEN(c.golden, f.printed());
     const auto lines = std::count(f.printed().begin(), f.printed().end(), '\n');
     if (c.line_by_line) {
       EXPECT_EQ(counting.writes, lines);
     } else {
-      EXPECT_LE(counting.writes, static_cast<long>(f.printed().size() / 16384 + 1));
+      EXPECT_LE(counting.writes, static_cast<long>(f.printed().size() / common::Statements::print_block_size + 1));
     }
   }
 }

@@ -129,11 +129,9 @@ class QueryFixture {
 
   // The shared state a program of this company finds.
   void set_state(common::CommonRoutines& program) const {
-    program.shared.base_file_name = "C:BAS007.ZOT";
-    program.shared.header_day = "26";
-    program.shared.header_month = "Dic";
-    program.shared.header_year = "26";
-    program.shared.work_date = "261226";
+    fixture::start_state(
+        program.shared,
+        {.base_file_name = "C:BAS007.ZOT", .day = "26", .month = "Dic", .year = "26", .work_date = "261226"});
     program.shared.company_record_number = 1;
     program.shared.group_dimensions = {dimensions[0], dimensions[1], dimensions[2],
                                        dimensions[3], dimensions[4], dimensions[5]};

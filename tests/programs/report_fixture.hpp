@@ -210,12 +210,12 @@ class ReportFixture {
   }
 
   void set_state(common::CommonRoutines& program) const {
-    program.shared.base_file_name = "C:BAS007.ZOT";
-    program.shared.company_name = company_name;
-    program.shared.header_day = "26";
-    program.shared.header_month = "Dic";
-    program.shared.header_year = "2026";
-    program.shared.work_date = "261226";
+    fixture::start_state(program.shared, {.base_file_name = "C:BAS007.ZOT",
+                                          .company_name = company_name,
+                                          .day = "26",
+                                          .month = "Dic",
+                                          .year = "2026",
+                                          .work_date = "261226"});
     program.shared.company_record_number = 1;
     for (std::size_t i = 0; i < 6; ++i) program.shared.group_dimensions[i] = static_cast<float>(dims_in_use[i]);
   }

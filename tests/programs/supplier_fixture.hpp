@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/programs/purchasing_fixture.hpp"
+#include "tools/fixture_builder.hpp"
 
 namespace supplier_fixture {
 
@@ -81,11 +82,11 @@ struct SupplierRig {
     return rig.run(program, script);
   }
   static void set_shared(rec::SharedState& shared) {
-    shared.base_file_name = "C:BAS007.ZOT";
-    shared.company_name = "COMPRADORA DEL NORTE SA";
-    shared.header_day = "26";
-    shared.header_month = "Dic";
-    shared.header_year = "26";
+    fixture::start_state(shared, {.base_file_name = "C:BAS007.ZOT",
+                                  .company_name = "COMPRADORA DEL NORTE SA",
+                                  .day = "26",
+                                  .month = "Dic",
+                                  .year = "26"});
   }
 
   std::vector<std::uint8_t> company_bytes() const { return rig.read_file("EMP007.ZOT"); }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "entry/kefuna.hpp"
 #include "platform/cp437.hpp"
 #include "queries/lexupa.hpp"
@@ -20,11 +22,23 @@ using supplier_fixture::SupplierRig;
 
 const std::string index_file = "090007.ZOT";
 
+// The build and the sort of an index, after what must come first (the
+// files its source needs open).
+Outcome build_and_sort(SupplierRig& s, kits::NameIndex& index, const std::function<void()>& first = {}) {
+  return s.rig.run([&] {
+    if (first) first();
+    index.build_index();
+    index.sort_index();
+  });
+}
+
 struct Search {
   explicit Search(SupplierRig& rig) : s(rig) { SupplierRig::set_shared(r.shared); }
   SupplierRig& s;
   common::CommonRoutines r{s.rig.platform};
   kits::SupplierSearch search{r};
+
+  Outcome build_and_sort() { return ::build_and_sort(s, search.index); }
 
   // The pop-up over the supplier form, as the programs show it.
   Outcome pop_up(long limit, std::string_view keys) {
@@ -64,13 +78,7 @@ TEST(SupplierNameIndex, InUseUpToTheLimitInNameOrderLettersFoldedEqualNamesInNum
   Search search(s);
   auto& index = search.search.index;
   index.supplier_limit = 8;
-  ASSERT_EQ(s.rig
-                .run([&] {
-                  index.build_index();
-                  index.sort_index();
-                })
-                .kind,
-            Outcome::Kind::Returned);
+  ASSERT_EQ(search.build_and_sort().kind, Outcome::Kind::Returned);
   EXPECT_EQ(index.index_count, 7);
   EXPECT_EQ(index.sort_spec(),
             "2\\1\\0\\0\\C:090007.ZOT\\C:090007.ZOT\\0\\34\\N\\N\\0\\01\\30\\A\\A\\0\\Y\\D\\33\\2\\I\\E\\0\\0");
@@ -86,68 +94,58 @@ TEST(SupplierNameIndex, InUseUpToTheLimitInNameOrderLettersFoldedEqualNamesInNum
 
   // Supplier 10 counts once the limit takes it in.
   index.supplier_limit = 10;
-  s.rig.run([&] {
-    index.build_index();
-    index.sort_index();
-  });
+  search.build_and_sort();
   EXPECT_EQ(index.index_count, 9);
   index.read_entry(1);
   EXPECT_EQ(index.supplier_name_entry.get(index.supplier_name_entry.supplier_number), 10);
 }
 
 // A supplier list shorter than the limit: a read past its end gives zero
-// bytes, which would pass for status 0. The index holds no such number.
-TEST(SupplierNameIndex, NumbersPastTheEndOfTheListAreNotInUse) {
-  SupplierRig s({supplier(1, "COMPRADORA"), supplier(4, "FERRETERIA")}, 6);
-  Search search(s);
-  auto& index = search.search.index;
-  index.supplier_limit = 9;
-  ASSERT_EQ(s.rig
-                .run([&] {
-                  index.build_index();
-                  index.sort_index();
-                })
-                .kind,
-            Outcome::Kind::Returned);
-  EXPECT_EQ(index.index_count, 2);
-  EXPECT_EQ(s.rig.read_file(index_file), index_bytes({{"COMPRADORA", 1}, {"FERRETERIA", 4}}));
-}
-
-// The directory index walks the same numbers, its names from the
-// purchasing data: none past the end of the list either, and its progress
-// ends full.
-TEST(SupplierDirectoryIndex, NumbersPastTheEndOfTheListAreNotInUse) {
-  SupplierRig s({supplier(1, "COMPRADORA"), supplier(4, "FERRETERIA")}, 6);
-  common::CommonRoutines r{s.rig.platform};
-  SupplierRig::set_shared(r.shared);
-  kits::NameIndex index{r, kits::NameIndexKind::supplier_directory};
-  index.supplier_limit = 9;
-  ASSERT_EQ(s.rig
-                .run([&] {
-                  r.open_file<rec::SupplierRecord>(rec::channel::suppliers, s.names.purchasing_file("POC"));
-                  index.build_index();
-                  index.sort_index();
-                })
-                .kind,
-            Outcome::Kind::Returned);
-  ASSERT_EQ(index.index_count, 2);
-  std::vector<int> numbers;
-  for (long n = 1; n <= index.index_count; ++n) {
-    index.read_entry(n);
-    numbers.push_back(index.supplier_directory_entry.get(index.supplier_directory_entry.supplier_number));
+// bytes, which would pass for status 0. Neither index walking the list
+// holds such a number: index 090, named from the list, nor the directory
+// index, named from the purchasing data. The progress of both ends full.
+TEST(SupplierIndexes, NumbersPastTheEndOfTheListAreNotInUse) {
+  struct Case {
+    kits::NameIndexKind kind;
+    bool opens_purchasing_data;  // the source of the directory's names
+  };
+  for (const Case& c :
+       {Case{kits::NameIndexKind::supplier_name, false}, Case{kits::NameIndexKind::supplier_directory, true}}) {
+    SCOPED_TRACE(c.opens_purchasing_data ? "directory index" : "index 090");
+    SupplierRig s({supplier(1, "COMPRADORA"), supplier(4, "FERRETERIA")}, 6);
+    common::CommonRoutines r{s.rig.platform};
+    SupplierRig::set_shared(r.shared);
+    kits::NameIndex index{r, c.kind};
+    index.supplier_limit = 9;
+    ASSERT_EQ(build_and_sort(s, index,
+                             [&] {
+                               if (c.opens_purchasing_data)
+                                 r.open_file<rec::SupplierRecord>(rec::channel::suppliers,
+                                                                  s.names.purchasing_file("POC"));
+                             })
+                  .kind,
+              Outcome::Kind::Returned);
+    ASSERT_EQ(index.index_count, 2);
+    std::vector<int> numbers;
+    for (long n = 1; n <= index.index_count; ++n) {
+      index.read_entry(n);
+      numbers.push_back(c.kind == kits::NameIndexKind::supplier_name
+                            ? index.supplier_name_entry.get(index.supplier_name_entry.supplier_number)
+                            : index.supplier_directory_entry.get(index.supplier_directory_entry.supplier_number));
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{1, 4}));
+    EXPECT_EQ(s.rig.row(23, 70, 6), "100.0%");
+    if (c.kind == kits::NameIndexKind::supplier_name) {
+      EXPECT_EQ(s.rig.read_file(index_file), index_bytes({{"COMPRADORA", 1}, {"FERRETERIA", 4}}));
+    }
   }
-  EXPECT_EQ(numbers, (std::vector<int>{1, 4}));
-  EXPECT_EQ(s.rig.row(23, 70, 6), "100.0%");
 }
 
 // A caller that never set the limit builds an empty index.
 TEST(SupplierNameIndex, WithoutALimitTheIndexIsEmpty) {
   SupplierRig s;
   Search search(s);
-  s.rig.run([&] {
-    search.search.index.build_index();
-    search.search.index.sort_index();
-  });
+  search.build_and_sort();
   EXPECT_EQ(search.search.index.index_count, 0);
   EXPECT_TRUE(s.rig.read_file(index_file).empty());
 }

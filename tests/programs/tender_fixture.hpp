@@ -176,11 +176,9 @@ class TenderFixture {
 
   // The shared state a program of this company finds.
   void set_state(common::CommonRoutines& program) const {
-    program.shared.base_file_name = "C:BAS007.ZOT";
-    program.shared.header_day = "26";
-    program.shared.header_month = "Dic";
-    program.shared.header_year = "26";
-    program.shared.work_date = "261226";
+    fixture::start_state(
+        program.shared,
+        {.base_file_name = "C:BAS007.ZOT", .day = "26", .month = "Dic", .year = "26", .work_date = "261226"});
     program.shared.company_record_number = 1;
     program.shared.group_dimensions = {c1, c2, c3, c4, c5, c6};
   }

@@ -1,7 +1,9 @@
 // Seeded random input for the tests of the places where outside bytes
 // enter (names, records, the sibling systems' files): the same seed gives
-// the same bytes on every machine, so a failing case is reproduced by its
-// seed. Besides plain random bytes it deals in the values that break
+// the same bytes on every machine and with every standard library, so a
+// failing case is reproduced by its seed. Every value comes from the raw
+// words of the Mersenne twister, whose stream the standard fixes; its
+// distributions it leaves to each library. Besides plain random bytes it deals in the values that break
 // programs: the integer extremes, reals that are no number, infinite,
 // beyond every integer, and texts of control bytes and separators.
 #pragma once
@@ -28,8 +30,13 @@ class RandomBytes {
  public:
   explicit RandomBytes(std::uint32_t seed) : gen_(seed) {}
 
-  // 0 to n - 1.
-  std::size_t below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(gen_); }
+  // 0 to n - 1, the remainder of one word (two past 2^32): the slight lean
+  // to the small values does test input no harm.
+  std::size_t below(std::size_t n) {
+    if (n == 0) return 0;
+    if (n <= std::uint64_t{1} << 32) return static_cast<std::size_t>(word32() % n);
+    return static_cast<std::size_t>(word64() % n);
+  }
   bool chance(int one_in) { return below(static_cast<std::size_t>(one_in)) == 0; }
   std::uint8_t byte() { return static_cast<std::uint8_t>(below(256)); }
 
@@ -96,13 +103,23 @@ class RandomBytes {
     return out;
   }
 
-  std::mt19937& engine() { return gen_; }
+  std::uint32_t word32() { return static_cast<std::uint32_t>(gen_()); }
+  std::uint64_t word64() {
+    const std::uint64_t high = word32();
+    return high << 32 | word32();
+  }
 
  private:
   // One of the edges, or now and then any bits at all.
   template <typename Real, typename Bits, std::size_t N>
   Real real_of(const Bits (&edges)[N]) {
-    const Bits bits = chance(4) ? std::uniform_int_distribution<Bits>()(gen_) : edges[below(N)];
+    Bits bits;
+    if (chance(4)) {
+      if constexpr (sizeof(Bits) == 4) bits = word32();
+      else bits = word64();
+    } else {
+      bits = edges[below(N)];
+    }
     return std::bit_cast<Real>(bits);
   }
 

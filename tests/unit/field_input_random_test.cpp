@@ -6,20 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.hpp"
 #include "platform/terminal.hpp"
 #include "tests/support/harness.hpp"
+#include "tests/support/random_bytes.hpp"
 
 namespace {
 
 using pc::Key;
-using Random = std::mt19937;
-
-std::size_t below(Random& g, std::size_t n) { return static_cast<std::size_t>(g() % n); }
+using Random = testing_support::RandomBytes;
 
 // A character typed at the terminal, as the terminal's decoder gives it.
 std::vector<Key> typed(char32_t cp) {
@@ -41,26 +39,26 @@ Key random_key(Random& g) {
   static const std::string numeric = "0123456789-.";
   for (;;) {
     Key k;
-    switch (below(g, 8)) {
+    switch (g.below(8)) {
       case 0:
-        k = Key::ch(static_cast<int>(below(g, 256)));
+        k = Key::ch(static_cast<int>(g.below(256)));
         break;
       case 1:
-        k = Key::ext(scans[below(g, std::size(scans))]);
+        k = Key::ext(scans[g.below(std::size(scans))]);
         break;
       case 2:
         k = Key::ch(pc::ascii::Backspace);
         break;
       case 3:
       case 4:
-        k = Key::ch(numeric[below(g, numeric.size())]);
+        k = Key::ch(numeric[g.below(numeric.size())]);
         break;
       case 5:
-        k = Key::ch(static_cast<int>(0x20 + below(g, 0x5F)));
+        k = Key::ch(static_cast<int>(0x20 + g.below(0x5F)));
         break;
       default: {
         const char32_t cp =
-            below(g, 2) ? pc::cp437_table[0x80 + below(g, 0x80)] : static_cast<char32_t>(0x80 + below(g, 0x1FF80));
+            g.below(2) ? pc::cp437_table[0x80 + g.below(0x80)] : static_cast<char32_t>(0x80 + g.below(0x1FF80));
         const auto keys = typed(cp);
         if (keys.size() != 1) continue;
         k = keys[0];
@@ -85,12 +83,12 @@ TEST(FieldInputRandom, AnyKeysLeaveOnlyWhatTheFieldTakesShownAsStored) {
   const double types[] = {1, 2, 3, 2.6, 0, 7};
   for (unsigned seed = 1; seed <= 1500; ++seed) {
     Random g(seed);
-    const int width = static_cast<int>(below(g, 13));
-    const double type = types[below(g, std::size(types))];
-    const bool auto_exit = below(g, 2) == 0;
-    std::vector<Key> keys(below(g, 40));
+    const int width = static_cast<int>(g.below(13));
+    const double type = types[g.below(std::size(types))];
+    const bool auto_exit = g.below(2) == 0;
+    std::vector<Key> keys(g.below(40));
     for (Key& k : keys) k = random_key(g);
-    keys.push_back(below(g, 4) ? Key::ch(pc::ascii::Enter) : Key::ext(pc::scan::F9));
+    keys.push_back(g.below(4) ? Key::ch(pc::ascii::Enter) : Key::ext(pc::scan::F9));
 
     rig.console.set_color(7, 0);
     rig.console.locate(5, 10);

@@ -4,7 +4,6 @@
 // a few bytes, and no key typed whole is lost.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,12 @@
 #include "platform/keys.hpp"
 #include "platform/terminal.hpp"
 #include "tests/support/key_print.hpp"
+#include "tests/support/random_bytes.hpp"
 
 namespace {
 
 using pc::Key;
-using Random = std::mt19937;
-
-std::size_t below(Random& g, std::size_t n) { return static_cast<std::size_t>(g() % n); }
+using Random = testing_support::RandomBytes;
 
 std::string utf8(char32_t cp) {
   std::string out;
@@ -34,32 +32,32 @@ std::string random_bytes(Random& g, std::size_t n) {
   static const std::string parameters = "0123456789;?";
   std::string out;
   while (out.size() < n) {
-    switch (below(g, 11)) {
+    switch (g.below(11)) {
       case 10:
         out += "\x1b[";
-        for (std::size_t k = 20 + below(g, 30); k > 0; --k) out += parameters[below(g, parameters.size())];
+        for (std::size_t k = 20 + g.below(30); k > 0; --k) out += parameters[g.below(parameters.size())];
         break;
       case 0:
       case 1:
       case 2:
       case 3:
-        out += sequence_parts[below(g, sequence_parts.size())];
+        out += sequence_parts[g.below(sequence_parts.size())];
         break;
       case 4:
       case 5:
-        out += static_cast<char>(0x20 + below(g, 0x5F));
+        out += static_cast<char>(0x20 + g.below(0x5F));
         break;
       case 6:
-        out += static_cast<char>(below(g, 0x20));
+        out += static_cast<char>(g.below(0x20));
         break;
       case 7:
-        out += static_cast<char>(0x80 + below(g, 0x80));
+        out += static_cast<char>(0x80 + g.below(0x80));
         break;
       case 8:
-        out += utf8(pc::cp437_table[0x80 + below(g, 0x80)]);
+        out += utf8(pc::cp437_table[0x80 + g.below(0x80)]);
         break;
       default:
-        out += utf8(static_cast<char32_t>(0x80 + below(g, 0x1FF80)));
+        out += utf8(static_cast<char32_t>(0x80 + g.below(0x1FF80)));
         break;
     }
   }
@@ -83,13 +81,13 @@ std::vector<Key> keys_of(const std::vector<std::string>& segments, Random* g) {
   };
   for (const std::string& segment : segments) {
     for (std::size_t at = 0; at < segment.size();) {
-      const std::size_t n = g ? 1 + below(*g, 12) : segment.size();
+      const std::size_t n = g ? 1 + g->below(12) : segment.size();
       d.feed(segment.substr(at, n));
       at += n;
       take();
       const pc::TypedAhead held = d.typed_ahead();
       EXPECT_LE(held.bytes.size(), 64u);
-      if (g && below(*g, 4) == 0) {
+      if (g && g->below(4) == 0) {
         d = pc::KeyDecoder{};
         d.hold(held);
       }
@@ -104,8 +102,8 @@ std::vector<Key> keys_of(const std::vector<std::string>& segments, Random* g) {
 TEST(KeyDecoderRandom, AnyBytesGiveTheSameKeysHoweverTheyAreReadAndHandedOver) {
   for (unsigned seed = 1; seed <= 400; ++seed) {
     Random g(seed);
-    std::vector<std::string> segments(1 + below(g, 3));
-    for (auto& s : segments) s = random_bytes(g, below(g, 160));
+    std::vector<std::string> segments(1 + g.below(3));
+    for (auto& s : segments) s = random_bytes(g, g.below(160));
     const std::vector<Key> whole = keys_of(segments, nullptr);
     Random reads(seed * 7919);
     ASSERT_EQ(keys_of(segments, &reads), whole) << "seed " << seed;
@@ -147,8 +145,8 @@ TEST(KeyDecoderRandom, KeysTypedWholeAllArriveInOrder) {
     Random g(seed);
     std::string bytes;
     std::vector<Key> expected;
-    for (std::size_t n = below(g, 300); n > 0; --n) {
-      const Typed& t = keys[below(g, keys.size())];
+    for (std::size_t n = g.below(300); n > 0; --n) {
+      const Typed& t = keys[g.below(keys.size())];
       bytes += t.bytes;
       expected.insert(expected.end(), t.keys.begin(), t.keys.end());
     }

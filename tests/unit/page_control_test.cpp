@@ -17,6 +17,7 @@
 #include "platform/cp437.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/harness.hpp"
+#include "tools/fixture_builder.hpp"
 
 namespace {
 
@@ -30,10 +31,8 @@ const std::vector<std::string> small_box = {"╒═══════╤══�
 struct FakeReport {
   explicit FakeReport(TestRig& rig, const kits::HeadingStyle& style = kits::heading::tender_result)
       : r(rig.platform), pages(r), job(r) {
-    r.shared.company_name = "COMERCIALIZADORA DEMO SA";
-    r.shared.header_day = "05";
-    r.shared.header_month = "Ene";
-    r.shared.header_year = "1996";
+    fixture::start_state(r.shared,
+                         {.company_name = "COMERCIALIZADORA DEMO SA", .day = "05", .month = "Ene", .year = "1996"});
     pages.heading = {style, kits::tender_number_tail("T00042"), small_box};
   }
   common::CommonRoutines r;
@@ -111,80 +110,52 @@ TEST(PageControl, PrintRunsTable) {
 
 // A closing block of seven lines that would pass the sheet goes to a page
 // of its own: the forced page's first line is the line the advance counted.
+// A report counts its lines by hand, or prints them through the page
+// control, which counts them itself: both give the same count and the same
+// sheets. The line after an advance, the forced page's first among them, is
+// counted once.
 TEST(PageControl, BlockThatDoesNotFitStartsANewPage) {
   struct Case {
     const char* name;
     int lines;  // detail lines before the block
     bool fits;
     std::vector<int> page_lengths;
-  };
-  const std::vector<Case> cases = {
-      {"page 1: line 50 + 7 ends at 57, it fits", 50, true, {66}},
-      {"page 1: line 51 + 7 would pass 57", 51, false, {60, 66}},
-      {"page 2: line 49 + 7 ends at 56, it fits", 51 + 49, true, {60, 66}},
-      {"page 2: line 50 + 7 would pass 56", 51 + 50, false, {60, 60, 66}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestRig rig;
-    FakeReport report{rig};
-    report.pages.start_report_run();
-    for (int k = 1; k <= c.lines; ++k) {
-      report.pages.advance_report_line();
-      report.line.text("L").end();
-    }
-    EXPECT_EQ(report.pages.lines_fit_on_page(7), c.fits);
-    if (!report.pages.lines_fit_on_page(7)) report.pages.force_new_page();
-    for (int k = 1; k <= 7; ++k) report.line.mode(mode::condensed).text_at(25, "TOTAL").end();
-    report.pages.report_line += c.fits ? 7 : 6;
-    report.pages.fill_report_end();
-    EXPECT_EQ(page_lengths(lines_of(rig.printer.bytes())), c.page_lengths);
-    if (c.lines == 51) {
-      EXPECT_GOLDEN("pages_block_on_new_page.prn", rig.printer.bytes());
-    }
-  }
-}
-
-// Lines printed through the page control count themselves: the runs of
-// the block test above, with no line counted by hand, give the same
-// sheets. The line after an advance, the forced page's first among them,
-// is counted once.
-TEST(PageControl, CountsTheLinesPrintedThroughIt) {
-  struct Case {
-    const char* name;
-    int lines;  // detail lines before the block
-    std::vector<int> page_lengths;
     int report_line;  // after the block
     const char* golden = nullptr;
   };
   const std::vector<Case> cases = {
-      {"page 1: the block follows line 50", 50, {66}, 57},
-      {"page 1: the block on a page of its own", 51, {60, 66}, 7, "pages_block_on_new_page.prn"},
-      {"page 2: the block follows line 49", 51 + 49, {60, 66}, 56},
-      {"page 2: the block on page 3", 51 + 50, {60, 60, 66}, 7},
+      {"page 1: line 50 + 7 ends at 57, it fits", 50, true, {66}, 57},
+      {"page 1: line 51 + 7 would pass 57", 51, false, {60, 66}, 7, "pages_block_on_new_page.prn"},
+      {"page 2: line 49 + 7 ends at 56, it fits", 51 + 49, true, {60, 66}, 56},
+      {"page 2: line 50 + 7 would pass 56", 51 + 50, false, {60, 60, 66}, 7},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestRig rig;
-    FakeReport report{rig};
-    auto& pages = report.pages;
-    pages.start_report_run();
-    for (int k = 1; k <= c.lines; ++k) {
-      // A heading before lines 1, 52, 103...
-      const int page = pages.report_page_number;
-      pages.advance_report_line();
-      ASSERT_EQ(pages.report_page_number == page + 1, k % kits::PageControl::lines_per_page == 1) << k;
-      pages.line.text("L").end();
-      ASSERT_EQ(pages.report_line, (k - 1) % kits::PageControl::lines_per_page + 1) << k;
-    }
-    if (!pages.lines_fit_on_page(7)) pages.force_new_page();
-    for (int k = 1; k <= 7; ++k) pages.line.mode(mode::condensed).text_at(25, "TOTAL").end();
-    EXPECT_EQ(pages.report_line, c.report_line);
-    pages.fill_report_end();
-    const std::string& bytes = rig.printer.bytes();
-    EXPECT_EQ(page_lengths(lines_of(bytes)), c.page_lengths);
-    if (c.golden) {
-      EXPECT_GOLDEN(c.golden, bytes);
+  for (const bool by_hand : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (by_hand ? ", counted by hand" : ", counted by the page control"));
+      TestRig rig;
+      FakeReport report{rig};
+      auto& pages = report.pages;
+      common::PrintLine& line = by_hand ? report.line : pages.line;
+      pages.start_report_run();
+      for (int k = 1; k <= c.lines; ++k) {
+        // A heading before lines 1, 52, 103...
+        const int page = pages.report_page_number;
+        pages.advance_report_line();
+        ASSERT_EQ(pages.report_page_number == page + 1, k % kits::PageControl::lines_per_page == 1) << k;
+        line.text("L").end();
+        ASSERT_EQ(pages.report_line, (k - 1) % kits::PageControl::lines_per_page + 1) << k;
+      }
+      EXPECT_EQ(pages.lines_fit_on_page(7), c.fits);
+      if (!pages.lines_fit_on_page(7)) pages.force_new_page();
+      for (int k = 1; k <= 7; ++k) line.mode(mode::condensed).text_at(25, "TOTAL").end();
+      if (by_hand) pages.report_line += c.fits ? 7 : 6;
+      EXPECT_EQ(pages.report_line, c.report_line);
+      pages.fill_report_end();
+      const std::string& bytes = rig.printer.bytes();
+      EXPECT_EQ(page_lengths(lines_of(bytes)), c.page_lengths);
+      if (c.golden) {
+        EXPECT_GOLDEN(c.golden, bytes);
+      }
     }
   }
 }

@@ -51,8 +51,10 @@ struct Pty {
   std::string output;
   int status = 0;
   bool ended = false;
-  // The mode of the terminal before the child could change it.
+  // The mode of the terminal before the child could change it, and the
+  // mode it left once it had ended (end_of).
   termios initial{};
+  termios left{};
 
   // Reads what the child draws until `text` shows up or the child ends.
   bool wait_for(const std::string& text) {
@@ -118,18 +120,38 @@ void start_child(Pty& pty, int rows, int cols, const std::function<int()>& child
   }
 }
 
-// Draws the mark, reads one key, gives the terminal back.
-int read_one_key() {
-  auto backend = pc::TerminalBackend::start(std::nullopt);
+// The child's exit code once it has ended (-1: it did not exit by itself,
+// pty.status tells how it ended); the mode it left kept, the terminal
+// closed.
+int end_of(Pty& pty) {
+  pty.finish();
+  pty.left = pty.mode();
+  ::close(pty.master);
+  ::close(pty.slave);
+  return WIFEXITED(pty.status) ? WEXITSTATUS(pty.status) : -1;
+}
+
+// A child on the real terminal back end, started `how`, with a console
+// over it: what `body` returns, or 90 when there is no terminal to take.
+int console_child(const std::function<int(pc::TerminalBackend&, pc::Console&)>& body,
+                  const pc::TerminalStart& how = {}) {
+  auto backend = pc::TerminalBackend::start(how);
   if (!backend) return 90;
   pc::Console console(*backend);
-  console.set_color(14, 1);
-  console.clear();
-  console.locate(3, 5);
-  console.write("LISTO ñ░"_cp);
-  const pc::Key k = console.wait_key();
-  backend->restore();
-  return key_code(k);
+  return body(*backend, console);
+}
+
+// Draws the mark, reads one key, gives the terminal back.
+int read_one_key() {
+  return console_child([](pc::TerminalBackend& backend, pc::Console& console) {
+    console.set_color(14, 1);
+    console.clear();
+    console.locate(3, 5);
+    console.write("LISTO ñ░"_cp);
+    const pc::Key k = console.wait_key();
+    backend.restore();
+    return key_code(k);
+  });
 }
 
 // Runs out of stack once a key comes.
@@ -141,13 +163,12 @@ __attribute__((noinline)) int descend(int depth) {
 }
 
 int overflow_on_key() {
-  auto backend = pc::TerminalBackend::start(std::nullopt);
-  if (!backend) return 90;
-  pc::Console console(*backend);
-  console.locate(3, 5);
-  console.write("LISTO ñ░"_cp);
-  console.wait_key();
-  return descend(0);
+  return console_child([](pc::TerminalBackend&, pc::Console& console) {
+    console.locate(3, 5);
+    console.write("LISTO ñ░"_cp);
+    console.wait_key();
+    return descend(0);
+  });
 }
 
 struct Pair {
@@ -175,12 +196,8 @@ TEST(TerminalPty, KeysArriveDecodedAndTheModeIsGivenBack) {
     const termios before = pty.initial;
     ASSERT_TRUE(pty.wait_for(ready_mark)) << c.what << ": never drew its screen";
     pty.send(c.typed);
-    pty.finish();
-    ASSERT_TRUE(WIFEXITED(pty.status)) << c.what;
-    EXPECT_EQ(WEXITSTATUS(pty.status), c.code) << c.what;
-    EXPECT_TRUE(same_mode(pty.mode(), before)) << c.what;
-    ::close(pty.master);
-    ::close(pty.slave);
+    EXPECT_EQ(end_of(pty), c.code) << c.what;
+    EXPECT_TRUE(same_mode(pty.left, before)) << c.what;
   }
 }
 
@@ -190,26 +207,21 @@ TEST(TerminalPty, KeysArriveDecodedAndTheModeIsGivenBack) {
 TEST(TerminalPty, APollReadsAWholeKeyTheTerminalHolds) {
   Pty pty;
   start_child(pty, 25, 80, [] {
-    auto backend = pc::TerminalBackend::start(std::nullopt);
-    if (!backend) return 90;
-    pc::Console console(*backend);
-    console.write("LISTO ñ░"_cp);
-    for (int look = 0; look < 100; ++look) {
-      if (const auto k = console.poll_key()) {
-        backend->restore();
-        return key_code(*k);
+    return console_child([](pc::TerminalBackend& backend, pc::Console& console) {
+      console.write("LISTO ñ░"_cp);
+      for (int look = 0; look < 100; ++look) {
+        if (const auto k = console.poll_key()) {
+          backend.restore();
+          return key_code(*k);
+        }
+        console.pause_ms(60);  // longer than the wait after an Esc
       }
-      console.pause_ms(60);  // longer than the wait after an Esc
-    }
-    return 91;
+      return 91;
+    });
   });
   ASSERT_TRUE(pty.wait_for(ready_mark));
   pty.send("\x1b[15~");
-  pty.finish();
-  ASSERT_TRUE(WIFEXITED(pty.status));
-  EXPECT_EQ(WEXITSTATUS(pty.status), 128 + pc::scan::F5);
-  ::close(pty.master);
-  ::close(pty.slave);
+  EXPECT_EQ(end_of(pty), 128 + pc::scan::F5);
 }
 
 TEST(TerminalPty, SignalsAndCrashesGiveTheTerminalBack) {
@@ -232,17 +244,14 @@ TEST(TerminalPty, SignalsAndCrashesGiveTheTerminalBack) {
     const termios before = pty.initial;
     ASSERT_TRUE(pty.wait_for(ready_mark)) << e.what;
     e.end(pty);
-    pty.finish();
+    const int code = end_of(pty);
     if (e.by_signal) {
       ASSERT_TRUE(WIFSIGNALED(pty.status)) << e.what;
       EXPECT_EQ(WTERMSIG(pty.status), e.number) << e.what;
     } else {
-      ASSERT_TRUE(WIFEXITED(pty.status)) << e.what;
-      EXPECT_EQ(WEXITSTATUS(pty.status), e.number) << e.what;
+      EXPECT_EQ(code, e.number) << e.what;
     }
-    EXPECT_TRUE(same_mode(pty.mode(), before)) << e.what;
-    ::close(pty.master);
-    ::close(pty.slave);
+    EXPECT_TRUE(same_mode(pty.left, before)) << e.what;
   }
 }
 
@@ -257,33 +266,29 @@ TEST(TerminalPty, RestoresTheOriginalModeHandedOver) {
     pc::TerminalMode given;
     const auto* p = reinterpret_cast<const std::uint8_t*>(&first);
     given.termios_bytes.assign(p, p + sizeof first);
-
-    auto backend = pc::TerminalBackend::start(given);
-    if (!backend) return 90;
-    if (backend->original_mode().termios_bytes != given.termios_bytes) return 91;
-    pc::Console console(*backend);
-    console.flush();
-    backend->suspend();
-    termios t{};
-    ::tcgetattr(STDIN_FILENO, &t);
-    if (!same_mode(t, first)) return 92;
-    backend->resume();
-    ::tcgetattr(STDIN_FILENO, &t);
-    if (t.c_lflag & (ICANON | ISIG | ECHO)) return 93;
-    console.write("LISTO ñ░"_cp);
-    const pc::Key k = console.wait_key();
-    backend->restore();
-    return key_code(k);
+    return console_child(
+        [&](pc::TerminalBackend& backend, pc::Console& console) {
+          if (backend.original_mode().termios_bytes != given.termios_bytes) return 91;
+          console.flush();
+          backend.suspend();
+          termios t{};
+          ::tcgetattr(STDIN_FILENO, &t);
+          if (!same_mode(t, first)) return 92;
+          backend.resume();
+          ::tcgetattr(STDIN_FILENO, &t);
+          if (t.c_lflag & (ICANON | ISIG | ECHO)) return 93;
+          console.write("LISTO ñ░"_cp);
+          const pc::Key k = console.wait_key();
+          backend.restore();
+          return key_code(k);
+        },
+        {given});
   });
   const termios before = pty.initial;
   ASSERT_TRUE(pty.wait_for(ready_mark));
   pty.send("z");
-  pty.finish();
-  ASSERT_TRUE(WIFEXITED(pty.status));
-  EXPECT_EQ(WEXITSTATUS(pty.status), 'z');
-  EXPECT_TRUE(same_mode(pty.mode(), altered(before)));
-  ::close(pty.master);
-  ::close(pty.slave);
+  EXPECT_EQ(end_of(pty), 'z');
+  EXPECT_TRUE(same_mode(pty.left, altered(before)));
 }
 
 // Under ulimit -f a program's write past the limit fails with 61, as on a
@@ -297,32 +302,27 @@ TEST(TerminalPty, FileSizeLimitIsAnErrorAndTheTerminalIsGivenBack) {
     ::getrlimit(RLIMIT_FSIZE, &lim);
     lim.rlim_cur = 4 * 100;
     ::setrlimit(RLIMIT_FSIZE, &lim);
-    auto backend = pc::TerminalBackend::start(std::nullopt);
-    if (!backend) return 90;
-    pc::Console console(*backend);
-    pc::Settings settings;
-    settings.data_folder = dir.path().string();
-    pc::RecordFiles files(settings);
-    if (files.open(22, "102001.ZOT", 100) != 0) return 91;
-    const std::string record(100, 'x');
-    int e = 0;
-    for (long r = 1; e == 0 && r <= 10; ++r)
-      e = files.write(22, r, reinterpret_cast<const std::uint8_t*>(record.data()));
-    console.write("LISTO ñ░"_cp);
-    console.wait_key();
-    backend->restore();
-    return e;
+    return console_child([&](pc::TerminalBackend& backend, pc::Console& console) {
+      pc::Settings settings;
+      settings.data_folder = dir.path().string();
+      pc::RecordFiles files(settings);
+      if (files.open(22, "102001.ZOT", 100) != 0) return 91;
+      const std::string record(100, 'x');
+      int e = 0;
+      for (long r = 1; e == 0 && r <= 10; ++r)
+        e = files.write(22, r, reinterpret_cast<const std::uint8_t*>(record.data()));
+      console.write("LISTO ñ░"_cp);
+      console.wait_key();
+      backend.restore();
+      return e;
+    });
   });
   const termios before = pty.initial;
   ASSERT_TRUE(pty.wait_for(ready_mark));
   pty.send("k");
-  pty.finish();
-  ASSERT_TRUE(WIFEXITED(pty.status)) << "ended by signal " << WTERMSIG(pty.status);
-  EXPECT_EQ(WEXITSTATUS(pty.status), 61);
-  EXPECT_TRUE(same_mode(pty.mode(), before));
+  EXPECT_EQ(end_of(pty), 61) << "ended by signal " << (WIFSIGNALED(pty.status) ? WTERMSIG(pty.status) : 0);
+  EXPECT_TRUE(same_mode(pty.left, before));
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "102001.ZOT"), 400u);
-  ::close(pty.master);
-  ::close(pty.slave);
 }
 
 // The child marks the end of each step on the terminal itself with a string
@@ -358,25 +358,24 @@ TEST(TerminalPty, AnEchoSendsTheDigitAndOnlyTheColoursItNeeds) {
   const Echo echoes[] = {{'1', 7, 0, false}, {'2', 7, 0, true}, {'3', 14, 4, false}, {'4', 14, 4, true}};
   Pty pty;
   start_child(pty, 25, 80, [&] {
-    auto backend = pc::TerminalBackend::start(std::nullopt);
-    if (!backend) return 90;
-    pc::Console console(*backend);
-    console.set_color(15, 1);
-    console.clear();
-    console.set_color(7, 0);
-    console.locate(4, 24);
-    console.write("      ");
-    console.locate(4, 24);
-    console.flush();
-    step_done();
-    for (const Echo& e : echoes) {
-      console.set_color(e.fg, e.bg);
-      console.write_char(static_cast<std::uint8_t>(e.digit));
+    return console_child([&](pc::TerminalBackend& backend, pc::Console& console) {
+      console.set_color(15, 1);
+      console.clear();
+      console.set_color(7, 0);
+      console.locate(4, 24);
+      console.write("      ");
+      console.locate(4, 24);
       console.flush();
       step_done();
-    }
-    backend->restore();
-    return 0;
+      for (const Echo& e : echoes) {
+        console.set_color(e.fg, e.bg);
+        console.write_char(static_cast<std::uint8_t>(e.digit));
+        console.flush();
+        step_done();
+      }
+      backend.restore();
+      return 0;
+    });
   });
   std::size_t consumed = 0;
   ASSERT_NE(next_step(pty, consumed), "(no step)");
@@ -391,19 +390,7 @@ TEST(TerminalPty, AnEchoSendsTheDigitAndOnlyTheColoursItNeeds) {
       EXPECT_EQ(sent.find("\x1b[m"), std::string::npos) << "attributes reset: " << sent;
     }
   }
-  pty.finish();
-  EXPECT_TRUE(WIFEXITED(pty.status) && WEXITSTATUS(pty.status) == 0);
-  ::close(pty.master);
-  ::close(pty.slave);
-}
-
-// The child's exit code once it has ended (-1: it did not end by itself);
-// the terminal closed.
-int end_of(Pty& pty) {
-  pty.finish();
-  ::close(pty.master);
-  ::close(pty.slave);
-  return WIFEXITED(pty.status) ? WEXITSTATUS(pty.status) : -1;
+  EXPECT_EQ(end_of(pty), 0);
 }
 
 // The print loops bring the display up to date before every record; an
@@ -413,36 +400,35 @@ int end_of(Pty& pty) {
 TEST(TerminalPty, AnUpdateSendsWhatChangedAndNothingWhenNothingDid) {
   Pty pty;
   start_child(pty, 25, 80, [&] {
-    auto backend = pc::TerminalBackend::start(std::nullopt);
-    if (!backend) return 90;
-    pc::Console console(*backend);
-    console.set_color(7, 0);
-    console.clear();
-    console.locate(10, 10);
-    console.write("ABC");
-    console.flush();
-    step_done();
-    for (int i = 0; i < 1000; ++i) (void)console.poll_key();  // nothing changed
-    step_done();
-    pc::Screen& cells = console.screen();  // a cell changed in place
-    cells.cells[pc::Screen::index(10, 11)] = 'X';
-    console.flush();
-    step_done();
-    console.locate(20, 5);  // the cursor alone
-    console.flush();
-    step_done();
-    console.show_cursor(false);
-    console.flush();
-    step_done();
-    console.locate(10, 11);  // changed and changed back between two updates
-    console.write("Q");
-    console.locate(10, 11);
-    console.write("X");
-    console.locate(20, 5);
-    console.flush();
-    step_done();
-    backend->restore();
-    return 0;
+    return console_child([](pc::TerminalBackend& backend, pc::Console& console) {
+      console.set_color(7, 0);
+      console.clear();
+      console.locate(10, 10);
+      console.write("ABC");
+      console.flush();
+      step_done();
+      for (int i = 0; i < 1000; ++i) (void)console.poll_key();  // nothing changed
+      step_done();
+      pc::Screen& cells = console.screen();  // a cell changed in place
+      cells.cells[pc::Screen::index(10, 11)] = 'X';
+      console.flush();
+      step_done();
+      console.locate(20, 5);  // the cursor alone
+      console.flush();
+      step_done();
+      console.show_cursor(false);
+      console.flush();
+      step_done();
+      console.locate(10, 11);  // changed and changed back between two updates
+      console.write("Q");
+      console.locate(10, 11);
+      console.write("X");
+      console.locate(20, 5);
+      console.flush();
+      step_done();
+      backend.restore();
+      return 0;
+    });
   });
   std::size_t consumed = 0;
   ASSERT_NE(next_step(pty, consumed), "(no step)");
@@ -462,17 +448,16 @@ TEST(TerminalPty, AnUpdateSendsWhatChangedAndNothingWhenNothingDid) {
 TEST(TerminalPty, LooksWithoutWaitingSeeTheKeysTypedMeanwhile) {
   Pty pty;
   start_child(pty, 25, 80, [&] {
-    auto backend = pc::TerminalBackend::start(std::nullopt);
-    if (!backend) return 90;
-    pc::Console console(*backend);
-    console.locate(3, 5);
-    console.write("LISTO ñ░"_cp);
-    console.flush();
-    std::string seen;
-    for (long looks = 0; looks < 2'000'000'000L && seen.size() < 4; ++looks)
-      if (const auto k = console.poll_key()) seen += static_cast<char>(k->code);
-    backend->restore();
-    return seen == "Pabc" ? 0 : 1;
+    return console_child([](pc::TerminalBackend& backend, pc::Console& console) {
+      console.locate(3, 5);
+      console.write("LISTO ñ░"_cp);
+      console.flush();
+      std::string seen;
+      for (long looks = 0; looks < 2'000'000'000L && seen.size() < 4; ++looks)
+        if (const auto k = console.poll_key()) seen += static_cast<char>(k->code);
+      backend.restore();
+      return seen == "Pabc" ? 0 : 1;
+    });
   });
   ASSERT_TRUE(pty.wait_for(ready_mark));
   pty.send("P");
@@ -517,28 +502,27 @@ TEST(TerminalPty, AfterAHandOverOnlyTheDifferenceIsDrawn) {
       pc::TerminalStart how;
       if (c.handed) how.original = mode;
       how.shown = &before;
-      auto backend = pc::TerminalBackend::start(how);
-      if (!backend) return 90;
-      pc::Console console(*backend);
-      console.screen() = before;
-      console.locate(12, 30);
-      console.write("LISTO");
-      console.flush();
-      step_done();
-      backend->restore();
-      return 0;
+      return console_child(
+          [&](pc::TerminalBackend& backend, pc::Console& console) {
+            console.screen() = before;
+            console.locate(12, 30);
+            console.write("LISTO");
+            console.flush();
+            step_done();
+            backend.restore();
+            return 0;
+          },
+          how);
     });
     std::size_t consumed = 0;
     const std::string first = next_step(pty, consumed);
-    pty.finish();
+    EXPECT_EQ(end_of(pty), 0);
     EXPECT_NE(first.find("LISTO"), std::string::npos) << first;
     const bool cleared = first.find("\x1b[2J") != std::string::npos;
     EXPECT_EQ(cleared, c.whole_screen) << first;
     // The whole screen is two thousand cells; the difference five.
     if (c.whole_screen) EXPECT_GT(first.size(), 2000u);
     else EXPECT_LT(first.size(), 100u) << first;
-    ::close(pty.master);
-    ::close(pty.slave);
   }
 }
 
@@ -553,11 +537,7 @@ TEST(TerminalPty, SmallWindowShowsAMessageUntilItGrows) {
   ASSERT_EQ(::ioctl(pty.master, TIOCSWINSZ, &ws), 0);
   ASSERT_TRUE(pty.wait_for(ready_mark));
   pty.send("k");
-  pty.finish();
-  ASSERT_TRUE(WIFEXITED(pty.status));
-  EXPECT_EQ(WEXITSTATUS(pty.status), 'k');
-  ::close(pty.master);
-  ::close(pty.slave);
+  EXPECT_EQ(end_of(pty), 'k');
 }
 
 }  // namespace
